@@ -1,0 +1,89 @@
+#pragma once
+// A piece of behaviour attached to one game object, with the engine's life-cycle hooks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Which hooks a component class overrides, found at compile time so the frame loop
+// only visits components that do something in that slot.
+enum ComponentHook : std::uint8_t {
+    HookUpdate = 1 << 0,
+    HookLateUpdate = 1 << 1,
+    HookFixedUpdate = 1 << 2,
+};
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World& world() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    // Timed routines on this component (see Routine.h).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // The class name the component was registered under, for logs and content errors.
+    virtual const char* TypeName() const { return "Component"; }
+
+    // Life-cycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void RefreshActive();  // recomputes activeAndEnabled_ and fires enable/disable hooks
+
+    GameObject* gameObject_ = nullptr;
+    std::uint8_t hooks_ = 0;
+    bool enabled_ = true;
+    bool activeAndEnabled_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int hookIndex_[3] = {-1, -1, -1};
+};
+
+template <typename T>
+constexpr std::uint8_t HooksOf() {
+    std::uint8_t h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) h |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) h |= HookFixedUpdate;
+    return h;
+}
+
+}  // namespace engine

@@ -1,0 +1,383 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr int MaxFixedStepsPerFrame = 8;   // a long stall is not made up for all at once
+constexpr int MaxDestroyRounds = 64;       // OnDestroy hooks that destroy more, bounded
+}  // namespace
+
+World::World(WorldSettings settings) : settings_(settings) {
+    previousCurrent_ = g_current;
+    g_current = this;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", 0, true);
+    CreateScene("Untitled");
+}
+
+World::~World() {
+    tearingDown_ = true;
+    routines_.StopEverything();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go && !go->transform()->parent()) DestroyNow(*go);
+    }
+    objects_.clear();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+World& World::Current() { return *g_current; }
+World* World::CurrentOrNull() { return g_current; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateGameObject(std::string name, Vector3 position, Vector3 eulerDegrees, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* go = owned.get();
+    go->scene_ = activeScene_;
+    go->underConstruction_ = constructionDepth_ > 0;
+    if (go->underConstruction_) constructing_.push_back(go);
+    Adopt(std::move(owned));
+    if (parent) go->transform()->SetParent(parent, false);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(Quaternion::Euler(eulerDegrees));
+    go->transform()->hasChanged = false;
+    Transform* p = go->transform()->parent();
+    go->activeInHierarchy_ = !p || p->gameObject()->activeInHierarchy();
+    return go;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> go) {
+    go->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+}
+
+World::ConstructionScope::ConstructionScope(World& w) : world_(w) { ++world_.constructionDepth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--world_.constructionDepth_ > 0) return;
+    std::vector<GameObject*> made = std::move(world_.constructing_);
+    world_.constructing_.clear();
+    for (GameObject* go : made) go->underConstruction_ = false;
+    for (GameObject* go : made) {
+        if (go->activeInHierarchy() && !go->IsDestroying()) world_.Wake(*go);
+    }
+}
+
+void World::Wake(GameObject& go) {
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        if (c->IsDestroying()) continue;
+        if (!c->awoken_) {
+            if (!go.activeInHierarchy_) break;  // an earlier Awake turned the object off
+            c->awoken_ = true;
+            c->Awake();
+        }
+        c->RefreshActive();
+    }
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroying() || tearingDown_) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroying the transform of '", static_cast<Transform*>(object)->name(),
+                   "' is not permitted; destroy its game object instead");
+        return;
+    }
+    std::int64_t due = now_ + (delaySeconds > 0 ? SecondsToTicks(delaySeconds) : 0);
+    if (delaySeconds <= 0) {
+        // Gone for searches at once; freed at the end of the frame.
+        if (auto* go = dynamic_cast<GameObject*>(object)) {
+            std::vector<GameObject*> stack{go};
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                g->destroying_ = true;
+                for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
+            }
+        } else {
+            object->destroying_ = true;
+        }
+    }
+    destroyQueue_.push_back({Ref<Object>(object), due});
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform()->root()->gameObject()->scene_ = persistent_.get();
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& go : objects_)
+        if (Searchable(go.get(), false) && go->name == name) return go.get();
+    return nullptr;
+}
+
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;  // pre-order: parents before children
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroying_ = true;
+        tree.push_back(g);
+        const auto& kids = g->transform()->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* g : tree) routines_.StopAllOf(*g);
+    for (GameObject* g : tree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->activeAndEnabled_) {
+                c->activeAndEnabled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : tree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_ && c != g->transform()) c->OnDestroy();
+        }
+    }
+    for (GameObject* g : tree) routines_.StopAllOf(*g);  // anything OnDestroy may have started
+    for (GameObject* g : tree)
+        for (EngineSystem* s : systems_) s->OnObjectDestroyed(*g);
+    if (Transform* p = root.transform()->parent()) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), root.transform()), sib.end());
+        root.transform()->parent_ = nullptr;
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) FreeObject(**it);
+}
+
+void World::DestroyComponentNow(Component& c) {
+    c.destroying_ = true;
+    if (c.activeAndEnabled_) {
+        c.activeAndEnabled_ = false;
+        c.OnDisable();
+    }
+    routines_.StopAllOf(c);
+    if (c.awoken_) c.OnDestroy();
+    routines_.StopAllOf(c);
+    UnregisterHooks(c);
+    c.gameObject()->RemoveDestroyedComponents();
+}
+
+void World::FreeObject(GameObject& go) {
+    for (auto& c : go.components_) UnregisterHooks(*c);
+    std::size_t index = go.worldIndex_;
+    objects_[index].reset();
+    ++deadObjects_;
+}
+
+void World::CompactObjects() {
+    if (deadObjects_ == 0) return;
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    deadObjects_ = 0;
+}
+
+// ---------------------------------------------------------------- hooks
+
+void World::RegisterHooks(Component& c) {
+    for (int slot = 0; slot < 3; ++slot) {
+        if (c.hooks_ & (1 << slot)) {
+            c.hookIndex_[slot] = static_cast<int>(hookLists_[slot].size());
+            hookLists_[slot].push_back(&c);
+        }
+    }
+}
+
+void World::UnregisterHooks(Component& c) {
+    for (int slot = 0; slot < 3; ++slot) {
+        int i = c.hookIndex_[slot];
+        if (i < 0) continue;
+        hookLists_[slot][static_cast<std::size_t>(i)] = nullptr;
+        c.hookIndex_[slot] = -1;
+        ++hookHoles_[slot];
+    }
+}
+
+void World::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(Ref<Component>(&c));
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (const Ref<Component>& ref : queue) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when next enabled
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RunHook(int slot) {
+    std::vector<Component*>& list = hookLists_[slot];
+    const std::size_t n = list.size();  // components added during the pass start next frame
+    switch (slot) {
+        case 0:
+            for (std::size_t i = 0; i < n; ++i)
+                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->Update();
+            break;
+        case 1:
+            for (std::size_t i = 0; i < n; ++i)
+                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->LateUpdate();
+            break;
+        default:
+            for (std::size_t i = 0; i < n; ++i)
+                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->FixedUpdate();
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene* World::CreateScene(const std::string& name) {
+    scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
+    activeScene_ = scenes_.back().get();
+    return activeScene_;
+}
+
+std::vector<Scene*> World::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) out.push_back(s.get());
+    out.push_back(persistent_.get());
+    return out;
+}
+
+std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (go && !go->transform()->parent() && go->scene_ == scene) out.push_back(go.get());
+    return out;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    if (pendingLoad_) {
+        // The later request wins; the earlier one reports that it did not happen.
+        pendingLoad_->isDone = true;
+        pendingLoad_->progress = 1;
+    }
+    pendingLoad_ = op;
+    pendingLoadFrame_ = frame_;
+    return op;
+}
+
+void World::LoadPendingScene() {
+    std::shared_ptr<AsyncOperation> op = std::move(pendingLoad_);
+    pendingLoad_.reset();
+    if (!sceneSource_ || !sceneSource_->HasScene(op->sceneName)) {
+        Log::Error("Scene '", op->sceneName, "' couldn't be loaded: there is no such scene");
+        op->isDone = true;
+        op->progress = 1;
+        return;
+    }
+    for (const auto& s : scenes_) {
+        for (GameObject* go : RootObjects(s.get()))
+            if (objects_[go->worldIndex_]) DestroyNow(*go);
+    }
+    scenes_.clear();
+    Scene* scene = CreateScene(op->sceneName);
+    {
+        ConstructionScope scope(*this);
+        op->succeeded = sceneSource_->Populate(*this, *scene, op->sceneName);
+    }
+    op->isDone = true;
+    op->progress = 1;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void World::AdvanceTime(std::int64_t frameTicks, float dt) {
+    ++frame_;
+    now_ += frameTicks;
+    deltaTime_ = dt;
+    routines_.now = now_;
+    routines_.frame = frame_;
+}
+
+void World::RunFixedSteps() {
+    std::int64_t target = now_ / TicksPerFixedStep;
+    if (target - fixedStepsDone_ > MaxFixedStepsPerFrame) fixedStepsDone_ = target - MaxFixedStepsPerFrame;
+    while (fixedStepsDone_ < target) {
+        inFixedStep_ = true;
+        RunHook(2);
+        for (EngineSystem* s : systems_) s->FixedStep(FixedDeltaTime);
+        inFixedStep_ = false;
+        ++fixedStepsDone_;
+    }
+}
+
+void World::EndOfFrame() {
+    for (int round = 0; round < MaxDestroyRounds && !destroyQueue_.empty(); ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& p : destroyQueue_) (p.dueTick <= now_ ? due : later).push_back(p);
+        destroyQueue_ = std::move(later);
+        if (due.empty()) break;
+        for (const PendingDestroy& p : due) {
+            Object* o = p.target.Get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+    if (pendingLoad_ && frame_ > pendingLoadFrame_) LoadPendingScene();
+    CompactObjects();
+    for (int slot = 0; slot < 3; ++slot) {
+        if (hookHoles_[slot] == 0) continue;
+        auto& list = hookLists_[slot];
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[slot] = static_cast<int>(i);
+        hookHoles_[slot] = 0;
+    }
+    routines_.Compact();
+}
+
+void World::Frame() {
+    // Headless and tests: exactly 1/60 s, so the same inputs and seed give the same run.
+    RunFrame(TicksPerFixedStep, FixedDeltaTime);
+}
+
+void World::Frame(double measuredSeconds) {
+    if (settings_.fixedTimeStep) {
+        Frame();
+        return;
+    }
+    double dt = std::clamp(measuredSeconds, 0.0, settings_.maxFrameSeconds);
+    RunFrame(SecondsToTicks(dt), static_cast<float>(dt));
+}
+
+void World::RunFrame(std::int64_t frameTicks, float dt) {
+    AdvanceTime(frameTicks, dt);
+    for (EngineSystem* s : systems_) s->ReadInput();  // 1. input
+    RunFixedSteps();                                   // 2. physics
+    RunStarts();                                       // 3. Start
+    RunHook(0);                                        // 4. Update
+    routines_.ResumeDue(now_, frame_);                 // 5. routines
+    RunHook(1);                                        // 6. LateUpdate
+    EndOfFrame();                                      // 7. destruction, scene loads
+    for (EngineSystem* s : systems_) s->Render();      // 8. render
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#pragma once
+// The world: every loaded scene, its objects, the frame loop, game time and routines.
+//
+// One frame, always in this order:
+//   1. input             EngineSystem::ReadInput
+//   2. physics           for each 1/60 s step due: FixedUpdate hooks, EngineSystem::FixedStep
+//                        (the physics step and its contact events)
+//   3. Start             of components enabled since the last frame
+//   4. Update            of every active component
+//   5. routines          whose wait is over, resumed
+//   6. LateUpdate
+//   7. end of frame      deferred destruction, then scene-load progress
+//   8. render            EngineSystem::Render
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// A module that takes part in the frame (physics, input, render, audio).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void ReadInput() {}
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void Render() {}
+    // Told just before an object is freed, so the module can drop what it keeps for it.
+    virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+};
+
+// Fills a freshly made scene from wherever scenes come from (scene files, a test).
+class ISceneSource {
+public:
+    virtual ~ISceneSource() = default;
+    virtual bool HasScene(const std::string& name) = 0;
+    // False when the scene could not be built whole; errors are logged by the source.
+    virtual bool Populate(World& world, Scene& scene, const std::string& name) = 0;
+};
+
+struct AsyncOperation {
+    std::string sceneName;
+    bool isDone = false;
+    bool succeeded = false;
+    float progress = 0;
+};
+
+struct WorldSettings {
+    // Headless runs and tests step a fixed 1/60 s; the windowed app passes measured times.
+    bool fixedTimeStep = true;
+    // Longest frame the game is allowed to see (a stall counts as this much).
+    double maxFrameSeconds = 0.1;
+};
+
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game code is running in (the latest one made that still lives).
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // ---- objects
+    GameObject* CreateGameObject(std::string name, Vector3 position = {}, Vector3 eulerDegrees = {},
+                                 Transform* parent = nullptr);
+    // Objects made inside a scope wake (Awake, OnEnable) together when the outermost scope
+    // ends, after their fields are set, in the order they were made.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& w);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    // Destroys a game object (with its children) or a component at the end of this frame,
+    // or after the delay.
+    void Destroy(Object* object, float delaySeconds = 0);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Live components across loaded scenes, in creation order; objects not active in the
+    // hierarchy and objects being destroyed are skipped unless includeInactive.
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects_) {
+            if (!Searchable(go.get(), includeInactive)) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (!Searchable(go.get(), includeInactive)) continue;
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    // An active object by name.
+    GameObject* Find(const std::string& name) const;
+    std::size_t ObjectCount() const { return objects_.size() - deadObjects_; }
+
+    // ---- scenes
+    Scene* activeScene() const { return activeScene_; }
+    Scene* persistentScene() const { return persistent_.get(); }
+    std::vector<Scene*> loadedScenes() const;
+    // Makes an empty scene and makes it the active one (the others stay loaded).
+    Scene* CreateScene(const std::string& name);
+    void SetSceneSource(ISceneSource* source) { sceneSource_ = source; }
+    // Replaces every loaded scene but the persistent one on a later frame's end; the
+    // operation reports when it is done.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::vector<GameObject*> RootObjects(const Scene* scene) const;
+
+    // ---- the frame
+    void Frame();                          // a fixed 1/60 s frame
+    void Frame(double measuredSeconds);    // a frame of measured length (windowed app)
+    void StepFrames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+    void AddSystem(EngineSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(EngineSystem* system);
+
+    // ---- time
+    std::int64_t ticks() const { return now_; }
+    std::uint64_t frameCount() const { return frame_; }
+    float deltaTime() const { return inFixedStep_ ? FixedDeltaTime : deltaTime_; }
+    float time() const { return static_cast<float>(TicksToSeconds(now_)); }
+
+    RoutineScheduler& routines() { return routines_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    bool Searchable(const GameObject* go, bool includeInactive) const {
+        return go && !go->IsDestroying() && (includeInactive || go->activeInHierarchy());
+    }
+    void Adopt(std::unique_ptr<GameObject> go);
+    void Wake(GameObject& go);  // Awake + OnEnable of each component, as the object allows
+    void RegisterHooks(Component& c);
+    void UnregisterHooks(Component& c);
+    void QueueStart(Component& c);
+    void RunStarts();
+    void RunHook(int slot);
+    void RunFixedSteps();
+    void EndOfFrame();
+    void DestroyNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void FreeObject(GameObject& go);
+    void CompactObjects();
+    void LoadPendingScene();
+    void AdvanceTime(std::int64_t frameTicks, float dt);
+    void RunFrame(std::int64_t frameTicks, float dt);
+
+    WorldSettings settings_;
+    World* previousCurrent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t deadObjects_ = 0;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* activeScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    ISceneSource* sceneSource_ = nullptr;
+    std::shared_ptr<AsyncOperation> pendingLoad_;
+    std::uint64_t pendingLoadFrame_ = 0;
+
+    std::vector<Component*> hookLists_[3];
+    std::size_t hookHoles_[3] = {0, 0, 0};
+    std::vector<Ref<Component>> startQueue_;
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        std::int64_t dueTick;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<GameObject*> constructing_;
+    int constructionDepth_ = 0;
+
+    std::vector<EngineSystem*> systems_;
+    RoutineScheduler routines_;
+
+    std::int64_t now_ = 0;
+    std::uint64_t frame_ = 0;
+    std::int64_t fixedStepsDone_ = 0;
+    float deltaTime_ = FixedDeltaTime;
+    bool inFixedStep_ = false;
+    bool tearingDown_ = false;
+};
+
+// Shorthands for game code, acting on the current world.
+inline void Destroy(Object* object, float delaySeconds = 0) { World::Current().Destroy(object, delaySeconds); }
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine
