@@ -1,12 +1,17 @@
 // nightspire: the game's executable.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <string>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "game/GameTypes.h"
+#include "game/core/GameManager.h"
 
 namespace {
 
@@ -14,15 +19,22 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: until the game quits
     std::uint64_t seed = 0;
-    bool seedGiven = false;
     std::string logFile = "nightspire.log";
+    std::string platform;
+    std::string scene = "MainScreen";
 };
 
 int RunHeadless(const Options& o) {
     engine::World world;
+    engine::SceneFiles scenes;
+    world.SetSceneSource(&scenes);
+    auto load = world.LoadSceneAsync(o.scene);
+    game::GameManager::instance();  // the game's coordinator comes up with the first scene
     int frames = o.frames < 0 ? 600 : o.frames;  // no window yet: a bounded run
-    world.StepFrames(frames);
-    engine::Log::Info("Ran ", frames, " frames headless (", world.time(), " s of game time)");
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world.Frame();
+    if (load->isDone && !load->succeeded) return 1;
+    engine::Log::Info("Ran ", frames, " frames headless in ", world.activeScene()->name(), " (", world.time(),
+                      " s of game time)");
     return 0;
 }
 
@@ -35,11 +47,18 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", o.seed, "Seed of the random source, to replay a run");
     app.add_option("--log", o.logFile, "Log file (empty: stderr only)");
+    app.add_option("--scene", o.scene, "Scene to start in (MainScreen, Floor1, ...)");
+    app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
+        ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
     CLI11_PARSE(app, argc, argv);
-    o.seedGiven = app.count("--seed") > 0;
 
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
         engine::Log::Error("Couldn't open the log file ", o.logFile);
-    engine::Random::InitState(o.seedGiven ? o.seed : static_cast<std::uint64_t>(time(nullptr)));
+    engine::Random::InitState(app.count("--seed") ? o.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    if (!o.platform.empty())
+        engine::Application::ForcePlatform(o.platform == "android" || o.platform == "Android"
+                                               ? engine::RuntimePlatform::Android
+                                               : engine::RuntimePlatform::WindowsPlayer);
+    game::RegisterGameTypes(engine::TypeRegistry::Global());
     return RunHeadless(o);
 }

@@ -47,7 +47,8 @@ public:
     void StopAllRoutines();
 
     // The class name the component was registered under, for logs and content errors.
-    virtual const char* TypeName() const { return "Component"; }
+    virtual const char* TypeName() const { return className_ ? className_->c_str() : "Component"; }
+    void SetClassName(const std::string* name) { className_ = name; }
 
     // Life-cycle hooks.
     virtual void Awake() {}
@@ -68,6 +69,7 @@ private:
     void RefreshActive();  // recomputes activeAndEnabled_ and fires enable/disable hooks
 
     GameObject* gameObject_ = nullptr;
+    const std::string* className_ = nullptr;
     std::uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool activeAndEnabled_ = false;

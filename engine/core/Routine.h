@@ -108,9 +108,16 @@ struct NextFrame {
 };
 
 // Checked once per frame from the next frame on; resumes when it returns true.
+// Name the condition first: `auto ready = [op] { ... }; co_await WaitUntil(ready);`.
+// A capturing lambda written inside the co_await expression is refused: g++ 12 frees its
+// captures while the routine still waits.
 struct WaitUntil {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <typename F>
+    explicit WaitUntil(F& c) : condition(c) {}
+    template <typename F>
+        requires(!std::is_lvalue_reference_v<F>)
+    WaitUntil(F&&) = delete;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}

@@ -40,6 +40,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 void RoutineScheduler::Resume(RoutineTask& t) {
     t.running = true;
     t.kind = WaitKind::None;
+    t.until = nullptr;  // what the last wait captured goes with it
     t.leaf.resume();
     t.running = false;
     if (t.root.Done() || t.stopRequested) Finish(t);

@@ -52,6 +52,19 @@ struct AsyncOperation {
     float progress = 0;
 };
 
+// Waits until a scene load is done: `co_await WaitForOperation(op);`.
+struct WaitForOperation {
+    std::shared_ptr<AsyncOperation> operation;
+    explicit WaitForOperation(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
+    bool await_ready() const { return !operation || operation->isDone; }
+    void await_suspend(Routine::Handle h) {
+        std::shared_ptr<AsyncOperation> op = operation;
+        auto done = [op] { return op->isDone; };
+        WaitUntil(done).await_suspend(h);
+    }
+    void await_resume() const noexcept {}
+};
+
 struct WorldSettings {
     // Headless runs and tests step a fixed 1/60 s; the windowed app passes measured times.
     bool fixedTimeStep = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,30 @@ TEST(Routines, AnInactiveObjectCannotStartOne) {
     EXPECT_EQ(w.Log().CountErrors(), 1u);
 }
 
+TEST(Routines, WaitUntilKeepsWhatItsConditionCapturedAliveForTheWholeWait) {
+    // A condition holding shared state: the state lives until the wait is over.
+    struct Loader : Component {
+        std::weak_ptr<int> seen;
+        Routine _Run(std::shared_ptr<int> flag) {
+            std::shared_ptr<int> local = std::move(flag);
+            seen = local;
+            auto ready = [local] { return *local == 1; };
+            co_await WaitUntil(ready);
+            *local = 2;
+        }
+    };
+    TestWorld w;
+    auto* l = w.Spawn<Loader>("l");
+    auto flag = std::make_shared<int>(0);
+    l->StartRoutine(l->_Run(flag));
+    w.StepFrames(3);
+    EXPECT_EQ(flag.use_count(), 4) << "ours, the routine's local, its named condition and the waiting copy";
+    *flag = 1;
+    w.StepFrames(1);
+    EXPECT_EQ(*flag, 2);
+    EXPECT_EQ(flag.use_count(), 1) << "the finished routine let go of everything";
+}
+
 TEST(Routines, WaitUntilChecksOncePerFrameFromTheNextOn) {
     TestWorld w;
     auto* s = w.Spawn<Stepper>("s");
@@ -197,10 +222,11 @@ TEST(Routines, WaitUntilChecksOncePerFrameFromTheNextOn) {
     bool open = false;
     struct Gate : Component {
         Routine _Run(int* checks, bool* open, Stepper* s) {
-            co_await WaitUntil([=] {
+            auto isOpen = [=] {
                 ++*checks;
                 return *open;
-            });
+            };
+            co_await WaitUntil(isOpen);
             s->Mark("opened");
         }
     };
