@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "engine/content/EngineTypes.h"
+#include "game/player/LayerChecker.h"
 #include "game/core/GameManager.h"
 #include "game/player/JoysticksUIController.h"
 #include "game/scenes/SceneHelper.h"
@@ -8,9 +10,11 @@ namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     if (registry.Find("GameManager")) return;  // once per process
+    engine::RegisterEngineTypes(registry);
     registry.Add<GameManager>("GameManager");
     registry.Add<SceneHelper>("SceneHelper");
     registry.Add<JoysticksUIController>("JoysticksUIController");
+    registry.Add<LayerChecker>("LayerChecker");
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
 // The class and its registered bases, nearest first.
 bool IsOrDerivesFrom(const TypeRegistry& reg, const std::string& className, const std::string& wanted) {
     for (const ClassInfo* c = reg.Find(className); c; c = c->baseName.empty() ? nullptr : reg.Find(c->baseName))
-        if (c->name == wanted) return true;
+        if (c->name == wanted || c->baseName == wanted) return true;
     return false;
 }
 }  // namespace

@@ -101,6 +101,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->OnHierarchyActiveChanged();  // a no-op unless the new parent changes it
 }
 
+void Transform::SetPositionFromPhysics(Vector3 worldPosition) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetPlaneAngleFromPhysics(float degrees) {
+    if (parent_) return;  // bodies that turn are roots in this game
+    // A mirrored object (half turn about y) sees the plane's angle the other way round.
+    bool mirrored = std::fabs(Mathf::Repeat360(localEuler_.y) - 180.0f) < 1.0f;
+    localEuler_.z = Mathf::Repeat360(mirrored ? -degrees : degrees);
+    localRotation_ = Quaternion::Euler(localEuler_);
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -54,6 +54,11 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
 
+    // Where the physics step put the object: no change is flagged, so the body is not
+    // teleported back.
+    void SetPositionFromPhysics(Vector3 worldPosition);
+    void SetPlaneAngleFromPhysics(float degrees);
+
     // Set whenever the pose of this transform or of a parent is changed by code;
     // the physics layer reads and clears it to teleport bodies.
     bool hasChanged = false;

@@ -27,6 +27,8 @@ World::~World() {
         if (go && !go->transform()->parent()) DestroyNow(*go);
     }
     objects_.clear();
+    systems_.clear();
+    ownedSystems_.clear();
     if (g_current == this) g_current = previousCurrent_;
 }
 

@@ -144,6 +144,22 @@ public:
     void StepFrames(int n) { for (int i = 0; i < n; ++i) Frame(); }
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
+    // A module this world owns and finds by type (the physics world, the input state...).
+    // Owned modules outlive every object of the world.
+    template <typename T>
+    T* GetModule() const {
+        for (const auto& m : ownedSystems_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+    template <typename T, typename... Args>
+    T& AddModule(Args&&... args) {
+        auto m = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *m;
+        ownedSystems_.push_back(std::move(m));
+        systems_.push_back(&ref);
+        return ref;
+    }
 
     // ---- time
     std::int64_t ticks() const { return now_; }
@@ -203,6 +219,7 @@ private:
     int constructionDepth_ = 0;
 
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;  // declared before routines_: freed after the objects
     RoutineScheduler routines_;
 
     std::int64_t now_ = 0;

@@ -1,0 +1,18 @@
+#include "engine/content/EngineTypes.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TileCollider2D.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    if (registry.Find("Rigidbody2D")) return;
+    registry.Add<Rigidbody2D>("Rigidbody2D");
+    registry.Add<BoxCollider2D>("BoxCollider2D").baseName = "Collider2D";
+    registry.Add<CircleCollider2D>("CircleCollider2D").baseName = "Collider2D";
+    registry.Add<CapsuleCollider2D>("CapsuleCollider2D").baseName = "Collider2D";
+    registry.Add<TileCollider2D>("TileCollider2D").baseName = "Collider2D";
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void Collider2D::Awake() { physics_ = &PhysicsWorld2D::Of(world()); }
+void Collider2D::OnEnable() { MarkDirty(); }
+void Collider2D::OnDisable() {
+    // Its contacts end now; enabled again later, it reports them afresh.
+    if (IsDestroying() || gameObject()->IsDestroying()) {
+        physics_->ColliderGone(*this);
+    } else {
+        MarkDirty();
+        physics_->Flush();
+    }
+}
+void Collider2D::OnDestroy() {
+    if (physics_) physics_->ColliderGone(*this);
+}
+
+void Collider2D::MarkDirty() {
+    if (physics_) physics_->ColliderChanged(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.Get(); }
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    isTrigger = trigger;
+    MarkDirty();
+}
+
+void Collider2D::SetOffset(Vector2 o) {
+    offset = o;
+    MarkDirty();
+}
+
+Vector2 Collider2D::boundsCenter() const {
+    if (fixtures_.empty()) return transform()->position();
+    b2AABB box = fixtures_.front()->GetAABB(0);
+    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    b2Vec2 c = box.GetCenter();
+    return {c.x, c.y};
+}
+
+Vector2 Collider2D::boundsSize() const {
+    if (fixtures_.empty()) return {};
+    b2AABB box = fixtures_.front()->GetAABB(0);
+    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    b2Vec2 e = box.GetExtents();
+    return {e.x * 2, e.y * 2};
+}
+
+// ---------------------------------------------------------------- shapes
+
+namespace {
+std::unique_ptr<b2Shape> Box(float hx, float hy, Vector2 center, float angle) {
+    auto box = std::make_unique<b2PolygonShape>();
+    box->SetAsBox(std::max(hx, 0.005f), std::max(hy, 0.005f), {center.x, center.y}, angle);
+    return box;
+}
+std::unique_ptr<b2Shape> Circle(float r, Vector2 center) {
+    auto c = std::make_unique<b2CircleShape>();
+    c->m_radius = std::max(r, 0.005f);
+    c->m_p = {center.x, center.y};
+    return c;
+}
+}  // namespace
+
+void BoxCollider2D::Describe(ClassBuilder<BoxCollider2D>& b) {
+    DescribeBase(b);
+    b.Field("size", &BoxCollider2D::size);
+}
+void BoxCollider2D::SetSize(Vector2 s) {
+    size = s;
+    MarkDirty();
+}
+void BoxCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    shapes.push_back(Box(size.x * f.scale.x * 0.5f, size.y * f.scale.y * 0.5f, f.center, f.angle));
+}
+
+void CircleCollider2D::Describe(ClassBuilder<CircleCollider2D>& b) {
+    DescribeBase(b);
+    b.Field("radius", &CircleCollider2D::radius);
+}
+void CircleCollider2D::SetRadius(float r) {
+    radius = r;
+    MarkDirty();
+}
+void CircleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    shapes.push_back(Circle(radius * std::max(f.scale.x, f.scale.y), f.center));
+}
+
+void CapsuleCollider2D::Describe(ClassBuilder<CapsuleCollider2D>& b) {
+    DescribeBase(b);
+    b.Field("size", &CapsuleCollider2D::size);
+}
+void CapsuleCollider2D::SetSize(Vector2 s) {
+    size = s;
+    MarkDirty();
+}
+void CapsuleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+    float w = size.x * f.scale.x;
+    float h = size.y * f.scale.y;
+    float r = w * 0.5f;
+    if (h <= w) {
+        shapes.push_back(Circle(std::max(r, h * 0.5f), f.center));
+        return;
+    }
+    // A box between two half circles, along the collider's own up axis.
+    float half = (h - w) * 0.5f;
+    Vector2 up{-std::sin(f.angle), std::cos(f.angle)};
+    shapes.push_back(Box(r, half, f.center, f.angle));
+    shapes.push_back(Circle(r, f.center + up * half));
+    shapes.push_back(Circle(r, f.center - up * half));
+}
+
+}  // namespace engine

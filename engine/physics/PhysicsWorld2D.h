@@ -1,0 +1,70 @@
+#pragma once
+// The physics of one world, over Box2D: bodies and colliders kept in step with their
+// transforms, a fixed step, contacts recorded during the step and dispatched after it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+
+class b2World;
+class b2Fixture;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld2D : public EngineSystem {
+public:
+    PhysicsWorld2D();
+    ~PhysicsWorld2D() override;
+
+    // The world's physics, made on first use.
+    static PhysicsWorld2D& Of(World& world);
+
+    void FixedStep(float dt) override;
+
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask);
+    Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask);
+    Collider2D* OverlapBox(Vector2 point, Vector2 size, float angleDegrees, LayerMask mask);
+
+    Vector2 gravity() const;
+    void SetGravity(Vector2 g);
+    b2World& box2d() { return *world_; }
+
+    // Builds what changed since the last step (also done before every query, so a query
+    // made right after creating a collider sees it).
+    void Flush();
+
+    // Bookkeeping, called by the components.
+    void BodyChanged(Rigidbody2D& body);
+    void BodyGone(Rigidbody2D& body);
+    void ColliderChanged(Collider2D& collider);
+    void ColliderGone(Collider2D& collider);
+
+    struct ContactEvent;
+    class Listener;
+
+private:
+    void BuildBody(Rigidbody2D& rb);
+    void DestroyBody(Rigidbody2D& rb);
+    void BuildCollider(Collider2D& c);
+    void DestroyFixtures(Collider2D& c);
+    void SyncTransformsToBodies();
+    void SyncBodiesToTransforms();
+    void DispatchContacts();
+    bool ColliderFrameChanged(Collider2D& c);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Ref<Rigidbody2D>> dirtyBodies_;
+    std::vector<Ref<Collider2D>> dirtyColliders_;
+    std::vector<ContactEvent> events_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A probe on a child object (at the feet, above the head, in front) that answers on demand
+// whether something on its layers is there right now. Every read of isTouching() runs one
+// physics query; nothing is computed in between.
+#include <string>
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+
+namespace game {
+
+NIGHTSPIRE_ENUM(LayerCheckerType, int, Ray = 0, Circle = 1, Square = 2)
+
+class LayerChecker : public engine::Component {
+public:
+    static void Describe(engine::ClassBuilder<LayerChecker>& b);
+
+    engine::Color colorRange = engine::Color::white();  // how the editor draws it
+    LayerCheckerType layerCheckerType = LayerCheckerType::Ray;
+    engine::LayerMask targetLayerMask;
+    float angle = 0;  // degrees, counter-clockwise from world right
+    engine::Vector2 direction{1, 0};
+    float distance = 0;
+    engine::Vector2 size{};
+    bool isTouchingField = false;  // the last query's answer
+    std::string touchingObjectTagName;
+    engine::Ref<engine::GameObject> gameObjectCollision;
+    engine::Ref<engine::Collider2D> colliderTouched;
+
+    // Runs a query now.
+    bool isTouching();
+    engine::LayerMask GetTargetLayerMask() const { return targetLayerMask; }
+    const std::string& GetTouchingObjectTagName() const { return touchingObjectTagName; }
+    engine::GameObject* GetCollisionObject() const { return gameObjectCollision.Get(); }
+};
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TileCollider2D.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+// Writes "enter trigger <tag> @frame" etc. for every contact event it gets.
+class ContactLog : public Component, public ICollisionListener {
+public:
+    std::vector<std::string> events;
+    void Note(const char* what, const Contact2D& c) {
+        events.push_back(std::string(what) + " " + c.otherTag + " @" + std::to_string(Time::frameCount()));
+    }
+    void OnCollisionEnter2D(const Contact2D& c) override { Note("enter", c); }
+    void OnCollisionExit2D(const Contact2D& c) override { Note("exit", c); }
+    void OnTriggerEnter2D(const Contact2D& c) override { Note("enter trigger", c); }
+    void OnTriggerExit2D(const Contact2D& c) override { Note("exit trigger", c); }
+};
+
+GameObject* Ground(TestWorld& w, Vector3 topLeft, std::vector<std::string> rows, const char* layer = "Ground") {
+    GameObject* g = w.Create("ground", topLeft);
+    g->tag = "Ground";
+    g->layer = Layers::NameToLayer(layer);
+    auto* tiles = g->AddComponent<TileCollider2D>();
+    tiles->rows = std::move(rows);
+    tiles->friction = 0;
+    return g;
+}
+
+GameObject* Crate(TestWorld& w, Vector3 at, const char* tag = "Crate") {
+    GameObject* c = w.Create("crate", at);
+    c->tag = tag;
+    c->AddComponent<Rigidbody2D>();
+    c->AddComponent<BoxCollider2D>()->friction = 0;
+    return c;
+}
+
+}  // namespace
+
+TEST(Physics, ABodyFallsUnderGravityAndRestsOnTheGround) {
+    TestWorld w;
+    Ground(w, {-10, 0}, {std::string(20, '#'), std::string(20, '#')});
+    GameObject* crate = Crate(w, {0, 5});
+    w.StepFrames(1);
+    EXPECT_LT(crate->transform()->position().y, 5.0f);
+    EXPECT_LT(crate->GetComponent<Rigidbody2D>()->velocity().y, 0.0f);
+    w.StepSeconds(3);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->velocity().y, 0.0f, 0.01f);
+}
+
+TEST(Physics, EventsArriveOncePerBeginAndEndInTheStepTheyHappen) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* zone = w.Create("zone", {0, 3});
+    zone->tag = "Zone";
+    auto* zoneBox = zone->AddComponent<BoxCollider2D>();
+    zoneBox->isTrigger = true;
+    zoneBox->size = {4, 1};
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+
+    GameObject* crate = Crate(w, {0, 6});
+    GameObject* lid = w.Create("lid");  // a child collider: the body's object is told too
+    lid->tag = "Crate";
+    lid->transform()->SetParent(crate->transform(), false);
+    lid->transform()->SetLocalPosition({0, 0.6f});
+    lid->AddComponent<BoxCollider2D>()->size = {1, 0.2f};
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    auto* lidLog = lid->AddComponent<ContactLog>();
+
+    w.StepSeconds(3);
+    // Crate and lid both pass the zone; the crate lands on the ground once.
+    auto count = [](const std::vector<std::string>& v, const std::string& prefix) {
+        int n = 0;
+        for (const auto& e : v) n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(zoneLog->events, "enter trigger Crate"), 2) << "two colliders of the crate";
+    EXPECT_EQ(count(zoneLog->events, "exit trigger Crate"), 2);
+    EXPECT_EQ(count(crateLog->events, "enter Ground"), 1);
+    EXPECT_EQ(count(crateLog->events, "enter trigger Zone"), 2) << "the lid's contacts reach the body's object";
+    EXPECT_EQ(count(lidLog->events, "enter trigger Zone"), 1);
+    EXPECT_EQ(count(lidLog->events, "enter Ground"), 0);
+    EXPECT_EQ(count(crateLog->events, "exit"), 2) << "only the two trigger exits";
+}
+
+TEST(Physics, DisablingOrDestroyingEndsContactsAndReEnablingReportsThemAfresh) {
+    TestWorld w;
+    GameObject* zone = w.Create("zone", {0, 0});
+    zone->tag = "Zone";
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {4, 4};
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* crate = Crate(w, {0, 0});
+    crate->GetComponent<Rigidbody2D>()->gravityScale = 0;
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    w.StepFrames(2);
+    ASSERT_EQ(crateLog->events, (std::vector<std::string>{"enter trigger Zone @1"}));
+
+    box->SetEnabled(false);
+    w.StepFrames(1);
+    box->SetEnabled(true);
+    w.StepFrames(1);
+    EXPECT_EQ(crateLog->events,
+              (std::vector<std::string>{"enter trigger Zone @1", "exit trigger Zone @3", "enter trigger Zone @4"}));
+
+    w.world().Destroy(crate);
+    w.StepFrames(2);
+    EXPECT_EQ(zoneLog->events.back(), "exit trigger Crate @6") << "the survivor hears the end, with the tag kept";
+}
+
+TEST(Physics, QueriesFilterByMaskAndSeeTriggers) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* ladder = w.Create("ladder", {3, 2});
+    ladder->layer = Layers::NameToLayer("Ladder");
+    ladder->tag = "Ladder";
+    auto* lb = ladder->AddComponent<BoxCollider2D>();
+    lb->isTrigger = true;
+    lb->size = {1, 4};
+    LayerMask ground = LayerMask::GetMask({"Ground"});
+    LayerMask ladders = LayerMask::GetMask({"Ladder"});
+
+    RaycastHit2D down = Physics2D::Raycast({0, 3}, {0, -1}, 5, ground);
+    ASSERT_TRUE(down);
+    EXPECT_NEAR(down.distance, 3, 1e-3);
+    EXPECT_NEAR(down.point.y, 0, 1e-3);
+    EXPECT_FALSE(Physics2D::Raycast({0, 3}, {0, -1}, 2.5f, ground)) << "too short";
+    EXPECT_FALSE(Physics2D::Raycast({0, 3}, {0, -1}, 5, ladders));
+    EXPECT_TRUE(Physics2D::Raycast({0, 2}, {1, 0}, 5, ladders)) << "a trigger is seen by a ray";
+    EXPECT_NE(Physics2D::OverlapCircle({3, 2}, 0.1f, ladders), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 2}, 0.1f, ground), nullptr);
+    EXPECT_NE(Physics2D::OverlapBox({0, 0.1f}, {0.5f, 0.5f}, 0, ground), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({0, 1}, {0.5f, 0.5f}, 0, ground), nullptr);
+}
+
+TEST(Physics, IgnoredLayerPairsPassThroughEachOther) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')}, "Platform");
+    GameObject* enemy = Crate(w, {0, 2});
+    enemy->layer = Layers::NameToLayer("Enemy");
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Platform"));
+    w.StepSeconds(1);
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Platform"), false);
+    EXPECT_LT(enemy->transform()->position().y, -1.0f);
+}
+
+TEST(Physics, KinematicBodiesMoveByVelocityAndCodeTeleports) {
+    TestWorld w;
+    GameObject* lift = w.Create("lift", {0, 0});
+    auto* rb = lift->AddComponent<Rigidbody2D>();
+    rb->bodyType = RigidbodyType2D::Kinematic;
+    lift->AddComponent<BoxCollider2D>();
+    rb->SetVelocity({0, 1});
+    w.StepSeconds(1);
+    EXPECT_NEAR(lift->transform()->position().y, 1.0f, 1e-3);
+    lift->transform()->SetPosition({10, 10});
+    w.StepFrames(1);
+    EXPECT_NEAR(lift->transform()->position().x, 10.0f, 1e-4) << "moved by code: the body follows";
+    EXPECT_NEAR(lift->transform()->position().y, 10.0f + 1.0f / 60, 1e-3);
+    EXPECT_NE(Physics2D::OverlapCircle({10, 10}, 0.1f, LayerMask::Everything()), nullptr);
+}
+
+TEST(Physics, TileRunsMergeSoAWalkerNeverSnagsOnSeams) {
+    TileCollider2D tiles;
+    tiles.rows = {"..##....", "########", "########", "##....##"};
+    auto rects = tiles.MergedRects();
+    // The top of the floor is one box; what remains below is as few as it can be.
+    ASSERT_GE(rects.size(), 1u);
+    int area = 0;
+    for (const auto& r : rects) area += r.w * r.h;
+    EXPECT_EQ(area, 2 + 8 + 8 + 4);
+    bool floorTopIsOneBox = false;
+    for (const auto& r : rects) floorTopIsOneBox |= r.y == 1 && r.x == 0 && r.w == 8;
+    EXPECT_TRUE(floorTopIsOneBox);
+
+    TestWorld w;
+    Ground(w, {0, 0}, {std::string(60, '#'), std::string(60, '#')});
+    GameObject* crate = Crate(w, {2, 0.5f});
+    auto* rb = crate->GetComponent<Rigidbody2D>();
+    w.StepFrames(5);
+    rb->SetVelocity({8, 0});
+    w.StepSeconds(5);
+    EXPECT_GT(crate->transform()->position().x, 40.0f);
+    EXPECT_NEAR(rb->velocity().x, 8.0f, 0.05f) << "a seam would have stopped or slowed it";
+}
