@@ -1,7 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/content/EngineTypes.h"
+#include "game/audio/AudioManager.h"
+#include "game/player/AnimatorController.h"
 #include "game/player/LayerChecker.h"
+#include "game/player/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/player/JoysticksUIController.h"
 #include "game/scenes/SceneHelper.h"
@@ -15,6 +18,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<SceneHelper>("SceneHelper");
     registry.Add<JoysticksUIController>("JoysticksUIController");
     registry.Add<LayerChecker>("LayerChecker");
+    registry.Add<AnimatorController>("AnimatorController");
+    registry.Add<PlayerController>("PlayerController");
+    registry.Add<AudioManager>("AudioManager");
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "engine/content/EngineTypes.h"
 
+#include "engine/input/TouchControl.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileCollider2D.h"
 
@@ -13,6 +16,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<CircleCollider2D>("CircleCollider2D").baseName = "Collider2D";
     registry.Add<CapsuleCollider2D>("CapsuleCollider2D").baseName = "Collider2D";
     registry.Add<TileCollider2D>("TileCollider2D").baseName = "Collider2D";
+    registry.Add<TouchJoystick>("TouchJoystick");
+    registry.Add<TouchButton>("TouchButton");
+    registry.Add<TouchInputKit>("TouchInputKit");
+    registry.Add<SpriteRenderer>("SpriteRenderer");
+    registry.Add<Animator>("Animator");
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/GameTypes.h"
 
 namespace testing_support {
@@ -43,6 +44,7 @@ public:
         for (int i = 0; i < 10 && !op->isDone; ++i) world_.Frame();
         return op->isDone && op->succeeded;
     }
+    engine::Input& Input() { return engine::Input::Of(world_); }
     void StepFrames(int n) { world_.StepFrames(n); }
     void StepSeconds(double seconds) { StepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
     const engine::LogCapture& Log() const { return log_; }

@@ -1,0 +1,206 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/input/TouchControl.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* RecordingFormat = "nightspire-input";
+constexpr std::size_t MaxRecordingFrames = 10'000'000;  // over 46 hours at 60 frames a second
+}  // namespace
+
+struct Input::Recorder {
+    std::ofstream out;
+};
+
+struct Input::Replay {
+    std::vector<InputFrame> frames;
+    std::size_t next = 0;
+};
+
+Input::~Input() = default;
+
+Input& Input::Of(World& world) {
+    if (auto* i = world.GetModule<Input>()) return *i;
+    return world.AddModule<Input>();
+}
+
+float Input::GetAxis(const std::string& name) const {
+    auto it = frame_.axes.find(name);
+    return it == frame_.axes.end() ? 0.0f : it->second;
+}
+bool Input::GetButton(const std::string& name) const { return frame_.held.count(name) > 0; }
+bool Input::GetButtonDown(const std::string& name) const { return frame_.down.count(name) > 0; }
+
+void Input::KeyEvent(const std::string& keyName, bool pressed) {
+    if (pressed) {
+        if (keysHeld_.insert(keyName).second) keysDown_.insert(keyName);
+    } else {
+        keysHeld_.erase(keyName);
+    }
+}
+
+void Input::PadButtonEvent(const std::string& button, bool pressed) { KeyEvent("pad:" + button, pressed); }
+void Input::PadAxisEvent(const std::string& axis, float value) { padAxes_["pad:" + axis] = std::clamp(value, -1.0f, 1.0f); }
+
+void Input::PointerEvent(int id, Vector2 viewport, bool down) {
+    Pointer& p = pointers_[id];
+    p.position = viewport;
+    p.down = down;
+    if (!down) pointers_.erase(id);
+}
+
+void Input::ReleaseAll() {
+    keysHeld_.clear();
+    padAxes_.clear();
+    pointers_.clear();
+}
+
+void Input::ScriptAxis(const std::string& name, float value) { scriptAxes_[name] = std::clamp(value, -1.0f, 1.0f); }
+void Input::ScriptHold(const std::string& button, bool held) {
+    if (held) {
+        scriptHeld_.insert(button);
+    } else {
+        scriptHeld_.erase(button);
+    }
+}
+void Input::ScriptTap(const std::string& button) { scriptTaps_.insert(button); }
+
+void Input::AddTouchControl(TouchControl* c) {
+    if (std::find(touchControls_.begin(), touchControls_.end(), c) == touchControls_.end()) touchControls_.push_back(c);
+}
+void Input::RemoveTouchControl(TouchControl* c) {
+    touchControls_.erase(std::remove(touchControls_.begin(), touchControls_.end(), c), touchControls_.end());
+}
+
+InputFrame Input::Resolve() {
+    InputFrame f;
+    auto anyOf = [](const std::vector<std::string>& keys, const std::set<std::string>& set) {
+        return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return set.count(k) > 0; });
+    };
+    for (const auto& [name, keys] : bindings_.buttons) {
+        if (anyOf(keys, keysHeld_)) f.held.insert(name);
+        if (anyOf(keys, keysDown_)) {
+            f.down.insert(name);
+            f.held.insert(name);  // a press and release between two frames still counts once
+        }
+    }
+    for (const auto& [name, axis] : bindings_.axes) {
+        float v = 0;
+        if (anyOf(axis.positive, keysHeld_)) v += 1;
+        if (anyOf(axis.negative, keysHeld_)) v -= 1;
+        if (!axis.analog.empty()) {
+            auto it = padAxes_.find(axis.analog);
+            float a = it == padAxes_.end() ? 0.0f : it->second * (axis.invertAnalog ? -1.0f : 1.0f);
+            if (std::fabs(a) > bindings_.deadZone && std::fabs(a) > std::fabs(v)) v = a;
+        }
+        f.axes[name] = v;
+    }
+    for (const auto& [name, value] : scriptAxes_) {
+        if (value != 0 || !f.axes.count(name) || f.axes[name] == 0) f.axes[name] = value;
+    }
+    for (const std::string& b : scriptHeld_) {
+        f.held.insert(b);
+        if (!previousHeld_.count(b)) f.down.insert(b);
+    }
+    for (const std::string& b : scriptTaps_) {
+        f.held.insert(b);
+        f.down.insert(b);
+    }
+    previousHeld_ = scriptHeld_;
+    scriptTaps_.clear();
+    keysDown_.clear();
+    return f;
+}
+
+void Input::ReadInput() {
+    if (replay_) {
+        frame_ = replay_->next < replay_->frames.size() ? replay_->frames[replay_->next++] : InputFrame{};
+    } else {
+        frame_ = Resolve();
+        for (TouchControl* c : touchControls_) c->Read(*this, frame_, 16.0f / 9.0f);
+    }
+    if (recorder_) {
+        Json line = {{"axes", frame_.axes}, {"held", frame_.held}, {"down", frame_.down}};
+        recorder_->out << line.dump() << '\n';
+        recorder_->out.flush();
+    }
+}
+
+bool Input::StartRecording(const std::string& file, std::uint64_t seed) {
+    auto r = std::make_unique<Recorder>();
+    r->out.open(file, std::ios::out | std::ios::trunc);
+    if (!r->out) {
+        Log::Error("Couldn't write the recording ", file);
+        return false;
+    }
+    r->out << Json{{"format", RecordingFormat}, {"version", 1}, {"seed", seed}}.dump() << '\n';
+    recorder_ = std::move(r);
+    return true;
+}
+
+bool Input::StartReplay(const std::string& file, std::uint64_t* seed) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Couldn't open the recording ", file);
+        return false;
+    }
+    auto replay = std::make_unique<Replay>();
+    std::string line;
+    std::size_t lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        Json j = Json::parse(line, nullptr, false);
+        if (lineNo == 1) {
+            if (j.is_discarded() || !j.is_object() || j.value("format", "") != RecordingFormat ||
+                !j.contains("seed") || !j["seed"].is_number_unsigned()) {
+                Log::Error(file, ": line 1: not an input recording");
+                return false;
+            }
+            if (seed) *seed = j["seed"].get<std::uint64_t>();
+            continue;
+        }
+        InputFrame f;
+        bool ok = !j.is_discarded() && j.is_object() && j.contains("axes") && j["axes"].is_object() &&
+                  j.contains("held") && j["held"].is_array() && j.contains("down") && j["down"].is_array();
+        if (ok) {
+            for (const auto& [name, v] : j["axes"].items()) {
+                if (!v.is_number()) ok = false;
+                else f.axes[name] = v.get<float>();
+            }
+            for (const Json& b : j["held"]) {
+                if (!b.is_string()) ok = false;
+                else f.held.insert(b.get<std::string>());
+            }
+            for (const Json& b : j["down"]) {
+                if (!b.is_string()) ok = false;
+                else f.down.insert(b.get<std::string>());
+            }
+        }
+        if (!ok) {
+            Log::Error(file, ": line ", lineNo, ": not a recorded frame");
+            return false;
+        }
+        if (replay->frames.size() >= MaxRecordingFrames) {
+            Log::Error(file, ": too many frames");
+            return false;
+        }
+        replay->frames.push_back(std::move(f));
+    }
+    if (lineNo == 0) {
+        Log::Error(file, ": empty recording");
+        return false;
+    }
+    replay_ = std::move(replay);
+    return true;
+}
+
+bool Input::replayFinished() const { return replay_ && replay_->next >= replay_->frames.size(); }
+
+}  // namespace engine

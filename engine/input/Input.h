@@ -1,0 +1,92 @@
+#pragma once
+// Input of one world: named axes and buttons resolved once per frame (step 1 of the frame)
+// from the devices (keyboard, game controller, pointers driving the touch kit), from a
+// script, or from a recording.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/InputBindings.h"
+
+namespace engine {
+
+class TouchControl;
+
+// Everything the game can read in one frame. Touch-kit values are kept under
+// "Touch.<control>.Horizontal", "Touch.<control>.Vertical" (joysticks) and "Touch.<control>".
+struct InputFrame {
+    std::map<std::string, float> axes;
+    std::set<std::string> held;
+    std::set<std::string> down;  // went down this frame
+    bool operator==(const InputFrame&) const = default;
+};
+
+class Input : public EngineSystem {
+public:
+    // The world's input, made on first use.
+    static Input& Of(World& world);
+
+    void ReadInput() override;
+
+    // ---- what the game reads
+    float GetAxis(const std::string& name) const;
+    bool GetButton(const std::string& name) const;
+    bool GetButtonDown(const std::string& name) const;
+    const InputFrame& frame() const { return frame_; }
+
+    // ---- devices (fed by the platform layer between frames)
+    void KeyEvent(const std::string& keyName, bool pressed);
+    void PadButtonEvent(const std::string& button, bool pressed);  // "a", "x", "dpleft", ...
+    void PadAxisEvent(const std::string& axis, float value);       // "leftx", "lefty" in [-1, 1]
+    // Pointers (touches, or the mouse as pointer -1), in viewport coordinates: (0, 0) at
+    // the top left, (1, 1) at the bottom right.
+    void PointerEvent(int id, Vector2 viewport, bool down);
+    void ReleaseAll();
+
+    // ---- scripted input (tests, demos): values that stand until changed
+    void ScriptAxis(const std::string& name, float value);
+    void ScriptHold(const std::string& button, bool held = true);
+    void ScriptTap(const std::string& button);  // down this frame, held for one frame
+
+    // ---- recording and replay: one resolved frame per line
+    bool StartRecording(const std::string& file, std::uint64_t seed);
+    // Replays a recording from its next frame on; `seed` gets the run's seed. False (with
+    // the reason logged) for a missing or damaged file.
+    bool StartReplay(const std::string& file, std::uint64_t* seed);
+    bool replaying() const { return replay_ != nullptr; }
+    bool replayFinished() const;
+
+    InputBindings& bindings() { return bindings_; }
+
+    // The touch kit's controls register themselves while enabled.
+    void AddTouchControl(TouchControl* c);
+    void RemoveTouchControl(TouchControl* c);
+    struct Pointer {
+        Vector2 position;
+        bool down = false;
+    };
+    const std::map<int, Pointer>& pointers() const { return pointers_; }
+
+    ~Input() override;
+
+private:
+    InputFrame Resolve();
+    struct Recorder;
+    struct Replay;
+
+    InputBindings bindings_ = InputBindings::Defaults();
+    InputFrame frame_;
+    std::set<std::string> keysHeld_, keysDown_;
+    std::map<std::string, float> padAxes_;
+    std::map<int, Pointer> pointers_;
+    std::map<std::string, float> scriptAxes_;
+    std::set<std::string> scriptHeld_, scriptTaps_, previousHeld_;
+    std::vector<TouchControl*> touchControls_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<Replay> replay_;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "game/player/PlayerController.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchControl.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/player/IPlayerStateReporter.h"
+
+namespace game {
+
+using engine::Vector2;
+
+engine::Ref<PlayerController> PlayerController::cachedInstance;
+
+void PlayerController::Describe(engine::ClassBuilder<PlayerController>& b) {
+    b.Field("isGod", &PlayerController::isGod)
+        .Field("health", &PlayerController::health)
+        .Field("bodyDeadPrefab", &PlayerController::bodyDeadPrefab)
+        .Field("animatorController", &PlayerController::animatorController)
+        .Field("fallMultiplier", &PlayerController::fallMultiplier)
+        .Field("lowJumpMultiplier", &PlayerController::lowJumpMultiplier)
+        .Field("rightFootChecker", &PlayerController::rightFootChecker)
+        .Field("leftFootChecker", &PlayerController::leftFootChecker)
+        .Field("fallChecker", &PlayerController::fallChecker)
+        .Field("ladderCheckerUp", &PlayerController::ladderCheckerUp)
+        .Field("ladderCheckerDown", &PlayerController::ladderCheckerDown)
+        .Field("upBlockChecker", &PlayerController::upBlockChecker)
+        .Field("interactableObjectChecker", &PlayerController::interactableObjectChecker)
+        .Field("spikesLayer", &PlayerController::spikesLayer)
+        .Field("jumpForceFromLadder", &PlayerController::jumpForceFromLadder)
+        .Field("jumpForce", &PlayerController::jumpForce)
+        .Field("walkSpeed", &PlayerController::walkSpeed)
+        .Field("climbSpeed", &PlayerController::climbSpeed)
+        .Field("damageSfx", &PlayerController::damageSfx)
+        .Field("attackSfx", &PlayerController::attackSfx)
+        .Field("walkSfx", &PlayerController::walkSfx)
+        .Field("jumpSfx", &PlayerController::jumpSfx);
+}
+
+PlayerController* PlayerController::instance() {
+    if (PlayerController* live = cachedInstance.Get(); live && !live->gameObject()->IsDestroying()) return live;
+    engine::World* world = engine::World::CurrentOrNull();
+    PlayerController* found = world ? world->FindObjectOfType<PlayerController>() : nullptr;
+    if (!found) return nullptr;
+    cachedInstance = found;
+    found->Initialize();
+    world->DontDestroyOnLoad(found->gameObject());
+    return found;
+}
+
+void PlayerController::Awake() {
+    PlayerController* live = cachedInstance.Get();
+    if (!live) {
+        cachedInstance = this;
+        activeInstace = true;
+        world().DontDestroyOnLoad(gameObject());
+    } else if (live != this) {
+        // A hero placed in a reloaded scene gives way to the one that survived.
+        activeInstace = false;
+        world().Destroy(gameObject());
+    }
+    if (activeInstace) {
+        Initialize();
+        if (GameManager* gm = GameManager::instance()) isGod = gm->godMode;
+    }
+}
+
+void PlayerController::Initialize() {
+    if (initialized) return;
+    activeInstace = true;
+    playerIsDead = false;
+    collider2D = GetComponent<engine::Collider2D>();
+    lastPositionOnGround = transform()->position();
+    if (GameManager* gm = GameManager::instance()) gm->SetPlayerHealth(health);
+    if (world().FindObjectOfType<engine::TouchInputKit>()) touchControlsActivated = true;
+    isControlable = true;
+    rigidbody2D = GetComponent<engine::Rigidbody2D>();
+    if (AnimatorController* a = animatorController.Get()) a->Initialize(this);
+    capsuleCollider2D = GetComponent<engine::CapsuleCollider2D>();
+    initialized = true;
+}
+
+void PlayerController::Update() {
+    if (!isControlable || playerIsDead) return;
+    ReadInput();
+    CheckGround();
+    HandleLadders();
+    Walk();
+    Face();
+    Jump();
+    HandleDoors();
+    HandleLevers();
+    HandlePowerUp();
+}
+
+void PlayerController::ReadInput() {
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->GetPlatformId() == PlatformId::Android) touchControlsActivated = true;
+    engine::Input& input = engine::Input::Of(world());
+    if (!touchControlsActivated) {
+        movementDirection = {input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
+        jumpPressed = input.GetButtonDown("Jump");
+        jumpingPressed = input.GetButton("Jump");
+        powerUpButtonPressed = input.GetButtonDown("Attack");
+    } else {
+        // Held, not pressed: holding the button repeats the power-up once the last use ends.
+        using engine::TouchControl;
+        movementDirection = {input.GetAxis(TouchControl::Key("DPad") + ".Horizontal"),
+                             input.GetAxis(TouchControl::Key("DPad") + ".Vertical")};
+        jumpPressed = input.GetButtonDown(TouchControl::Key("Jump"));
+        jumpingPressed = input.GetButton(TouchControl::Key("Jump"));
+        powerUpButtonPressed = input.GetButton(TouchControl::Key("PowerUp"));
+    }
+    if (movementDirection.x != 0) movementDirectionNoZero.x = movementDirection.x;
+    if (movementDirection.y != 0) movementDirectionNoZero.y = movementDirection.y;
+}
+
+void PlayerController::CheckGround() {
+    if (!canCheckGround) return;
+    LayerChecker* right = rightFootChecker.Get();
+    LayerChecker* left = leftFootChecker.Get();
+    playerIsOnGround = right && right->isTouching();
+    if (!playerIsOnGround) playerIsOnGround = left && left->isTouching();
+    if (playerIsOnGround) {
+        // The fall probe is only read here; its tag is what its own last query left.
+        LayerChecker* fall = fallChecker.Get();
+        if (fall && fall->touchingObjectTagName == "Ground") lastPositionOnGround = transform()->position();
+        return;
+    }
+    if (!playerIsClimbing) PlayAnimation(AnimationId::Jump);
+}
+
+void PlayerController::Walk() {
+    if (!canMove) return;
+    engine::Rigidbody2D* body = rigidbody2D.Get();
+    if (!body) return;
+    body->SetVelocity({movementDirection.x * walkSpeed, body->velocity().y});
+    if (!playerIsOnGround) return;
+    if (movementDirection.x != 0) {
+        PlayAnimation(AnimationId::Walk);
+        if (!playingWalk) StartRoutine(_Footstep());
+    }
+    if (movementDirection.Magnitude() == 0) PlayAnimation(AnimationId::Idle);
+}
+
+engine::Routine PlayerController::_Footstep() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(walkSfx);
+    playingWalk = true;
+    co_await engine::WaitForSeconds(FootstepSeconds);
+    playingWalk = false;
+}
+
+void PlayerController::Face() {
+    playerIsLookingRight = movementDirectionNoZero.x >= 0;
+    engine::Vector3 e = transform()->localEulerAngles();
+    transform()->SetLocalEulerAngles({e.x, playerIsLookingRight ? 0.0f : 180.0f, e.z});
+}
+
+void PlayerController::Jump() {
+    engine::Rigidbody2D* body = rigidbody2D.Get();
+    if (!body) return;
+    if (jumpPressed && playerIsOnGround) {
+        // An integer from -4 to 1: one chance in six of the jump sound.
+        if (engine::Random::Range(-4, 2) == 1) {
+            if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(jumpSfx);
+        }
+        body->AddForce(Vector2::up() * jumpForce, engine::ForceMode2D::Impulse);
+        PlayAnimation(AnimationId::Jump);
+        playerIsOnGround = false;
+        canCheckGround = false;
+        StartRoutine(_PauseGroundCheck());
+    }
+    float dt = engine::Time::deltaTime();
+    float gravityY = engine::Physics2D::gravity().y;
+    if (body->velocity().y < 0) body->SetVelocity(body->velocity() + Vector2::up() * gravityY * (fallMultiplier - 1) * dt);
+    Vector2 v = body->velocity();
+    if (v.y > 0 && !jumpingPressed) body->SetVelocity(v + Vector2::up() * gravityY * (lowJumpMultiplier - 1) * dt);
+}
+
+engine::Routine PlayerController::_PauseGroundCheck() {
+    co_await engine::WaitForSeconds(GroundCheckPauseSeconds);
+    canCheckGround = true;
+}
+
+void PlayerController::SetIsControlable(bool controllable) {
+    if (!controllable) {
+        if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+        PlayAnimation(AnimationId::Idle);
+    }
+    isControlable = controllable;
+}
+
+void PlayerController::UpdatePosition(Vector2 position) {
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+    transform()->SetPosition({position.x, position.y, 0});
+}
+
+void PlayerController::Hide() {
+    if (auto* sprite = GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->color = {1, 1, 1, 0};
+}
+
+void PlayerController::PlayAnimation(AnimationId animationId) {
+    if (engine::CapsuleCollider2D* capsule = capsuleCollider2D.Get()) {
+        if (animationId == AnimationId::Idle) {
+            capsule->SetOffset({capsule->offset.x, colliderStandOffsetY});
+            capsule->SetSize({capsule->size.x, colliderStandSizetY});
+        } else if (animationId == AnimationId::Crouch) {
+            capsule->SetOffset({capsule->offset.x, colliderCrouchOffsetY});
+            capsule->SetSize({capsule->size.x, colliderCrouchSizetY});
+        }
+    }
+    if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(animationId);
+}
+
+void PlayerController::AnnouncePlayerDead() {
+    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnPlayerDead();
+}
+void PlayerController::AnnouncePlayerReborn() {
+    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnPlayerReborn();
+}
+void PlayerController::AnnounceExitDoor() {
+    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnExitDoor();
+}
+
+}  // namespace game

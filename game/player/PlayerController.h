@@ -1,0 +1,113 @@
+#pragma once
+// The hero: input, the ground check, walking, facing and jumping, in a fixed order each
+// frame, and the operations by which doors and the scene loader freeze, move and hide it.
+#include <string>
+
+#include "engine/content/Assets.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameManagerPeers.h"
+#include "game/player/AnimationId.h"
+#include "game/player/AnimatorController.h"
+#include "game/player/LayerChecker.h"
+
+namespace game {
+
+class PlayerController : public engine::Component, public IAnimatorController, public IControllableHero {
+public:
+    static void Describe(engine::ClassBuilder<PlayerController>& b);
+    // The live hero; found in the loaded scenes (and initialised) when the cache is empty.
+    // Never made from a template: without a placed hero it is empty.
+    static PlayerController* instance();
+    static void SetInstance(PlayerController* hero) { cachedInstance = hero; }
+
+    static constexpr float colliderStandOffsetY = 0.79f;
+    static constexpr float colliderStandSizetY = 1.66f;
+    static constexpr float colliderCrouchOffsetY = 0.46f;
+    static constexpr float colliderCrouchSizetY = 1.0f;
+    static constexpr float FootstepSeconds = 0.34f;
+    static constexpr float GroundCheckPauseSeconds = 0.2f;
+
+    // ---- content
+    bool isGod = true;
+    float health = 20;
+    engine::TemplateRef bodyDeadPrefab;
+    engine::Ref<AnimatorController> animatorController;
+    float fallMultiplier = 2.5f;
+    float lowJumpMultiplier = 2;
+    engine::Ref<LayerChecker> rightFootChecker, leftFootChecker, fallChecker;
+    engine::Ref<LayerChecker> ladderCheckerUp, ladderCheckerDown, upBlockChecker, interactableObjectChecker;
+    engine::LayerMask spikesLayer;
+    engine::Vector2 jumpForceFromLadder{};
+    float jumpForce = 8;
+    float walkSpeed = 5;
+    float climbSpeed = 3;
+    engine::AudioClipRef damageSfx, attackSfx, walkSfx, jumpSfx;
+
+    // ---- cached components
+    engine::Ref<engine::Rigidbody2D> rigidbody2D;
+    engine::Ref<engine::CapsuleCollider2D> capsuleCollider2D;
+    engine::Ref<engine::Collider2D> collider2D;
+
+    // ---- input state
+    engine::Vector2 movementDirection{};
+    bool jumpPressed = false, jumpingPressed = false, powerUpButtonPressed = false;
+    engine::Vector2 movementDirectionNoZero{};
+
+    // ---- status
+    bool playerIsDead = false, playerIsRecovering = false, playerIsOnGround = false, playerIsClimbing = false;
+    bool playerIsSlidingOnRope = false, playerIsOnMovableChain = false, playerIsUsingLever = false;
+    bool playerIsUsingPowerUp = false, playerIsLookingRight = true, playerGotDamage = false;
+    bool playerIsEnteringDoor = false;
+    bool canMove = true, canUsePowerUp = true, canCheckGround = true, isControlable = true;
+
+    bool playingWalk = false;
+    bool touchControlsActivated = false;
+    engine::Vector2 lastPositionOnGround{};
+    int scorePoints = 0;
+    bool initialized = false;
+    bool activeInstace = false;
+
+    void Awake() override;
+    void Update() override;
+
+    void Initialize();
+    void SetIsControlable(bool controllable) override;
+    void UpdatePosition(engine::Vector2 position);
+    void Hide();
+    void PlayAnimation(AnimationId animationId);
+    float GetHealth() const { return health; }
+
+    // Animation events forwarded by the animator controller (used by power-up use).
+    void OnUsePowerUp() override {}
+    void OnAnimationAttack() override {}
+
+    // Tells every live listener.
+    void AnnouncePlayerDead();
+    void AnnouncePlayerReborn();
+    void AnnounceExitDoor();
+
+protected:
+    // The nine steps of a controllable frame, in this order.
+    void ReadInput();
+    void CheckGround();
+    virtual void HandleLadders() {}
+    void Walk();
+    void Face();
+    void Jump();
+    virtual void HandleDoors() {}
+    virtual void HandleLevers() {}
+    virtual void HandlePowerUp() {}
+
+private:
+    engine::Routine _Footstep();
+    engine::Routine _PauseGroundCheck();
+    static engine::Ref<PlayerController> cachedInstance;
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+SDL_Event Key(SDL_Keycode sym, bool down, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+SDL_Event PadButton(SDL_GameControllerButton b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+}
+SDL_Event PadAxis(SDL_GameControllerAxis a, Sint16 v) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(a);
+    e.caxis.value = v;
+    return e;
+}
+}  // namespace
+
+TEST(Input, KeysAndControllersMakeTheNamedAxesAndButtons) {
+    TestWorld w;
+    Input& in = w.Input();
+    auto feed = [&](const SDL_Event& e) { SdlInput::Feed(in, e, 1280, 720); };
+    struct Case {
+        std::vector<SDL_Event> events;
+        float horizontal, vertical;
+        bool jumpDown, jumpHeld, attackDown;
+    };
+    const Case cases[] = {
+        {{Key(SDLK_RIGHT, true)}, 1, 0, false, false, false},
+        {{Key(SDLK_a, true)}, -1, 0, false, false, false},
+        {{Key(SDLK_w, true), Key(SDLK_SPACE, true)}, 0, 1, true, true, false},
+        {{Key(SDLK_SPACE, true), Key(SDLK_SPACE, true, true)}, 0, 0, true, true, false},  // repeats ignored
+        {{Key(SDLK_z, true), Key(SDLK_z, false)}, 0, 0, true, true, false},  // a tap between frames counts
+        {{Key(SDLK_LCTRL, true)}, 0, 0, false, false, true},
+        {{Key(SDLK_x, true)}, 0, 0, false, false, true},
+        {{Key(SDLK_LEFT, true), Key(SDLK_RIGHT, true)}, 0, 0, false, false, false},
+        {{PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 16384)}, 16384 / 32767.0f, 0, false, false, false},
+        {{PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000)}, 0, 0, false, false, false},  // inside the dead zone
+        {{PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767)}, 0, 1, false, false, false},  // stick up is up
+        {{PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), PadButton(SDL_CONTROLLER_BUTTON_A, true)}, -1, 0, true, true,
+         false},
+        {{PadButton(SDL_CONTROLLER_BUTTON_X, true)}, 0, 0, false, false, true},
+    };
+    for (const Case& c : cases) {
+        in.ReleaseAll();
+        w.StepFrames(1);
+        for (const SDL_Event& e : c.events) feed(e);
+        w.StepFrames(1);
+        std::size_t i = static_cast<std::size_t>(&c - cases);
+        EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), c.horizontal) << "case " << i;
+        EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), c.vertical) << "case " << i;
+        EXPECT_EQ(in.GetButtonDown("Jump"), c.jumpDown) << "case " << i;
+        EXPECT_EQ(in.GetButton("Jump"), c.jumpHeld) << "case " << i;
+        EXPECT_EQ(in.GetButtonDown("Attack"), c.attackDown) << "case " << i;
+        w.StepFrames(1);
+        EXPECT_FALSE(in.GetButtonDown("Jump")) << "down lasts one frame, case " << i;
+    }
+}
+
+TEST(Input, ASettingsFileOverridesTheTable) {
+    TestWorld w;
+    std::string dir = ::testing::TempDir();
+    std::ofstream(dir + "bindings.json") << R"({"buttons": {"Jump": ["Up"]}, "axes": {"Horizontal": {"negative": ["J"], "positive": ["L"]}}})";
+    std::ofstream(dir + "broken.json") << R"({"buttons": {"Jump": "Up"}})";
+    InputBindings& b = w.Input().bindings();
+    std::string error;
+    EXPECT_FALSE(b.LoadFile(dir + "broken.json", &error));
+    EXPECT_NE(error.find("buttons.Jump"), std::string::npos) << error;
+    EXPECT_EQ(b.buttons["Jump"], (std::vector<std::string>{"Space", "Z", "pad:a"})) << "nothing changed";
+    EXPECT_FALSE(b.LoadFile(dir + "missing.json", &error));
+    ASSERT_TRUE(b.LoadFile(dir + "bindings.json", &error)) << error;
+    w.Input().KeyEvent("L", true);
+    w.Input().KeyEvent("Up", true);
+    w.StepFrames(1);
+    EXPECT_FLOAT_EQ(w.Input().GetAxis("Horizontal"), 1);
+    EXPECT_TRUE(w.Input().GetButtonDown("Jump"));
+    EXPECT_EQ(b.buttons["Attack"], (std::vector<std::string>{"X", "Left Ctrl", "pad:x"})) << "the rest stays";
+}
+
+TEST(Input, ADamagedRecordingIsRefusedWithItsLine) {
+    TestWorld w;
+    std::string file = ::testing::TempDir() + "damaged.rec";
+    std::ofstream(file) << "{\"format\":\"nightspire-input\",\"version\":1,\"seed\":3}\n"
+                        << "{\"axes\":{},\"held\":[],\"down\":[]}\n"
+                        << "{\"axes\":{\"Horizontal\":\"fast\"},\"held\":[],\"down\":[]}\n";
+    std::uint64_t seed = 0;
+    EXPECT_FALSE(w.Input().StartReplay(file, &seed));
+    EXPECT_TRUE(w.Log().Contains("line 3"));
+    EXPECT_FALSE(w.Input().replaying());
+    std::ofstream(file) << "garbage\n";
+    EXPECT_FALSE(w.Input().StartReplay(file, &seed));
+    EXPECT_FALSE(w.Input().StartReplay(file + ".none", &seed));
+}
