@@ -1,16 +1,24 @@
 // nightspire: the game's executable.
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
-#include <iostream>
+#include <fstream>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/content/EditorTypes.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer2D.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 
@@ -22,12 +30,14 @@ struct Options {
     std::uint64_t seed = 0;
     std::string logFile = "nightspire.log";
     std::string platform;
-    std::string scene = "MainScreen";
-    std::string record, replay, bindings;
+    std::string scene = "Floor1";
+    std::string record, replay, bindings, screenshot, exportTypes;
+    int width = 1280, height = 720;
 };
 
-int RunHeadless(const Options& o, std::uint64_t seed) {
-    engine::World world;
+int Run(const Options& o, std::uint64_t seed) {
+    bool windowed = !o.headless;
+    engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);
     engine::Input& input = engine::Input::Of(world);
@@ -40,17 +50,51 @@ int RunHeadless(const Options& o, std::uint64_t seed) {
         engine::Random::InitState(seed);  // the recording's seed replays the same run
     }
     if (!o.record.empty() && !input.StartRecording(o.record, seed)) return 1;
+
+    engine::Renderer2D* renderer = nullptr;
+    if (windowed || !o.screenshot.empty()) {
+        renderer = &world.AddModule<engine::Renderer2D>(
+            engine::RenderSettings{.width = o.width, .height = o.height, .headless = !windowed});
+        if (!renderer->ok()) return 1;
+    }
+    if (windowed) {
+        if (auto mixer = engine::MixerAudio::Open()) engine::Audio::SetBackend(std::move(mixer));
+        engine::SdlInput::OpenControllers();
+    }
+
     auto load = world.LoadSceneAsync(o.scene);
     game::GameManager::instance();  // the game's coordinator comes up with the first scene
-    int frames = o.frames < 0 ? 600 : o.frames;  // no window yet: a bounded run
-    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world.Frame();
+
+    // A headless run is bounded; a window runs until it is closed.
+    int frames = o.frames >= 0 ? o.frames : (windowed ? -1 : 600);
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; frames < 0 || i < frames; ++i) {
+        if (windowed) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) engine::Application::Quit();
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine::Application::Quit();
+                if (renderer->HandleEvent(e)) continue;
+                engine::SdlInput::Feed(input, e, renderer->width(), renderer->height());
+            }
+            auto now = std::chrono::steady_clock::now();
+            world.Frame(std::chrono::duration<double>(now - last).count());
+            last = now;
+        } else {
+            world.Frame();
+        }
+        if (engine::Application::quitRequested()) break;
+        if (input.replaying() && input.replayFinished() && frames < 0) break;
+    }
     if (load->isDone && !load->succeeded) return 1;
-    engine::Log::Info("Ran ", frames, " frames headless in ", world.activeScene()->name(), " (", world.time(),
+    if (!o.screenshot.empty() && renderer && !renderer->SaveScreenshot(o.screenshot)) return 1;
+    engine::Log::Info("Ran ", world.frameCount(), " frames in ", world.activeScene()->name(), " (", world.time(),
                       " s of game time)");
     if (engine::GameObject* hero = world.Find("Hero")) {
         engine::Vector3 p = hero->transform()->position();
         engine::Log::Info("Hero at ", p.x, ", ", p.y);
     }
+    engine::Audio::SetBackend(nullptr);
     return 0;
 }
 
@@ -63,22 +107,36 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", o.seed, "Seed of the random source, to replay a run");
     app.add_option("--log", o.logFile, "Log file (empty: stderr only)");
-    app.add_option("--scene", o.scene, "Scene to start in (MainScreen, Floor1, ...)");
+    app.add_option("--scene", o.scene, "Scene to start in (Floor1, MainScreen, ...)");
+    app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
+    app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 7680));
+    app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 4320));
     app.add_option("--record", o.record, "Record the run's input to FILE");
     app.add_option("--replay", o.replay, "Replay the input recorded in FILE (with its seed)")->check(CLI::ExistingFile);
     app.add_option("--bindings", o.bindings, "Key and controller bindings file (JSON)")->check(CLI::ExistingFile);
     app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
+    app.add_option("--export-editor-types", o.exportTypes,
+                   "Write the game's classes and their fields for the level editor to FILE, then exit");
     CLI11_PARSE(app, argc, argv);
 
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
         engine::Log::Error("Couldn't open the log file ", o.logFile);
+    game::RegisterGameTypes(engine::TypeRegistry::Global());
+    if (!o.exportTypes.empty()) {
+        std::ofstream out(o.exportTypes);
+        out << engine::EditorTypes::Export(engine::TypeRegistry::Global()).dump(2) << '\n';
+        if (!out) {
+            engine::Log::Error("Couldn't write ", o.exportTypes);
+            return 1;
+        }
+        return 0;
+    }
     std::uint64_t seed = app.count("--seed") ? o.seed : static_cast<std::uint64_t>(std::time(nullptr));
     engine::Random::InitState(seed);
     if (!o.platform.empty())
         engine::Application::ForcePlatform(o.platform == "android" || o.platform == "Android"
                                                ? engine::RuntimePlatform::Android
                                                : engine::RuntimePlatform::WindowsPlayer);
-    game::RegisterGameTypes(engine::TypeRegistry::Global());
-    return RunHeadless(o, seed);
+    return Run(o, seed);
 }

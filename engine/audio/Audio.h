@@ -1,6 +1,7 @@
 #pragma once
 // Sound output behind an interface: the mixer backend on the desktop, a silent one for
 // headless runs and tests (it remembers what it was asked to play).
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,17 +13,34 @@ namespace engine {
 class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;
-    virtual void PlayOneShot(const AudioClipRef& clip, float volumeScale) = 0;
+    // A voice plays one clip; 0 when it could not start.
+    virtual int Play(const AudioClipRef& clip, bool loop, float volume) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void PlayOneShot(const AudioClipRef& clip, float volume) = 0;
 };
 
+// Plays nothing. A looping voice "plays" until stopped; a one-shot voice is over at once.
 class SilentAudio : public IAudioBackend {
 public:
     struct Played {
         std::string clip;
-        float volumeScale;
+        float volume;
+        bool loop;
     };
-    void PlayOneShot(const AudioClipRef& clip, float volumeScale) override { played.push_back({clip.path, volumeScale}); }
+    int Play(const AudioClipRef& clip, bool loop, float volume) override;
+    void SetVolume(int voice, float volume) override;
+    void Stop(int voice) override { voices_.erase(voice); }
+    bool IsPlaying(int voice) const override { return voices_.count(voice) > 0; }
+    void PlayOneShot(const AudioClipRef& clip, float volume) override { played.push_back({clip.path, volume, false}); }
+    float VolumeOf(int voice) const;
+    std::size_t PlayingCount() const { return voices_.size(); }
     std::vector<Played> played;
+
+private:
+    std::map<int, float> voices_;
+    int next_ = 1;
 };
 
 class Audio {

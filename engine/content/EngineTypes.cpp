@@ -1,8 +1,11 @@
 #include "engine/content/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/TouchControl.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TileMapRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileCollider2D.h"
@@ -21,6 +24,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<TouchInputKit>("TouchInputKit");
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<Animator>("Animator");
+    registry.Add<Camera>("Camera");
+    registry.Add<AudioSource>("AudioSource");
+    registry.Add<TileMapRenderer>("TileMapRenderer");
 }
 
 }  // namespace engine

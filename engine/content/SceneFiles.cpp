@@ -3,19 +3,23 @@
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Resources.h"
+#include "engine/content/TiledMap.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 std::string SceneFiles::FileOf(const std::string& name) { return ContentPaths::Root() + "/Scenes/" + name + ".json"; }
+std::string SceneFiles::MapOf(const std::string& name) { return "Scenes/" + name + ".tmj"; }
 
 bool SceneFiles::HasScene(const std::string& name) {
     // A scene name is one plain name: it never reaches outside the scenes folder.
     return ContentPaths::IsSafeRelative(name) && name.find('/') == std::string::npos &&
-           ContentPaths::FileExists(FileOf(name));
+           (ContentPaths::FileExists(FileOf(name)) || ContentPaths::FileExists(ContentPaths::AssetFile(MapOf(name))));
 }
 
 bool SceneFiles::Populate(World& world, Scene& scene, const std::string& name) {
+    // A level-editor map wins over a scene file of the same name.
+    if (ContentPaths::FileExists(ContentPaths::AssetFile(MapOf(name)))) return TiledMap::Populate(world, scene, MapOf(name));
     std::string file = "Scenes/" + name + ".json";
     std::string error;
     std::optional<Json> j = ReadJsonFile(FileOf(name), &error);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one sprite at its object's transform, tinted by its colour, in the order of its
-// sorting layer and order in layer.
+// sorting layer and order in layer. Its material offers a flash (a tint towards
+// "_FlashColor" by "_FlashAmount") and a texture offset ("_MainTex").
 #include <string>
 
 #include "engine/content/Assets.h"
@@ -17,13 +18,30 @@ public:
             .Field("color", &SpriteRenderer::color)
             .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
             .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-            .Field("flipX", &SpriteRenderer::flipX);
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flashColor", &SpriteRenderer::flashColor)
+            .Field("flashAmount", &SpriteRenderer::flashAmount);
     }
     SpriteRef sprite;
     Color color = Color::white();
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool flipX = false;
+    Color flashColor = Color::white();
+    float flashAmount = 0;
+    Vector2 textureOffset{};
+
+    // The material's properties by name, as effects address them.
+    void SetMaterialColor(const std::string& property, Color c) {
+        if (property == "_FlashColor") flashColor = c;
+    }
+    void SetMaterialFloat(const std::string& property, float v) {
+        if (property == "_FlashAmount") flashAmount = v;
+    }
+    float GetMaterialFloat(const std::string& property) const { return property == "_FlashAmount" ? flashAmount : 0; }
+    void SetTextureOffset(const std::string& property, Vector2 offset) {
+        if (property == "_MainTex") textureOffset = offset;
+    }
 };
 
 }  // namespace engine

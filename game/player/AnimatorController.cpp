@@ -40,6 +40,14 @@ void AnimatorController::Attack() {
     if (IAnimatorController* r = animatorController.Get()) r->OnAnimationAttack();
 }
 
+void AnimatorController::OnAnimationEvent(const engine::AnimationEvent& e) {
+    if (e.name == "UsePowerUp") UsePowerUp();
+    else if (e.name == "Attack") Attack();
+    else if (e.name == "ChangeLocalPosition") ChangeLocalPosition(e.stringParameter);
+    else if (e.name == "ChangeLocalPositionX") ChangeLocalPositionX(e.floatParameter);
+    else if (e.name == "ChangeLocalPositionY") ChangeLocalPositionY(e.floatParameter);
+}
+
 namespace {
 bool ParseNumber(std::string_view text, float& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class AnimatorController : public engine::Component {
+class AnimatorController : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     static void Describe(engine::ClassBuilder<AnimatorController>& b) {
         b.Field("currentAnimation", &AnimatorController::currentAnimation);
@@ -38,6 +38,7 @@ public:
     void ChangeLocalPosition(const std::string& position);
     void ChangeLocalPositionX(float x);
     void ChangeLocalPositionY(float y);
+    void OnAnimationEvent(const engine::AnimationEvent& e) override;
 
 private:
     engine::Animator* GetAnimator();

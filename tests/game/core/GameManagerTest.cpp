@@ -139,7 +139,7 @@ TEST(GameManager, RestartReloadsTheFloorAndLeavesGameOverOnlyWhenItIsLoaded) {
     TestWorld w;
     ASSERT_TRUE(w.LoadScene("Floor1"));
     GameManager* gm = GameManager::instance();
-    Ref<GameObject> room = w.world().Find("Room1");
+    Ref<GameObject> room = w.world().Find("Ground");
     gm->GameOver();
     gm->RestartGame();
     EXPECT_EQ(gm->GetGameState(), GameState::GameOver);
@@ -148,7 +148,7 @@ TEST(GameManager, RestartReloadsTheFloorAndLeavesGameOverOnlyWhenItIsLoaded) {
     EXPECT_EQ(gm->GetGameState(), GameState::GameOver);
     w.StepSeconds(0.5);
     EXPECT_TRUE(gm->InGame());
-    EXPECT_NE(w.world().Find("Room1"), nullptr);
+    EXPECT_NE(w.world().Find("Ground"), nullptr);
 }
 
 TEST(Utils, ColoursOfDoorsAndPortals) {

@@ -1,0 +1,42 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Camera::LateUpdate() {
+    Transform* target = followTarget.Get();
+    if (!target) return;
+    Vector3 p = transform()->position();
+    Vector3 goal = target->position() + Vector3(followOffset.x, followOffset.y, 0);
+    float k = 1 - std::exp(-followSharpness * Time::deltaTime());
+    transform()->SetPosition({p.x + (goal.x - p.x) * k, p.y + (goal.y - p.y) * k, p.z});
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    Vector3 c = transform()->position();
+    float halfH = orthographicSize, halfW = orthographicSize * aspect;
+    return {c.x + (v.x * 2 - 1) * halfW, c.y + (v.y * 2 - 1) * halfH, v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
+    Vector3 c = transform()->position();
+    float halfH = orthographicSize, halfW = orthographicSize * aspect;
+    return {((w.x - c.x) / halfW + 1) * 0.5f, ((w.y - c.y) / halfH + 1) * 0.5f, w.z};
+}
+
+Camera* Camera::main() {
+    World* w = World::CurrentOrNull();
+    if (!w) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : w->FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+}  // namespace engine

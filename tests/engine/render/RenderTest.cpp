@@ -1,0 +1,93 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/content/EditorTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+SDL_Color PixelAt(const std::string& file, int x, int y) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    EXPECT_NE(s, nullptr);
+    SDL_Color c{0, 0, 0, 0};
+    if (!s) return c;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    c = {p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    return c;
+}
+}  // namespace
+
+TEST(Render, HeadlessScreenshotsShowSpritesInSortingOrderWithTheFlash) {
+    TestWorld w;
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 320, .height = 180, .headless = true});
+    ASSERT_TRUE(r.ok());
+    GameObject* cam = w.Create("cam", {0, 0});
+    cam->tag = "MainCamera";
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographicSize = 2;
+    c->backgroundColor = {0, 0, 1, 1};
+    auto* back = w.Spawn<SpriteRenderer>("back", {-1.5f, 0});
+    back->sprite.path = "Tiles/tower.png#brick";
+    back->sortingLayerName = "Background";
+    auto* hero = w.Spawn<SpriteRenderer>("hero", {0, -1});
+    hero->sprite.path = "Sprites/hero.png#idle_0";
+    hero->sortingLayerName = "Player";
+    hero->flashAmount = 1;
+    hero->flashColor = {1, 0, 0, 1};
+    w.StepFrames(1);
+    std::string shot = ::testing::TempDir() + "render-test.png";
+    ASSERT_TRUE(r.SaveScreenshot(shot));
+    SDL_Color bg = PixelAt(shot, 5, 5);
+    EXPECT_EQ(bg.b, 255);
+    EXPECT_EQ(bg.r, 0);
+    // The hero stands at the centre, its body about a unit above its feet: fully flashed red.
+    SDL_Color body = PixelAt(shot, 160, 90 + 45 - 45);
+    EXPECT_GT(body.r, 200) << int(body.r) << "," << int(body.g) << "," << int(body.b);
+    EXPECT_LT(body.g, 60);
+    EXPECT_GE(r.drawnLastFrame(), 2u);
+    std::remove(shot.c_str());
+}
+
+TEST(Render, ViewportAndWorldPointsMapBothWays) {
+    TestWorld w;
+    auto* c = w.Spawn<Camera>("cam", {10, 5});
+    c->orthographicSize = 5;
+    c->aspect = 2;
+    Vector3 bl = c->ViewportToWorldPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(bl.x, 0);
+    EXPECT_FLOAT_EQ(bl.y, 0);
+    Vector3 back = c->WorldToViewportPoint({15, 7.5f, 0});
+    EXPECT_FLOAT_EQ(back.x, 0.75f);
+    EXPECT_FLOAT_EQ(back.y, 0.75f);
+}
+
+TEST(EditorTypes, EveryClassWithItsFieldsInOrderAndItsEnums) {
+    TestWorld w;
+    Json types = EditorTypes::Export(TypeRegistry::Global());
+    const Json* hero = nullptr;
+    const Json* platform = nullptr;
+    for (const Json& t : types) {
+        if (t["name"] == "PlayerController") hero = &t;
+        if (t["name"] == "PlatformId") platform = &t;
+    }
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ((*hero)["type"], "class");
+    EXPECT_EQ((*hero)["members"][0]["name"], "isGod");
+    EXPECT_EQ((*hero)["members"][0]["type"], "bool");
+    EXPECT_EQ((*platform)["values"], Json::array({"PC", "Android"}));
+    bool walk = false;
+    for (const Json& m : (*hero)["members"]) walk |= m["name"] == "walkSpeed" && m["value"] == 5.0;
+    EXPECT_TRUE(walk) << "declared defaults come along";
+}

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Makes the placeholder art and sounds of the game: the hero's sprite atlas, the tower's
+tile set and a few sound effects. Pure Python (zlib, struct, wave), so it runs anywhere.
+
+    python3 tools/generate_art.py            # writes into content/
+"""
+import json
+import math
+import os
+import random
+import struct
+import wave
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
+# ---------------------------------------------------------------- PNG writing
+
+class Image:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c if len(c) == 4 else (c[0], c[1], c[2], 255)
+
+    def rect(self, x, y, w, h, c):
+        for j in range(h):
+            for i in range(w):
+                self.set(x + i, y + j, c)
+
+    def blit(self, other, ox, oy):
+        for y in range(other.h):
+            for x in range(other.w):
+                if other.px[y][x][3]:
+                    self.set(ox + x, oy + y, other.px[y][x])
+
+    def save(self, path):
+        raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in self.px)
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+def shade(c, k):
+    return tuple(max(0, min(255, int(v * k))) for v in c[:3]) + (255,)
+
+
+# ---------------------------------------------------------------- the hero
+
+FW, FH = 32, 56  # one frame; 32 pixels make one world unit
+STEEL = (150, 160, 180)
+DARK = (40, 42, 58)
+CAPE = (150, 30, 45)
+SKIN = (230, 190, 150)
+GOLD = (220, 180, 60)
+
+
+def hero_frame(pose, t):
+    """Draws the hero facing right. pose: idle, walk, jump, climb, crouch, attack, hurt, finish, lever."""
+    im = Image(FW, FH)
+    bob = 0
+    leg_a = leg_b = 0
+    arm = 0
+    crouch = pose == "crouch"
+    if pose == "idle":
+        bob = 1 if t % 2 else 0
+    if pose == "walk":
+        phase = [0, 1, 0, -1][t % 4]
+        leg_a, leg_b = 3 * phase, -3 * phase
+        bob = abs(phase)
+    if pose == "jump":
+        leg_a, leg_b = -3, 2
+    if pose == "attack":
+        arm = t + 1
+    top = 6 + bob + (16 if crouch else 0)
+    cx = 15
+    # cape behind
+    im.rect(cx - 7, top + 12, 5, 20 - (10 if crouch else 0), shade(CAPE, 0.8))
+    # legs
+    if not crouch:
+        for dx, off in ((-3, leg_a), (2, leg_b)):
+            im.rect(cx + dx + (off // 2), top + 30, 4, 14, DARK)
+            im.rect(cx + dx + (off // 2), top + 42, 5, 4, shade(STEEL, 0.6))
+    else:
+        im.rect(cx - 5, top + 22, 11, 6, DARK)
+        im.rect(cx - 6, top + 26, 13, 4, shade(STEEL, 0.6))
+    # body (armour)
+    body_h = 18 if not crouch else 12
+    im.rect(cx - 6, top + 12, 12, body_h, STEEL)
+    im.rect(cx - 6, top + 12, 12, 2, shade(STEEL, 1.2))
+    im.rect(cx - 6, top + 12 + body_h - 3, 12, 3, shade(GOLD, 0.9))  # belt
+    for y in range(top + 14, top + 12 + body_h - 3):
+        im.set(cx - 6, y, shade(STEEL, 0.7))
+    # head with helmet and visor
+    im.rect(cx - 5, top, 10, 11, shade(STEEL, 1.1))
+    im.rect(cx - 1, top + 4, 6, 3, DARK)          # visor slit
+    im.rect(cx + 1, top + 7, 4, 3, SKIN)          # chin
+    im.rect(cx - 2, top - 3, 3, 4, CAPE)          # plume
+    # arm and weapon
+    if pose in ("climb", "finish"):
+        im.rect(cx + 4, top + 2 - 2 * (t % 2), 4, 14, STEEL)
+        im.rect(cx - 8, top + 2 + 2 * (t % 2), 4, 14, STEEL)
+    elif pose == "lever":
+        im.rect(cx + 5, top + 14 + 3 * t, 8, 4, STEEL)
+    elif pose == "attack":
+        im.rect(cx + 5, top + 14, 4 + 4 * arm, 4, STEEL)
+        im.rect(cx + 7 + 4 * arm, top + 10, 4, 10, (120, 220, 120))  # a thrown potion
+    else:
+        im.rect(cx + 5, top + 14 + bob, 4, 11, shade(STEEL, 0.9))
+    if pose == "hurt":
+        for y in range(FH):
+            for x in range(FW):
+                p = im.px[y][x]
+                if p[3]:
+                    im.px[y][x] = (min(255, p[0] + 80), p[1] // 2, p[2] // 2, 255)
+    return im
+
+
+HERO_POSES = [("idle", 2), ("walk", 4), ("jump", 1), ("climb", 2), ("crouch", 1), ("attack", 3), ("hurt", 1),
+              ("finish", 2), ("lever", 2)]
+
+
+def make_hero():
+    frames = sum(n for _, n in HERO_POSES)
+    atlas = Image(FW * frames, FH)
+    meta = {"pixelsPerUnit": 32, "frames": {}}
+    i = 0
+    for pose, n in HERO_POSES:
+        for t in range(n):
+            atlas.blit(hero_frame(pose, t), i * FW, 0)
+            # the pivot is at the feet, a little above the bottom edge
+            meta["frames"][f"{pose}_{t}"] = {"x": i * FW, "y": 0, "w": FW, "h": FH, "pivot": [0.5, 2.0 / FH]}
+            i += 1
+    atlas.save(os.path.join(ROOT, "Sprites", "hero.png"))
+    with open(os.path.join(ROOT, "Sprites", "hero.json"), "w") as f:
+        json.dump(meta, f, indent=1)
+
+
+# ---------------------------------------------------------------- the tower's tiles
+
+def make_tiles():
+    T = 32
+    names = ["brick_top", "brick", "wall", "wall_window", "pillar", "torch"]
+    atlas = Image(T * len(names), T)
+    rnd = random.Random(7)
+    stone = (92, 88, 110)
+    for i, name in enumerate(names):
+        tile = Image(T, T)
+        if name in ("brick_top", "brick"):
+            tile.rect(0, 0, T, T, stone)
+            for row in range(4):
+                y0 = row * 8
+                tile.rect(0, y0, T, 1, shade(stone, 0.55))
+                off = 0 if row % 2 else 8
+                for x0 in range(off, T + 16, 16):
+                    tile.rect(x0 % T, y0, 1, 8, shade(stone, 0.55))
+            for _ in range(40):
+                tile.set(rnd.randrange(T), rnd.randrange(T), shade(stone, rnd.uniform(0.8, 1.2)))
+            if name == "brick_top":
+                tile.rect(0, 0, T, 4, (70, 120, 60))  # moss
+                for x in range(0, T, 3):
+                    tile.rect(x, 4, 1, rnd.randrange(1, 5), (60, 100, 50))
+        elif name in ("wall", "wall_window"):
+            base = (38, 36, 54)
+            tile.rect(0, 0, T, T, base)
+            for row in range(2):
+                tile.rect(0, row * 16, T, 1, shade(base, 0.7))
+                tile.rect(8 + 16 * (row % 2), row * 16, 1, 16, shade(base, 0.7))
+            if name == "wall_window":
+                tile.rect(10, 6, 12, 20, (20, 22, 40))
+                tile.rect(12, 8, 8, 16, (60, 70, 130))
+                tile.rect(15, 8, 2, 16, (20, 22, 40))
+        elif name == "pillar":
+            tile.rect(0, 0, T, T, (38, 36, 54))
+            tile.rect(8, 0, 16, T, (70, 66, 88))
+            tile.rect(10, 0, 3, T, (95, 90, 115))
+        elif name == "torch":
+            tile.rect(0, 0, T, T, (38, 36, 54))
+            tile.rect(14, 14, 4, 12, (90, 60, 30))
+            tile.rect(12, 6, 8, 8, (250, 170, 40))
+            tile.rect(14, 4, 4, 6, (255, 230, 120))
+        atlas.blit(tile, i * T, 0)
+    atlas.save(os.path.join(ROOT, "Tiles", "tower.png"))
+    meta = {"pixelsPerUnit": 32, "frames": {n: {"x": i * T, "y": 0, "w": T, "h": T, "pivot": [0, 1]}
+                                           for i, n in enumerate(names)}}
+    with open(os.path.join(ROOT, "Tiles", "tower.json"), "w") as f:
+        json.dump(meta, f, indent=1)
+
+
+# ---------------------------------------------------------------- sounds
+
+def write_wav(name, samples, rate=22050):
+    path = os.path.join(ROOT, "Sounds", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+
+
+def make_sounds():
+    rate = 22050
+    rnd = random.Random(3)
+    step = [rnd.uniform(-1, 1) * math.exp(-i / 300) * 0.6 for i in range(int(rate * 0.08))]
+    write_wav("footstep.wav", step)
+    jump = []
+    for i in range(int(rate * 0.18)):
+        t = i / rate
+        f = 300 + 900 * t / 0.18
+        jump.append(0.4 * math.sin(2 * math.pi * f * t) * (1 - t / 0.18))
+    write_wav("jump.wav", jump)
+    # a slow, low loop for the floors
+    notes = [110, 131, 147, 131, 98, 110, 123, 98]
+    music = []
+    for k, n in enumerate(notes):
+        for i in range(int(rate * 0.75)):
+            t = i / rate
+            env = min(1, t * 20) * math.exp(-t * 2.5)
+            v = 0.25 * env * (math.sin(2 * math.pi * n * t) + 0.3 * math.sin(2 * math.pi * n * 2 * t))
+            music.append(v)
+    write_wav("tower_theme.wav", music)
+
+
+if __name__ == "__main__":
+    make_hero()
+    make_tiles()
+    make_sounds()
+    print("art and sounds written to", os.path.normpath(ROOT))
