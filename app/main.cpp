@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -19,8 +21,11 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Nrbf.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/scenes/SaveSystem.h"
 
 namespace {
 
@@ -98,6 +103,71 @@ int Run(const Options& o, std::uint64_t seed) {
     return 0;
 }
 
+struct SaveToolOptions {
+    std::string dumpFile;
+    int slot = 0;
+    std::string scene;
+    std::optional<int> score, deaths;
+    std::optional<float> time;
+};
+
+// `nightspire save ...`: the save slots for players and testers.
+int RunSaveTool(const std::string& command, const SaveToolOptions& s) {
+    engine::World world;
+    game::SaveSystem* save = game::SaveSystem::instance();
+    if (!save) return 1;
+    if (command == "slots") {
+        std::cout << "Save slots in " << engine::DataFolder::Root() << "\n";
+        auto slots = save->LoadSlots();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            std::cout << "Slot" << i << ": ";
+            if (!slots[i]) {
+                std::cout << "empty\n";
+                continue;
+            }
+            const game::GameData& d = *slots[i];
+            std::cout << engine::EnumName(d.currentSceneId) << ", score " << d.score << ", time " << d.timePlaying
+                      << " s, deaths " << d.deathsNumber << "\n";
+        }
+        return 0;
+    }
+    if (command == "dump") {
+        std::string error;
+        auto bytes = engine::DataFolder::ReadFile(s.dumpFile, game::SaveSystem::MaxFileBytes, &error);
+        if (!bytes) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        std::size_t offset = 0;
+        int graphs = 0;
+        while (offset < bytes->size()) {  // a file may hold several graphs one after the other
+            engine::nrbf::Graph g;
+            if (!engine::nrbf::Read(*bytes, offset, g, error)) {
+                std::cerr << s.dumpFile << ": " << error << "\n";
+                return 1;
+            }
+            // Texts of a damaged file may not be UTF-8: shown with replacement characters.
+            std::cout << engine::nrbf::ToJson(g).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+            ++graphs;
+        }
+        return graphs > 0 ? 0 : 1;
+    }
+    // set
+    auto slot = static_cast<game::SlotId>(s.slot);
+    if (!s.scene.empty()) {
+        auto id = engine::EnumFromName<game::SceneId>(s.scene);
+        if (!id) {
+            std::cerr << "No scene is called " << s.scene << " (MainScreen, Floor1 ... Floor243)\n";
+            return 1;
+        }
+        save->SaveCurrentScene(slot, *id);
+    }
+    if (s.score) save->SaveScore(slot, *s.score);
+    if (s.time) save->SaveTimePlaying(slot, *s.time);
+    if (s.deaths) save->SaveDeathsNumber(slot, *s.deaths);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,11 +188,31 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "Folder of the save slots (default: the platform's data folder)");
+    SaveToolOptions tool;
+    CLI::App* saveCmd = app.add_subcommand("save", "Look at and change the save slots");
+    saveCmd->require_subcommand(1);
+    CLI::App* slotsCmd = saveCmd->add_subcommand("slots", "Print the three slots' summaries");
+    CLI::App* dumpCmd = saveCmd->add_subcommand("dump", "Print a save file's object graph as JSON");
+    dumpCmd->add_option("FILE", tool.dumpFile, "The file")->required()->check(CLI::ExistingFile);
+    CLI::App* setCmd = saveCmd->add_subcommand("set", "Write a slot's variables");
+    setCmd->add_option("--slot", tool.slot, "Slot 0, 1 or 2")->required()->check(CLI::Range(0, 2));
+    setCmd->add_option("--scene", tool.scene, "The floor to continue from (Floor1 ...)");
+    setCmd->add_option("--score", tool.score, "Score");
+    setCmd->add_option("--time", tool.time, "Time played, seconds")->check(CLI::NonNegativeNumber);
+    setCmd->add_option("--deaths", tool.deaths, "Number of deaths")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+    if (!dataDir.empty()) engine::DataFolder::SetRoot(dataDir);
 
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
         engine::Log::Error("Couldn't open the log file ", o.logFile);
     game::RegisterGameTypes(engine::TypeRegistry::Global());
+    if (saveCmd->parsed()) {
+        engine::Log::SetMinimumStderrLevel(engine::LogLevel::Error);  // the tool prints its own answers
+        const char* command = slotsCmd->parsed() ? "slots" : dumpCmd->parsed() ? "dump" : "set";
+        return RunSaveTool(command, tool);
+    }
     if (!o.exportTypes.empty()) {
         std::ofstream out(o.exportTypes);
         out << engine::EditorTypes::Export(engine::TypeRegistry::Global()).dump(2) << '\n';

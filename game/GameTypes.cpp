@@ -7,6 +7,8 @@
 #include "game/player/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/player/JoysticksUIController.h"
+#include "game/scenes/SaveSystem.h"
+#include "game/scenes/SavableRecords.h"
 #include "game/scenes/SceneHelper.h"
 
 namespace game {
@@ -21,6 +23,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<AnimatorController>("AnimatorController");
     registry.Add<PlayerController>("PlayerController");
     registry.Add<AudioManager>("AudioManager");
+    registry.Add<SaveSystem>("SaveSystem");
+    registry.Add<PersistentGameObject>("PersistentGameObject");
 }
 
 }  // namespace game

@@ -8,18 +8,24 @@ NIGHTSPIRE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
 )
+# Only the tests need these: the save-file peer (the platform's own serialiser) and the fuzzer.
+NIGHTSPIRE_TEST_PACKAGES=(mono-mcs mono-runtime clang-14 libclang-rt-14-dev)
 
 nightspire_missing_packages() {
   local missing=()
-  for p in "${NIGHTSPIRE_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]:-}"
 }
 
-nightspire_install_deps() {
+nightspire_install_deps() {  # [--tests]
   local missing
-  missing=$(nightspire_missing_packages)
+  if [ "${1:-}" = "--tests" ]; then
+    missing=$(nightspire_missing_packages "${NIGHTSPIRE_PACKAGES[@]}" "${NIGHTSPIRE_TEST_PACKAGES[@]}")
+  else
+    missing=$(nightspire_missing_packages "${NIGHTSPIRE_PACKAGES[@]}")
+  fi
   [ -z "$missing" ] && return 0
   echo "Installing missing packages: $missing"
   local sudo=""

@@ -1,0 +1,26 @@
+#pragma once
+// The application's private persistent data folder, and safe whole-file reads and writes in it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DataFolder {
+public:
+    // --data-dir, else NIGHTSPIRE_DATA_DIR, else the platform's preference folder
+    // (~/.local/share/Nightspire/ on the desktop).
+    static std::string Root();
+    static void SetRoot(std::string root);
+
+    // One plain file name: no separator, not "." or "..", not empty, no control characters.
+    static bool IsPlainName(const std::string& name);
+    // Writes a temporary file beside it and renames it over the old one, so a crash never
+    // leaves half a file. Creates the folder when missing.
+    static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
+    static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes,
+                                                             std::string* error);
+};
+
+}  // namespace engine
