@@ -312,19 +312,23 @@ private:
         Object* o = NewObject();
         Register(id, Value::Of(o));
         if (type == ArraySinglePrimitive) {
-            o->kind = Object::Kind::PrimitiveArray;
-            o->elementType = PrimitiveTypeByte();
-            if (o->elementType == PrimitiveType::Null || o->elementType == PrimitiveType::String)
-                Fail("a primitive array cannot hold that type");
-            // Every element takes at least one byte: a length beyond the input is a lie.
-            if (static_cast<std::size_t>(length) > data_.size() - pos_) Fail("the array is longer than the stream");
-            o->elements.reserve(static_cast<std::size_t>(length));
-            for (std::int32_t i = 0; i < length; ++i) o->elements.push_back(Primitive(o->elementType));
+            PrimitiveElements(*o, length);
             return Value::Of(o);
         }
         o->kind = type == ArraySingleString ? Object::Kind::StringArray : Object::Kind::ObjectArray;
         ElementRecords(*o, length, depth);
         return Value::Of(o);
+    }
+
+    void PrimitiveElements(Object& o, std::int32_t length) {
+        o.kind = Object::Kind::PrimitiveArray;
+        o.elementType = PrimitiveTypeByte();
+        if (o.elementType == PrimitiveType::Null || o.elementType == PrimitiveType::String)
+            Fail("a primitive array cannot hold that type");
+        // Every element takes at least one byte: a length beyond the input is a lie.
+        if (static_cast<std::size_t>(length) > data_.size() - pos_) Fail("the array is longer than the stream");
+        o.elements.reserve(static_cast<std::size_t>(length));
+        for (std::int32_t i = 0; i < length; ++i) o.elements.push_back(Primitive(o.elementType));
     }
 
     void ElementRecords(Object& o, std::int32_t length, std::size_t depth) {
@@ -354,12 +358,7 @@ private:
         Object* o = NewObject();
         Register(id, Value::Of(o));
         if (bt == BtPrimitive) {
-            o->kind = Object::Kind::PrimitiveArray;
-            o->elementType = PrimitiveTypeByte();
-            if (o->elementType == PrimitiveType::Null || o->elementType == PrimitiveType::String)
-                Fail("a primitive array cannot hold that type");
-            if (static_cast<std::size_t>(length) > data_.size() - pos_) Fail("the array is longer than the stream");
-            for (std::int32_t i = 0; i < length; ++i) o->elements.push_back(Primitive(o->elementType));
+            PrimitiveElements(*o, length);
             return Value::Of(o);
         }
         if (bt == BtSystemClass) {

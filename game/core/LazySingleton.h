@@ -42,6 +42,9 @@ T* LazyInstance(engine::Ref<T>& cache, const SingletonSource<T>& source) {
             if (go && !found)
                 engine::Log::Error("The template \"", source.resourcePath, "\" has no ", engine::DemangledName(typeid(T)));
         }
+        // A new one that met a live cached one (switched off, so the search missed it) gave
+        // way on creation: the cached one stays the instance.
+        if (found && found->gameObject()->IsDestroying()) return cache.Get();
         if (found && source.afterCreate) source.afterCreate(*found);
     }
     if (!found) return nullptr;

@@ -216,14 +216,11 @@ void PlayerController::PlayAnimation(AnimationId animationId) {
     if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(animationId);
 }
 
-void PlayerController::AnnouncePlayerDead() {
-    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnPlayerDead();
+void PlayerController::Announce(void (IPlayerStateReporter::*moment)()) {
+    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) (r->*moment)();
 }
-void PlayerController::AnnouncePlayerReborn() {
-    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnPlayerReborn();
-}
-void PlayerController::AnnounceExitDoor() {
-    for (IPlayerStateReporter* r : world().FindObjectsOfType<IPlayerStateReporter>()) r->OnExitDoor();
-}
+void PlayerController::AnnouncePlayerDead() { Announce(&IPlayerStateReporter::OnPlayerDead); }
+void PlayerController::AnnouncePlayerReborn() { Announce(&IPlayerStateReporter::OnPlayerReborn); }
+void PlayerController::AnnounceExitDoor() { Announce(&IPlayerStateReporter::OnExitDoor); }
 
 }  // namespace game

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class IPlayerStateReporter;
+
 class PlayerController : public engine::Component, public IAnimatorController, public IControllableHero {
 public:
     static void Describe(engine::ClassBuilder<PlayerController>& b);
@@ -105,6 +107,7 @@ protected:
     virtual void HandlePowerUp() {}
 
 private:
+    void Announce(void (IPlayerStateReporter::*moment)());
     engine::Routine _Footstep();
     engine::Routine _PauseGroundCheck();
     static engine::Ref<PlayerController> cachedInstance;

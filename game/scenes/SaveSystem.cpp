@@ -93,17 +93,23 @@ std::optional<nrbf::Graph> SaveSystem::ReadObject(const std::string& folder, con
     return g;
 }
 
-std::optional<std::int32_t> SaveSystem::ReadInt(SlotId slot, VariableId v) const {
+std::optional<nrbf::Value> SaveSystem::ReadBoxed(SlotId slot, VariableId v, nrbf::PrimitiveType type) const {
     auto g = ReadObject(SlotFolderName(slot), VariableFile(v));
     if (!g) return std::nullopt;
+    // A boxed primitive keeps it in "m_value", a boxed enum in "value__".
     const nrbf::Object* o = g->root.kind == nrbf::Value::Kind::Object ? g->root.object : nullptr;
     const nrbf::Value* m = o ? (o->Find("m_value") ? o->Find("m_value") : o->Find("value__")) : nullptr;
-    if (!m || !m->AsInt32()) {
-        Log::Error("The save file ", FilePath(SlotFolderName(slot), VariableFile(v)),
-                   " does not hold a whole number; its default stands");
+    if (!m || m->kind != nrbf::Value::Kind::Primitive || m->type != type) {
+        Log::Error("The save file ", FilePath(SlotFolderName(slot), VariableFile(v)), " does not hold a ",
+                   nrbf::PrimitiveTypeName(type), "; its default stands");
         return std::nullopt;
     }
-    return *m->AsInt32();
+    return *m;
+}
+
+std::optional<std::int32_t> SaveSystem::ReadInt(SlotId slot, VariableId v) const {
+    auto value = ReadBoxed(slot, v, nrbf::PrimitiveType::Int32);
+    return value ? value->AsInt32() : std::nullopt;
 }
 
 // ---------------------------------------------------------------- slots
@@ -174,16 +180,8 @@ void SaveSystem::SaveTimePlaying(SlotId slot, float seconds) {
 }
 
 float SaveSystem::LoadTimePlaying(SlotId slot) const {
-    auto g = ReadObject(SlotFolderName(slot), VariableFile(VariableId::TimePlaying));
-    if (!g) return 0;
-    const nrbf::Object* o = g->root.kind == nrbf::Value::Kind::Object ? g->root.object : nullptr;
-    const nrbf::Value* m = o ? o->Find("m_value") : nullptr;
-    if (!m || !m->AsSingle()) {
-        Log::Error("The save file ", FilePath(SlotFolderName(slot), VariableFile(VariableId::TimePlaying)),
-                   " does not hold a time; its default stands");
-        return 0;
-    }
-    return *m->AsSingle();
+    auto value = ReadBoxed(slot, VariableId::TimePlaying, nrbf::PrimitiveType::Single);
+    return value ? value->AsSingle().value_or(0) : 0;
 }
 
 void SaveSystem::SaveGameData(SlotId slot, const GameData& data) {

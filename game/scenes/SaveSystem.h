@@ -84,6 +84,8 @@ private:
     void SaveConfigurationVariable(const std::string& id, const engine::nrbf::Graph& value) { WriteObject("FF", id, value); }
     std::optional<engine::nrbf::Graph> LoadConfigurationVariable(const std::string& id) { return ReadObject("FF", id); }
     static std::string VariableFile(VariableId v) { return std::to_string(static_cast<int>(v)); }
+    // The value of a boxed int, float or enum variable; empty (logged) when missing or not one.
+    std::optional<engine::nrbf::Value> ReadBoxed(SlotId slot, VariableId v, engine::nrbf::PrimitiveType type) const;
     std::optional<std::int32_t> ReadInt(SlotId slot, VariableId v) const;
 
     static engine::Ref<SaveSystem> cachedInstance;

@@ -9,6 +9,7 @@
 #include "game/core/Utils.h"
 #include "game/player/JoysticksUIController.h"
 #include "game/player/PickUpGameObject.h"
+#include "game/scenes/SceneHelper.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -160,4 +161,28 @@ TEST(Utils, ColoursOfDoorsAndPortals) {
     EXPECT_EQ(Utils::GetColorFromColorId(static_cast<ColorId>(-1)), Color::white());
     EXPECT_TRUE(Utils::HasTag("Player", TagId::Player));
     EXPECT_FALSE(Utils::HasTag("player", TagId::Player));
+}
+
+TEST(LazySingleton, FoundInTheScenesFirstElseMadeFromItsTemplateAndKept) {
+    ScratchContent content;
+    content.Write("Resources/Scenes/SceneHelper.json",
+                  R"({"name": "From template", "components": [{"type": "SceneHelper"}]})");
+    content.Write("Scenes/Floor5.json",
+                  R"({"objects": [{"name": "Placed", "components": [{"type": "SceneHelper"}]}]})");
+    content.Write("Scenes/Floor6.json", R"({"objects": []})");
+    {
+        TestWorld w;
+        ASSERT_TRUE(w.LoadScene("Floor5"));
+        SceneHelper* placed = SceneHelper::instance();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->name(), "Placed") << "the one in the scene, not a new one";
+        ASSERT_TRUE(w.LoadScene("Floor6"));
+        EXPECT_EQ(SceneHelper::instance(), placed) << "kept across the scene change";
+        EXPECT_EQ(w.world().FindObjectsOfType<SceneHelper>().size(), 1u);
+    }
+    TestWorld w;
+    SceneHelper* made = SceneHelper::instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "From template");
+    EXPECT_EQ(made->gameObject()->scene(), w.world().persistentScene());
 }
