@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneFiles.h"
@@ -60,8 +62,7 @@ class ScratchContent {
 public:
     ScratchContent() : previous_(engine::ContentPaths::Root()) {
         root_ = std::filesystem::temp_directory_path() /
-                ("nightspire-content-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                 std::to_string(counter_++));
+                ("nightspire-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         engine::ContentPaths::SetRoot(root_.string());
