@@ -1,5 +1,6 @@
 #include "engine/content/EditorTypes.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -22,11 +23,11 @@ struct Exporter {
         if (t == "color" && v.is_array() && v.size() == 4) {
             auto byte = [](const Json& x) {
                 int b = static_cast<int>(x.get<float>() * 255.0f + 0.5f);
-                char s[3];
-                std::snprintf(s, sizeof s, "%02x", b < 0 ? 0 : b > 255 ? 255 : b);
-                return std::string(s);
+                return b < 0 ? 0 : b > 255 ? 255 : b;
             };
-            return "#" + byte(v[3]) + byte(v[0]) + byte(v[1]) + byte(v[2]);  // the editor writes #aarrggbb
+            char text[10];
+            std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(v[3]), byte(v[0]), byte(v[1]), byte(v[2]));
+            return std::string(text);  // the editor writes #aarrggbb
         }
         if (t == "string" && !v.is_string()) return v.is_null() ? Json("") : Json(v.dump());
         if (v.is_null()) return t == "file" ? Json("") : Json();

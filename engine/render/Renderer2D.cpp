@@ -46,7 +46,8 @@ Renderer2D::Renderer2D(RenderSettings settings) : settings_(std::move(settings))
         return;
     }
     if (!settings_.headless) {
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u);
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
