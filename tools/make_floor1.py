@@ -63,7 +63,10 @@ objects = [
      "point": True, "rotation": 0, "visible": True, "properties": props(walkSpeed=5.0)},
     {"id": 2, "name": "Main Camera", "type": "Game/MainCamera", "x": 5 * 32, "y": 12 * 32, "width": 0, "height": 0,
      "point": True, "rotation": 0, "visible": True,
-     "properties": [{"name": "followTarget", "type": "object", "value": 1}]},
+     "properties": [{"name": "followTarget", "type": "object", "value": 1},
+                    {"name": "limitsEnabled", "type": "bool", "value": True},
+                    {"name": "limitsMin", "type": "string", "value": "[0, %d]" % -H},
+                    {"name": "limitsMax", "type": "string", "value": "[%d, 0]" % W}]},
 ]
 
 tmj = {

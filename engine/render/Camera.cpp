@@ -12,7 +12,15 @@ void Camera::LateUpdate() {
     Vector3 p = transform()->position();
     Vector3 goal = target->position() + Vector3(followOffset.x, followOffset.y, 0);
     float k = 1 - std::exp(-followSharpness * Time::deltaTime());
-    transform()->SetPosition({p.x + (goal.x - p.x) * k, p.y + (goal.y - p.y) * k, p.z});
+    Vector2 next{p.x + (goal.x - p.x) * k, p.y + (goal.y - p.y) * k};
+    if (limitsEnabled) {
+        // A rectangle smaller than the view keeps the view centred on it.
+        float halfW = orthographicSize * aspect, halfH = orthographicSize;
+        auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : Mathf::Clamp(v, lo, hi); };
+        next.x = clamp(next.x, limitsMin.x + halfW, limitsMax.x - halfW);
+        next.y = clamp(next.y, limitsMin.y + halfH, limitsMax.y - halfH);
+    }
+    transform()->SetPosition({next.x, next.y, p.z});
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {

@@ -15,13 +15,20 @@ public:
             .Field("backgroundColor", &Camera::backgroundColor)
             .Field("followTarget", &Camera::followTarget)
             .Field("followOffset", &Camera::followOffset)
-            .Field("followSharpness", &Camera::followSharpness);
+            .Field("followSharpness", &Camera::followSharpness)
+            .Field("limitsEnabled", &Camera::limitsEnabled)
+            .Field("limitsMin", &Camera::limitsMin)
+            .Field("limitsMax", &Camera::limitsMax);
     }
     float orthographicSize = 5;
     Color backgroundColor{0.08f, 0.07f, 0.12f, 1};
     Ref<Transform> followTarget;
     Vector2 followOffset{0, 1.5f};
     float followSharpness = 8;  // how fast it catches up, per second
+    // While following, the view stays inside this world rectangle (the floor's extent).
+    bool limitsEnabled = false;
+    Vector2 limitsMin{};
+    Vector2 limitsMax{};
     float aspect = 16.0f / 9.0f;  // set by the renderer from the window
 
     void LateUpdate() override;
