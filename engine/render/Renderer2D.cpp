@@ -245,7 +245,18 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const Camera& cam, float ppu) {
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     SDL_SetTextureColorMod(f->texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
     SDL_SetTextureAlphaMod(f->texture, Byte(s.color.a));
-    SDL_RenderCopyExF(renderer_, f->texture, &src, &dst, angle, &center, flip);
+    float shift = s.textureOffset.x - std::floor(s.textureOffset.x);  // "_MainTex" offset, wrapped
+    int cut = static_cast<int>(std::lround(shift * static_cast<float>(f->w)));
+    if (cut > 0 && cut < f->w && !mirrored && angle == 0) {
+        // The texture scrolls: its part from the offset on comes first, the rest wraps round.
+        float firstW = w * static_cast<float>(f->w - cut) / static_cast<float>(f->w);
+        SDL_Rect a{f->x + cut, f->y, f->w - cut, f->h}, b{f->x, f->y, cut, f->h};
+        SDL_FRect da{dst.x, dst.y, firstW, h}, db{dst.x + firstW, dst.y, w - firstW, h};
+        SDL_RenderCopyF(renderer_, f->texture, &a, &da);
+        SDL_RenderCopyF(renderer_, f->texture, &b, &db);
+    } else {
+        SDL_RenderCopyExF(renderer_, f->texture, &src, &dst, angle, &center, flip);
+    }
     if (s.flashAmount > 0 && f->silhouette) {
         SDL_SetTextureColorMod(f->silhouette, Byte(s.flashColor.r), Byte(s.flashColor.g), Byte(s.flashColor.b));
         SDL_SetTextureAlphaMod(f->silhouette, Byte(Mathf::Clamp01(s.flashAmount) * s.color.a));

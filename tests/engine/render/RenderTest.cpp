@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/content/EditorTypes.h"
@@ -110,4 +112,34 @@ TEST(Render, AFollowingCameraKeepsItsViewInsideItsLimits) {
     w.StepSeconds(3);
     EXPECT_NEAR(c->transform()->position().x, 50, 0.01);
     EXPECT_NEAR(c->transform()->position().y, -10, 0.01);
+}
+
+TEST(Render, TheMainTextureOffsetScrollsAndWraps) {
+    testing_support::ScratchContent content;
+    // A two-pixel image: red on the left, blue on the right.
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint8*>(img->pixels);
+    const Uint8 red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    std::memcpy(px, red, 4);
+    std::memcpy(px + 4, blue, 4);
+    std::filesystem::create_directories(content.root() + "/Sprites");
+    ASSERT_EQ(IMG_SavePNG(img, (content.root() + "/Sprites/band.png").c_str()), 0);
+    SDL_FreeSurface(img);
+    content.Write("Sprites/band.json", R"({"pixelsPerUnit": 0.5})");  // two pixels make four units
+
+    TestWorld w;
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 200, .height = 100, .headless = true});
+    ASSERT_TRUE(r.ok());
+    auto* cam = w.Spawn<Camera>("cam");
+    cam->orthographicSize = 1;  // 2 units high, 4 wide: the band fills the view
+    auto* band = w.Spawn<SpriteRenderer>("band");
+    band->sprite.path = "Sprites/band.png";
+    std::string shot = content.root() + "/shot.png";
+    ASSERT_TRUE(r.SaveScreenshot(shot));
+    EXPECT_EQ(PixelAt(shot, 20, 50).r, 255);
+    EXPECT_EQ(PixelAt(shot, 180, 50).b, 255);
+    band->SetTextureOffset("_MainTex", {1.5f, 0});  // half a width, after a whole turn
+    ASSERT_TRUE(r.SaveScreenshot(shot));
+    EXPECT_EQ(PixelAt(shot, 20, 50).b, 255) << "the right half comes first";
+    EXPECT_EQ(PixelAt(shot, 180, 50).r, 255) << "and the left half wraps round";
 }
