@@ -54,13 +54,10 @@ public:
         I32();  // header id
         std::int32_t major = I32(), minor = I32();
         if (major != 1 || minor != 0) Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
-        bool haveRoot = false;
         for (;;) {
             std::uint8_t type = U8();
             if (type == MessageEnd) break;
-            Value v = RecordValue(type, 0);
-            (void)v;
-            haveRoot = haveRoot || ids_.count(rootId_);
+            RecordValue(type, 0);  // top-level records register themselves by id
         }
         if (!ids_.count(rootId_)) Fail("the root object " + std::to_string(rootId_) + " never appears");
         // References may point forwards: resolve them all now.
