@@ -65,10 +65,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::u
     return raw;
 }
 
-void GameObject::RemoveDestroyedComponents() {
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](const std::unique_ptr<Component>& c) { return c->IsDestroying(); }),
-                      components_.end());
+void GameObject::RemoveComponent(const Component& c) {
+    // Only this one: others flagged in the same frame still have their hooks to run.
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+    if (it != components_.end()) components_.erase(it);
 }
 
 }  // namespace engine

@@ -96,7 +96,7 @@ private:
     }
     void Attach(std::unique_ptr<Component> c, std::uint8_t hooks);
     void OnHierarchyActiveChanged();  // recomputes this subtree after a change above or here
-    void RemoveDestroyedComponents();
+    void RemoveComponent(const Component& c);  // frees it
 
     World* world_;
     Scene* scene_ = nullptr;  // meaningful on roots

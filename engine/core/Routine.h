@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -20,6 +21,15 @@ namespace engine {
 
 class Component;
 struct RoutineTask;
+
+// A plain object (not a component: a behaviour state, say) whose member routines may outlive
+// its owner's hold on it: each such routine keeps the object alive until the routine ends.
+// Make these with std::make_shared and start their routines on the component they serve,
+// so the routines stop with that component's object.
+class RoutineHost : public std::enable_shared_from_this<RoutineHost> {
+public:
+    virtual ~RoutineHost() = default;
+};
 
 class Routine {
 public:
@@ -36,13 +46,17 @@ public:
         RoutineTask* task = nullptr;  // the scheduler record of the outermost routine
         Handle parent;                // the routine waiting for this one, if any
         Ref<Component> owner;         // the component whose member function this is, if any
+        std::shared_ptr<const RoutineHost> keepAlive;  // the plain object whose member function this is
 
         promise_type() = default;
         // A member-function routine of a component knows its component, so a routine awaited
-        // across objects ends when its own object goes away.
+        // across objects ends when its own object goes away; one of a plain host holds it.
         template <typename Self, typename... Args>
         explicit promise_type(Self& self, Args&...) {
-            if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<Self>>) owner = &self;
+            using S = std::remove_cvref_t<Self>;
+            if constexpr (std::is_base_of_v<Component, S>) owner = &self;
+            if constexpr (std::is_base_of_v<RoutineHost, S>)
+                keepAlive = static_cast<const RoutineHost&>(self).weak_from_this().lock();
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -74,32 +74,39 @@ void RoutineScheduler::ResumeDue(std::int64_t nowTick, std::uint64_t frameNo) {
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask* t = tasks_[i].get();
         if (t->dead || t->running) continue;
+        // Owners first, before any due test or condition: a wait may belong to an object that
+        // was freed since the last pass (a delayed destroy, a scene unload).
         bool due = false;
-        switch (t->kind) {
-            case WaitKind::Seconds: due = frameNo > t->frameSet && nowTick >= t->dueTick; break;
-            case WaitKind::Frame: due = frameNo > t->frameSet; break;
-            case WaitKind::Until: due = frameNo > t->frameSet && (!t->until || t->until()); break;
-            case WaitKind::None: break;
+        switch (CheckOwners(*t)) {
+            case Chain::Gone: Finish(*t); continue;
+            case Chain::Cut: due = true; break;
+            case Chain::Live: break;
+        }
+        if (!due) {
+            switch (t->kind) {
+                case WaitKind::Seconds: due = frameNo > t->frameSet && nowTick >= t->dueTick; break;
+                case WaitKind::Frame: due = frameNo > t->frameSet; break;
+                case WaitKind::Until: due = frameNo > t->frameSet && (!t->until || t->until()); break;
+                case WaitKind::None: break;
+            }
         }
         if (t->dead) continue;  // the condition may have stopped it
-        if (!due && t->leaf != t->root.handle()) {
-            // Waiting inside a routine of another object that has gone: that one ends and
-            // the routine waiting for it carries on.
-            Routine::Handle resumeAt{};
-            bool gone = false;
-            for (Routine::Handle h = t->leaf; h && h != t->root.handle(); h = h.promise().parent) {
-                if (OwnerGone(h)) {
-                    gone = true;
-                    resumeAt = h.promise().parent;
-                }
-            }
-            if (gone) {
-                t->leaf = resumeAt;
-                due = true;
-            }
-        }
         if (due) Resume(*t);
     }
+}
+
+RoutineScheduler::Chain RoutineScheduler::CheckOwners(RoutineTask& t) {
+    if (!t.owner.Get() || OwnerGone(t.root.handle())) return Chain::Gone;
+    // A routine of another object that has gone ends there, and the routine waiting for it
+    // carries on from its wait.
+    Routine::Handle resumeAt{};
+    for (Routine::Handle h = t.leaf; h && h != t.root.handle(); h = h.promise().parent)
+        if (OwnerGone(h)) resumeAt = h.promise().parent;
+    if (!resumeAt) return Chain::Live;
+    t.leaf = resumeAt;
+    t.kind = WaitKind::None;
+    t.until = nullptr;  // it belonged to the routine that ended
+    return Chain::Cut;
 }
 
 RoutineTask* RoutineScheduler::FindTask(std::uint64_t id) const {

@@ -58,6 +58,10 @@ public:
     std::uint64_t frame = 0;
 
 private:
+    enum class Chain { Live, Cut, Gone };
+    // Live: every owner in the chain is there; Cut: an awaited routine's owner went and the
+    // task now resumes the routine that waited for it; Gone: the outermost owner went.
+    Chain CheckOwners(RoutineTask& task);
     void Finish(RoutineTask& task);  // destroys the frames and unlinks the task
     void Resume(RoutineTask& task);
     void StopTask(RoutineTask& task);

@@ -167,7 +167,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     routines_.StopAllOf(c);
     UnregisterHooks(c);
-    c.gameObject()->RemoveDestroyedComponents();
+    c.gameObject()->RemoveComponent(c);
 }
 
 void World::FreeObject(GameObject& go) {

@@ -214,3 +214,32 @@ TEST(Lifetime, InstanceIdsAreStableAndUnique) {
     w.Create("d");
     EXPECT_FALSE(stale);
 }
+
+TEST(Lifetime, ComponentsDestroyedTogetherEachGetTheirHooksAndLeaveTheFrame) {
+    struct Counted : Component {
+        int* disables = nullptr;
+        int* destroys = nullptr;
+        int updates = 0;
+        void Update() override { ++updates; }
+        void OnDisable() override { ++*disables; }
+        void OnDestroy() override { ++*destroys; }
+    };
+    TestWorld w;
+    int disables = 0, destroys = 0;
+    GameObject* go = w.Create("go");
+    Counted* parts[3];
+    for (Counted*& c : parts) {
+        c = go->AddComponent<Counted>();
+        c->disables = &disables;
+        c->destroys = &destroys;
+    }
+    w.StepFrames(1);
+    w.world().Destroy(parts[0]);
+    w.world().Destroy(parts[1]);
+    w.StepFrames(1);
+    EXPECT_EQ(disables, 2);
+    EXPECT_EQ(destroys, 2);
+    EXPECT_EQ(go->components().size(), 2u) << "the transform and the survivor";
+    w.StepFrames(2);  // the sanitizer build catches an Update of a freed component here
+    EXPECT_EQ(parts[2]->updates, 4);
+}

@@ -46,8 +46,18 @@ public:
         co_await NextFrame();
         Mark("never");
     }
-    Routine _AwaitOther(Stepper* other) {
-        co_await other->_Wait(10.0f);
+    Routine _AwaitOther(Stepper* other, float seconds = 10.0f) {
+        co_await other->_Wait(seconds);
+        Mark("other gone");
+    }
+    bool ready = false;
+    Routine _UntilReady() {
+        auto isReady = [this] { return ready; };
+        co_await WaitUntil(isReady);
+        Mark("ready");
+    }
+    Routine _AwaitOthersCondition(Stepper* other) {
+        co_await other->_UntilReady();
         Mark("other gone");
     }
 };
@@ -238,4 +248,72 @@ TEST(Routines, WaitUntilChecksOncePerFrameFromTheNextOn) {
     open = true;
     w.StepFrames(1);
     EXPECT_EQ(s->steps, (std::vector<std::string>{"opened@4"}));
+}
+
+// Every routine in a chain belongs to its own object; none may resume once that object is
+// freed, however the free came about (the sanitizer build reports a resumed freed frame).
+TEST(Routines, NoneResumesIntoAnObjectThatHasGone) {
+    // Another object's routine started here: it ends with that object.
+    {
+        TestWorld w;
+        auto* starter = w.Spawn<Stepper>("starter");
+        auto* other = w.Spawn<Stepper>("other");
+        starter->StartRoutine(other->_Wait(0.5f));
+        w.StepFrames(5);
+        w.world().Destroy(other->gameObject());
+        w.StepFrames(60);
+        EXPECT_EQ(w.world().routines().Count(), 0u);
+    }
+    // Awaited routine whose wait falls due on the frame after its object was freed by a
+    // delayed destroy (never flagged for a frame first).
+    {
+        TestWorld w;
+        auto* waiter = w.Spawn<Stepper>("waiter");
+        auto* other = w.Spawn<Stepper>("other");
+        waiter->StartRoutine(waiter->_AwaitOther(other, 0.5f));
+        w.StepFrames(28);
+        w.world().Destroy(other->gameObject(), 0.5f / 60.0f);  // freed at the end of frame 29
+        w.StepFrames(3);
+        EXPECT_EQ(waiter->steps, (std::vector<std::string>{"other gone@30"}));
+        EXPECT_EQ(w.world().routines().Count(), 0u);
+    }
+    // A condition of an object freed the same way is never asked again.
+    {
+        TestWorld w;
+        auto* waiter = w.Spawn<Stepper>("waiter");
+        auto* other = w.Spawn<Stepper>("other");
+        waiter->StartRoutine(waiter->_AwaitOthersCondition(other));
+        w.StepFrames(3);
+        w.world().Destroy(other->gameObject(), 0.5f / 60.0f);
+        w.StepFrames(3);
+        EXPECT_EQ(waiter->steps, (std::vector<std::string>{"other gone@5"}));
+        EXPECT_EQ(w.world().routines().Count(), 0u);
+    }
+}
+
+// A plain behaviour object's routine runs on after its owner lets go of it, and stops with
+// the object it was started on.
+TEST(Routines, APlainHostLivesAsLongAsItsRoutines) {
+    struct State : RoutineHost {
+        int steps = 0;
+        Routine _Run() {
+            for (;;) {
+                co_await NextFrame();
+                ++steps;  // the sanitizer build reports this if the state were freed
+            }
+        }
+    };
+    TestWorld w;
+    auto* enemy = w.Spawn<Stepper>("enemy");
+    auto state = std::make_shared<State>();
+    std::weak_ptr<State> seen = state;
+    enemy->StartRoutine(state->_Run());
+    state.reset();  // replaced by the next state
+    w.StepFrames(3);
+    ASSERT_FALSE(seen.expired());
+    EXPECT_EQ(seen.lock()->steps, 3);
+    w.world().Destroy(enemy->gameObject());
+    w.StepFrames(1);
+    EXPECT_TRUE(seen.expired()) << "the routine ended with its object and let go of the state";
+    EXPECT_EQ(w.world().routines().Count(), 0u);
 }
