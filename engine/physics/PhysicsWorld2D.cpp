@@ -116,6 +116,16 @@ void PhysicsWorld2D::BodyGone(Rigidbody2D& body) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
 }
 
+void PhysicsWorld2D::OnObjectDestroyed(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get())) {
+            if (rb->body_ || std::find(bodies_.begin(), bodies_.end(), rb) != bodies_.end()) BodyGone(*rb);
+        } else if (auto* c = dynamic_cast<Collider2D*>(component.get())) {
+            if (c->listed_ || c->body_ || c->ownStatic_) ColliderGone(*c);
+        }
+    }
+}
+
 void PhysicsWorld2D::ColliderChanged(Collider2D& collider) {
     if (collider.dirty_ && collider.listed_) return;
     collider.dirty_ = true;

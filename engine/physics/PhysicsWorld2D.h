@@ -25,6 +25,8 @@ public:
     static PhysicsWorld2D& Of(World& world);
 
     void FixedStep(float dt) override;
+    // Whatever state its components were left in, nothing of the object stays listed.
+    void OnObjectDestroyed(GameObject& object) override;
 
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask);
     Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask);

@@ -25,6 +25,10 @@ void Rigidbody2D::OnDisable() {
         physics_->Flush();
     }
 }
+// Switched off before, it had no OnDisable now; it must still leave the world's list.
+void Rigidbody2D::OnDestroy() {
+    if (physics_) physics_->BodyGone(*this);
+}
 
 Vector2 Rigidbody2D::velocity() const {
     if (!body_) return pendingVelocity_;

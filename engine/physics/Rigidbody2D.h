@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 v);

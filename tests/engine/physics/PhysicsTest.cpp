@@ -195,3 +195,40 @@ TEST(Physics, TileRunsMergeSoAWalkerNeverSnagsOnSeams) {
     EXPECT_GT(crate->transform()->position().x, 40.0f);
     EXPECT_NEAR(rb->velocity().x, 8.0f, 0.05f) << "a seam would have stopped or slowed it";
 }
+
+// Floors unload with deactivated enemies in them: a body switched off first and destroyed
+// later must still leave the world's lists (the sanitizer build sees any read of it).
+TEST(Physics, ABodySwitchedOffAndThenDestroyedIsForgotten) {
+    struct Case {
+        const char* name;
+        bool deactivateObject;   // else the body alone is disabled
+        bool destroyBodyOnly;    // else the whole object goes
+    };
+    const Case cases[] = {
+        {"body disabled, object destroyed", false, false},
+        {"object deactivated, object destroyed", true, false},
+        {"body disabled, body destroyed", false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestWorld w;
+        Ground(w, {-10, 0}, {std::string(20, '#')});
+        GameObject* enemy = Crate(w, {-3, 3});
+        GameObject* crate = Crate(w, {3, 3});
+        w.StepFrames(2);
+        auto* body = enemy->GetComponent<Rigidbody2D>();
+        if (k.deactivateObject) {
+            enemy->SetActive(false);
+        } else {
+            body->SetEnabled(false);
+        }
+        w.StepFrames(1);
+        if (k.destroyBodyOnly) {
+            w.world().Destroy(body);
+        } else {
+            w.world().Destroy(enemy);
+        }
+        w.StepSeconds(2);
+        EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f) << "the rest of the world steps on";
+    }
+}
