@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -35,7 +39,35 @@ float PlaneAngle(const Transform& t) {
 }
 }  // namespace
 
-struct PhysicsWorld2D::ContactEvent {
+namespace {
+// A pair of colliders, however many shapes each is made of; triggers and solid contacts
+// of the same two colliders are told apart (a collider may change from one to the other).
+struct PairKey {
+    InstanceId a = 0, b = 0;  // a < b
+    bool trigger = false;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& k) const noexcept {
+        std::uint64_t h = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) << 32) | static_cast<std::uint32_t>(k.b);
+        h = (h ^ (k.trigger ? 0x5bd1e995u : 0u)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+struct ContactPair {
+    Ref<Collider2D> a, b;
+    std::string tagA, tagB;  // kept for the survivor when one side is destroyed
+    int layerA = 0, layerB = 0;
+    int touching = 0;        // shape pairs touching now
+    bool reported = false;   // an enter went out, and no exit since
+    bool broken = false;     // fell to none as a collider or body was taken away
+    bool queued = false;     // listed in `changed`
+    Vector2 point, normal;   // of the latest start of touching; normal from a towards b
+    Vector2 relativeVelocity;
+};
+
+struct ContactEvent {
     bool begin = true;
     bool trigger = false;
     Ref<Collider2D> a, b;
@@ -44,13 +76,29 @@ struct PhysicsWorld2D::ContactEvent {
     Vector2 point, normal;  // normal from a towards b
     Vector2 relativeVelocity;
 };
+}  // namespace
 
-class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilter {
-public:
-    explicit Listener(std::vector<ContactEvent>& events) : events_(events) {}
+// Box2D reports every shape pair; the pairs of colliders are counted here. Enter and exit
+// are decided after the step from the counts, so a shape rebuilt while it still overlaps
+// (ended and begun again within one step) tells nobody anything.
+struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
+    b2World world{ToB2(g_gravity)};
+    std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
+    std::vector<PairKey> changed;       // pairs whose count moved since the last dispatch
+    std::vector<ContactEvent> events;   // one dispatch's worth, kept for its capacity
+    int hardEnds = 0;                   // > 0 while a collider or body is taken away
 
-    void BeginContact(b2Contact* contact) override { Record(contact, true); }
-    void EndContact(b2Contact* contact) override { Record(contact, false); }
+    Impl() {
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+    ~Impl() override {
+        // Components are gone by now (the world frees its objects first); drop what is left.
+        world.SetContactListener(nullptr);
+    }
+
+    void BeginContact(b2Contact* contact) override { Touch(contact, true); }
+    void EndContact(b2Contact* contact) override { Touch(contact, false); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = ColliderOf(fa);
@@ -60,52 +108,75 @@ public:
         return !((IgnoreMatrix()[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u);
     }
 
-private:
-    void Record(b2Contact* contact, bool begin) {
+    void Touch(b2Contact* contact, bool begin) {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b) return;
-        ContactEvent e;
-        e.begin = begin;
-        e.trigger = fa->IsSensor() || fb->IsSensor();
-        e.a = a;
-        e.b = b;
-        e.tagA = a->gameObject()->tag;
-        e.tagB = b->gameObject()->tag;
-        e.layerA = a->gameObject()->layer;
-        e.layerB = b->gameObject()->layer;
-        if (begin && !e.trigger) {
-            b2WorldManifold m;
-            contact->GetWorldManifold(&m);
-            e.normal = FromB2(m.normal);
-            if (contact->GetManifold()->pointCount > 0) e.point = FromB2(m.points[0]);
-            e.relativeVelocity = FromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+        bool swapped = a->GetInstanceID() > b->GetInstanceID();
+        if (swapped) {
+            std::swap(a, b);
+            std::swap(fa, fb);
         }
-        events_.push_back(std::move(e));
+        PairKey key{a->GetInstanceID(), b->GetInstanceID(), fa->IsSensor() || fb->IsSensor()};
+        ContactPair* p = nullptr;
+        if (begin) {
+            p = &pairs[key];
+        } else if (auto it = pairs.find(key); it != pairs.end()) {
+            p = &it->second;
+        } else {
+            return;
+        }
+        p->a = a;
+        p->b = b;
+        p->tagA = a->gameObject()->tag;
+        p->tagB = b->gameObject()->tag;
+        p->layerA = a->gameObject()->layer;
+        p->layerB = b->gameObject()->layer;
+        if (begin) {
+            if (p->touching++ == 0 && !key.trigger) {
+                b2WorldManifold m;
+                contact->GetWorldManifold(&m);
+                p->normal = swapped ? -FromB2(m.normal) : FromB2(m.normal);
+                p->point = contact->GetManifold()->pointCount > 0 ? FromB2(m.points[0]) : Vector2{};
+                p->relativeVelocity = FromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+            }
+        } else if (p->touching > 0 && --p->touching == 0 && hardEnds > 0) {
+            p->broken = true;
+        }
+        if (!p->queued) {
+            p->queued = true;
+            changed.push_back(key);
+        }
     }
-    std::vector<ContactEvent>& events_;
 };
 
-PhysicsWorld2D::PhysicsWorld2D()
-    : world_(std::make_unique<b2World>(ToB2(g_gravity))), listener_(std::make_unique<Listener>(events_)) {
-    world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(listener_.get());
-}
+namespace {
+// Marks the contacts that end meanwhile as really ended: a collider switched off and on
+// again within a frame reports them afresh.
+class HardEnds {
+public:
+    explicit HardEnds(int& n) : n_(n) { ++n_; }
+    ~HardEnds() { --n_; }
+    HardEnds(const HardEnds&) = delete;
+    HardEnds& operator=(const HardEnds&) = delete;
 
-PhysicsWorld2D::~PhysicsWorld2D() {
-    // Components are gone by now (the world frees its objects first); drop what is left.
-    world_->SetContactListener(nullptr);
-}
+private:
+    int& n_;
+};
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
     if (auto* p = world.GetModule<PhysicsWorld2D>()) return *p;
     return world.AddModule<PhysicsWorld2D>();
 }
 
-Vector2 PhysicsWorld2D::gravity() const { return FromB2(world_->GetGravity()); }
-void PhysicsWorld2D::SetGravity(Vector2 g) { world_->SetGravity(ToB2(g)); }
+Vector2 PhysicsWorld2D::gravity() const { return FromB2(impl_->world.GetGravity()); }
+void PhysicsWorld2D::SetGravity(Vector2 g) { impl_->world.SetGravity(ToB2(g)); }
 
 // ---------------------------------------------------------------- bookkeeping
 
@@ -133,13 +204,14 @@ void PhysicsWorld2D::ColliderChanged(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::ColliderGone(Collider2D& collider) {
+    HardEnds hard(impl_->hardEnds);
     DestroyFixtures(collider);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
     collider.listed_ = false;
 }
 
 void PhysicsWorld2D::Flush() {
-    if (world_->IsLocked()) return;
+    if (impl_->world.IsLocked()) return;
     while (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
         std::vector<Ref<Rigidbody2D>> bodies = std::move(dirtyBodies_);
         dirtyBodies_.clear();
@@ -170,7 +242,7 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D& rb) {
     def.linearDamping = rb.linearDrag;
     def.linearVelocity = ToB2(rb.pendingVelocity_);
     def.bullet = false;
-    rb.body_ = world_->CreateBody(&def);
+    rb.body_ = impl_->world.CreateBody(&def);
     rb.physics_ = this;
     t->hasChanged = false;
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
@@ -180,6 +252,7 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
+    HardEnds hard(impl_->hardEnds);
     rb.pendingVelocity_ = FromB2(rb.body_->GetLinearVelocity());
     // Its colliders lose their fixtures with it; they find a new home at the next flush.
     for (Collider2D* c : colliders_) {
@@ -189,7 +262,7 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
             ColliderChanged(*c);
         }
     }
-    world_->DestroyBody(rb.body_);  // ends its contacts (EndContact is recorded)
+    impl_->world.DestroyBody(rb.body_);  // ends its contacts (EndContact is recorded)
     rb.body_ = nullptr;
 }
 
@@ -200,15 +273,19 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     c.fixtures_.clear();
     c.body_ = nullptr;
     if (c.ownStatic_) {
-        world_->DestroyBody(c.ownStatic_);
+        impl_->world.DestroyBody(c.ownStatic_);
         c.ownStatic_ = nullptr;
     }
 }
 
 void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     c.dirty_ = false;
+    if (!c.isActiveAndEnabled() || c.IsDestroying()) {
+        HardEnds hard(impl_->hardEnds);
+        DestroyFixtures(c);
+        return;
+    }
     DestroyFixtures(c);
-    if (!c.isActiveAndEnabled() || c.IsDestroying()) return;
     c.physics_ = this;
     if (!c.listed_) {
         colliders_.push_back(&c);
@@ -228,7 +305,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
         def.type = b2_staticBody;
         def.position = ToB2(ct->position());
         def.angle = PlaneAngle(*ct);
-        c.ownStatic_ = world_->CreateBody(&def);
+        c.ownStatic_ = impl_->world.CreateBody(&def);
         body = c.ownStatic_;
     }
     c.rigidbody_ = rb;
@@ -309,7 +386,7 @@ void PhysicsWorld2D::SyncBodiesToTransforms() {
 
 void PhysicsWorld2D::FixedStep(float dt) {
     SyncTransformsToBodies();
-    world_->Step(dt, VelocityIterations, PositionIterations);
+    impl_->world.Step(dt, VelocityIterations, PositionIterations);
     SyncBodiesToTransforms();
     DispatchContacts();
 }
@@ -317,9 +394,44 @@ void PhysicsWorld2D::FixedStep(float dt) {
 void PhysicsWorld2D::DispatchContacts() {
     if (dispatching_) return;
     dispatching_ = true;
-    // Events recorded while dispatching (a listener disabling a collider) wait for the next step.
-    std::vector<ContactEvent> events = std::move(events_);
-    events_.clear();
+    Impl& im = *impl_;
+    std::vector<ContactEvent>& events = im.events;
+    events.clear();
+    auto push = [&events](const ContactPair& p, bool trigger, bool begin) {
+        ContactEvent& e = events.emplace_back();
+        e.begin = begin;
+        e.trigger = trigger;
+        e.a = p.a;
+        e.b = p.b;
+        e.tagA = p.tagA;
+        e.tagB = p.tagB;
+        e.layerA = p.layerA;
+        e.layerB = p.layerB;
+        if (begin) {
+            e.point = p.point;
+            e.normal = p.normal;
+            e.relativeVelocity = p.relativeVelocity;
+        }
+    };
+    for (const PairKey& key : im.changed) {
+        auto it = im.pairs.find(key);
+        if (it == im.pairs.end()) continue;
+        ContactPair& p = it->second;
+        p.queued = false;
+        bool touching = p.touching > 0;
+        if (p.reported && (!touching || p.broken)) {
+            push(p, key.trigger, false);
+            p.reported = false;
+        }
+        if (touching && !p.reported) {
+            push(p, key.trigger, true);
+            p.reported = true;
+        }
+        p.broken = false;
+        if (!touching) im.pairs.erase(it);
+    }
+    im.changed.clear();
+    // Contacts that change while listeners run (one disabling a collider) go out after the next step.
     for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             Collider2D* self = (side == 0 ? e.a : e.b).Get();
@@ -409,7 +521,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     Vector2 d = direction.Normalized();
     if (distance <= 0 || d.SqrMagnitude() == 0) return out;
     ClosestRay cb(mask);
-    world_->RayCast(&cb, ToB2(origin), ToB2(origin + d * distance));
+    impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + d * distance));
     if (!cb.hit) return out;
     out.collider = cb.hit;
     out.point = FromB2(cb.point);
@@ -425,7 +537,7 @@ Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 point, float radius, LayerMask
     circle.m_radius = std::max(radius, 1e-4f);
     b2Transform xf;
     xf.Set(ToB2(point), 0);
-    return Overlap(*world_, circle, xf, mask);
+    return Overlap(impl_->world, circle, xf, mask);
 }
 
 Collider2D* PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angleDegrees, LayerMask mask) {
@@ -434,7 +546,7 @@ Collider2D* PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angleD
     box.SetAsBox(std::max(size.x * 0.5f, 1e-4f), std::max(size.y * 0.5f, 1e-4f));
     b2Transform xf;
     xf.Set(ToB2(point), angleDegrees * Mathf::Deg2Rad);
-    return Overlap(*world_, box, xf, mask);
+    return Overlap(impl_->world, box, xf, mask);
 }
 
 // ---------------------------------------------------------------- the static facade

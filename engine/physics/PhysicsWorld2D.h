@@ -1,15 +1,12 @@
 #pragma once
-// The physics of one world, over Box2D: bodies and colliders kept in step with their
-// transforms, a fixed step, contacts recorded during the step and dispatched after it.
+// The physics of one world: bodies and colliders kept in step with their transforms, a
+// fixed step, contacts counted per collider pair during the step and dispatched after it.
+// The physics library itself stays inside the source file.
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
-
-class b2World;
-class b2Fixture;
 
 namespace engine {
 
@@ -34,7 +31,6 @@ public:
 
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
-    b2World& box2d() { return *world_; }
 
     // Builds what changed since the last step (also done before every query, so a query
     // made right after creating a collider sees it).
@@ -46,10 +42,9 @@ public:
     void ColliderChanged(Collider2D& collider);
     void ColliderGone(Collider2D& collider);
 
-    struct ContactEvent;
-    class Listener;
-
 private:
+    struct Impl;
+
     void BuildBody(Rigidbody2D& rb);
     void DestroyBody(Rigidbody2D& rb);
     void BuildCollider(Collider2D& c);
@@ -59,13 +54,11 @@ private:
     void DispatchContacts();
     bool ColliderFrameChanged(Collider2D& c);
 
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<Impl> impl_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Ref<Rigidbody2D>> dirtyBodies_;
     std::vector<Ref<Collider2D>> dirtyColliders_;
-    std::vector<ContactEvent> events_;
     bool dispatching_ = false;
 };
 

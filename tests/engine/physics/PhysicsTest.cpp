@@ -232,3 +232,74 @@ TEST(Physics, ABodySwitchedOffAndThenDestroyedIsForgotten) {
         EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f) << "the rest of the world steps on";
     }
 }
+
+namespace {
+int CountOf(const std::vector<std::string>& events, const std::string& prefix) {
+    int n = 0;
+    for (const auto& e : events) n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+// The hero's shape: a capsule of three shapes on a body.
+GameObject* Hero(TestWorld& w, Vector3 at) {
+    GameObject* hero = w.Create("hero", at);
+    hero->tag = "Player";
+    hero->AddComponent<Rigidbody2D>();
+    auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+    capsule->size = {0.6f, 1.6f};
+    capsule->friction = 0;
+    return hero;
+}
+
+GameObject* Zone(TestWorld& w, Vector3 at, Vector2 size) {
+    GameObject* zone = w.Create("zone", at);
+    zone->tag = "Zone";
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = size;
+    return zone;
+}
+}  // namespace
+
+// A capsule is three shapes; a hit box or a pick-up must still hear it once.
+TEST(Physics, ContactsAreReportedOncePerColliderPairHoweverManyShapes) {
+    {
+        SCOPED_TRACE("a capsule resting in a trigger");
+        TestWorld w;
+        Ground(w, {-5, 0}, {std::string(10, '#')});
+        GameObject* zone = Zone(w, {0, 1}, {4, 3});
+        auto* zoneLog = zone->AddComponent<ContactLog>();
+        GameObject* hero = Hero(w, {0, 0.9f});
+        auto* heroLog = hero->AddComponent<ContactLog>();
+        w.StepFrames(20);
+        EXPECT_EQ(CountOf(heroLog->events, "enter trigger Zone"), 1);
+        EXPECT_EQ(CountOf(zoneLog->events, "enter trigger Player"), 1);
+        hero->transform()->SetPosition({0, 10});
+        w.StepFrames(2);
+        EXPECT_EQ(CountOf(heroLog->events, "exit trigger Zone"), 1);
+        EXPECT_EQ(CountOf(zoneLog->events, "exit trigger Player"), 1);
+    }
+    {
+        SCOPED_TRACE("a capsule pressed against a wall: all three shapes touch it");
+        TestWorld w;
+        GameObject* wall = w.Create("wall", {1.5f, 0});
+        wall->tag = "Wall";
+        wall->AddComponent<BoxCollider2D>()->size = {1, 4};
+        auto* wallLog = wall->AddComponent<ContactLog>();
+        GameObject* hero = Hero(w, {0, 0});
+        auto* rb = hero->GetComponent<Rigidbody2D>();
+        rb->gravityScale = 0;
+        auto* heroLog = hero->AddComponent<ContactLog>();
+        for (int i = 0; i < 30; ++i) {
+            rb->SetVelocity({2, 0});
+            w.StepFrames(1);
+        }
+        EXPECT_EQ(heroLog->events.size(), 1u) << ::testing::PrintToString(heroLog->events);
+        EXPECT_EQ(CountOf(heroLog->events, "enter Wall"), 1);
+        EXPECT_EQ(CountOf(wallLog->events, "enter Player"), 1);
+        rb->SetVelocity({-5, 0});
+        w.StepFrames(10);
+        EXPECT_EQ(CountOf(heroLog->events, "exit Wall"), 1);
+        EXPECT_EQ(CountOf(wallLog->events, "exit Player"), 1);
+    }
+}
