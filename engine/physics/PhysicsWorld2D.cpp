@@ -356,7 +356,11 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         if (!rb->body_ || !t->hasChanged) continue;
         b2Vec2 p = ToB2(t->position());
         float a = PlaneAngle(*t);
-        if (p != rb->body_->GetPosition() || a != rb->body_->GetAngle()) rb->body_->SetTransform(p, a);
+        if (p != rb->body_->GetPosition() || a != rb->body_->GetAngle()) {
+            rb->body_->SetTransform(p, a);
+            // Asleep, it would hang where it was put and keep the contacts it had.
+            rb->body_->SetAwake(true);
+        }
         t->hasChanged = false;
     }
     for (Collider2D* c : colliders_) {

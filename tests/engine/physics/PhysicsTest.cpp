@@ -303,3 +303,18 @@ TEST(Physics, ContactsAreReportedOncePerColliderPairHoweverManyShapes) {
         EXPECT_EQ(CountOf(wallLog->events, "exit Player"), 1);
     }
 }
+
+// A door moves the hero by code; asleep or not, it leaves the trigger it stood in and falls.
+TEST(Physics, ABodyMovedByCodeWakesUp) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* zone = Zone(w, {0, 1}, {4, 3});
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* crate = Crate(w, {0, 0.5f});
+    w.StepSeconds(2);  // long enough to fall asleep
+    ASSERT_EQ(zoneLog->events, (std::vector<std::string>{"enter trigger Crate @1"}));
+    crate->transform()->SetPosition({0, 8});
+    w.StepFrames(30);
+    EXPECT_LT(crate->transform()->position().y, 7.5f);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter trigger Crate @1", "exit trigger Crate @121"}));
+}
