@@ -1,17 +1,21 @@
 // nightspire: the game's executable.
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "SaveTool.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/content/EditorTypes.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
@@ -20,35 +24,108 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/Nrbf.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
-#include "game/scenes/SaveSystem.h"
 
 namespace {
 
+constexpr int UsageError = 2;  // a bad command line; 1 is a run that failed
+
 struct Options {
     bool headless = false;
-    int frames = -1;  // -1: until the game quits
+    int frames = -1;  // -1: until the game quits (headless: 600, or a replay's length)
     std::uint64_t seed = 0;
     std::string logFile = "nightspire.log";
     std::string platform;
     std::string scene = "Floor1";
     std::string record, replay, bindings, screenshot, exportTypes;
     int width = 1280, height = 720;
+    bool renderAllFrames = false;
+    bool listScenes = false;
 };
+
+// A whole number from min to max, told apart from text that is not a number at all.
+CLI::Validator WholeNumber(long long min, long long max) {
+    std::string range = max == std::numeric_limits<long long>::max()
+                            ? std::to_string(min) + " or more"
+                            : std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& text) -> std::string {
+            long long v = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc::result_out_of_range) return text + " is out of range (" + range + ")";
+            if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+                return "\"" + text + "\" is not a whole number";
+            if (v < min || v > max) return text + " is out of range (" + range + ")";
+            return {};
+        },
+        "INT " + range, "WholeNumber");
+}
+
+CLI::Validator NonNegativeSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::size_t used = 0;
+            double v = 0;
+            try {
+                v = std::stod(text, &used);
+            } catch (const std::exception&) {
+                return "\"" + text + "\" is not a number";
+            }
+            if (used != text.size()) return "\"" + text + "\" is not a number";
+            if (!(v >= 0) || v > 1e9) return text + " is out of range (0 to 1000000000 seconds)";
+            return {};
+        },
+        "SECONDS >= 0", "NonNegativeSeconds");
+}
+
+// Scenes of the content folder that have something to show: they load and place a camera.
+std::vector<std::string> PlayableScenes() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::ContentPaths::Root() + "/Scenes", ec)) {
+        std::string ext = entry.path().extension().string();
+        if (ext == ".tmj" || ext == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<std::string> playable;
+    engine::LogCapture quiet;
+    engine::Log::SetEchoToStderr(false);
+    for (const std::string& name : names) {
+        engine::World world;
+        engine::SceneFiles scenes;
+        world.SetSceneSource(&scenes);
+        auto load = world.LoadSceneAsync(name);
+        for (int i = 0; i < 4 && !load->isDone; ++i) world.Frame();
+        if (load->succeeded && engine::Camera::main()) playable.push_back(name);
+    }
+    engine::Log::SetEchoToStderr(true);
+    return playable;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
 
 int Run(const Options& o, std::uint64_t seed) {
     bool windowed = !o.headless;
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);
+    engine::RenderList::Of(world);  // made now, not by the first sprite in the middle of a frame
     engine::Input& input = engine::Input::Of(world);
     if (!o.bindings.empty()) {
-        std::string error;
-        if (!input.bindings().LoadFile(o.bindings, &error)) engine::Log::Error(error);
+        // A bad entry keeps that action's default; the rest of the file still counts.
+        std::vector<std::string> errors;
+        input.bindings().LoadFile(o.bindings, &errors);
+        for (const std::string& e : errors) engine::Log::Error(e);
     }
     if (!o.replay.empty()) {
         if (!input.StartReplay(o.replay, &seed)) return 1;
@@ -58,8 +135,9 @@ int Run(const Options& o, std::uint64_t seed) {
 
     engine::Renderer2D* renderer = nullptr;
     if (windowed || !o.screenshot.empty()) {
-        renderer = &world.AddModule<engine::Renderer2D>(
-            engine::RenderSettings{.width = o.width, .height = o.height, .headless = !windowed});
+        // Headless, only the screenshot's frame is drawn, unless every frame is to be measured.
+        renderer = &world.AddModule<engine::Renderer2D>(engine::RenderSettings{
+            .width = o.width, .height = o.height, .headless = !windowed, .drawEveryFrame = windowed || o.renderAllFrames});
         if (!renderer->ok()) return 1;
     }
     if (windowed) {
@@ -68,151 +146,140 @@ int Run(const Options& o, std::uint64_t seed) {
     }
 
     auto load = world.LoadSceneAsync(o.scene);
-    game::GameManager::instance();  // the game's coordinator comes up with the first scene
+    // The game's coordinator comes up with the first scene; without it there is no game.
+    if (!game::GameManager::instance()) {
+        engine::Log::Error("The game can't start: the template ", game::GameManager::ResourcePath,
+                           " (content/Resources/", game::GameManager::ResourcePath,
+                           ".json) did not load; its errors are above");
+        engine::Audio::SetBackend(nullptr);
+        return 1;
+    }
 
-    // A headless run is bounded; a window runs until it is closed.
-    int frames = o.frames >= 0 ? o.frames : (windowed ? -1 : 600);
+    // A headless run is bounded: by --frames, a replay's length, or 600 frames.
+    int frames = o.frames >= 0 ? o.frames : (windowed || input.replaying() ? -1 : 600);
     auto last = std::chrono::steady_clock::now();
+    bool checkedScene = false;
+    int status = 0;
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (windowed) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) engine::Application::Quit();
-                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine::Application::Quit();
-                if (renderer->HandleEvent(e)) continue;
-                engine::SdlInput::Feed(input, e, renderer->width(), renderer->height());
-            }
+            engine::SdlInput::PumpEvents(input, &renderer->window());
             auto now = std::chrono::steady_clock::now();
             world.Frame(std::chrono::duration<double>(now - last).count());
             last = now;
         } else {
             world.Frame();
         }
+        if (load->isDone && !checkedScene) {
+            checkedScene = true;
+            if (!load->succeeded) {
+                engine::Log::Error("The scene ", o.scene, " couldn't be loaded; its errors are above");
+                status = 1;
+                break;
+            }
+            if (renderer && !engine::Camera::main()) {
+                engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
+                                   "scenes to play: ", Joined(PlayableScenes()), ")");
+                status = 1;
+                break;
+            }
+        }
         if (engine::Application::quitRequested()) break;
-        if (input.replaying() && input.replayFinished() && frames < 0) break;
+        if (input.replaying() && input.replayFinished() && o.frames < 0) break;
     }
-    if (load->isDone && !load->succeeded) return 1;
-    if (!o.screenshot.empty() && renderer && !renderer->SaveScreenshot(o.screenshot)) return 1;
-    engine::Log::Info("Ran ", world.frameCount(), " frames in ", world.activeScene()->name(), " (", world.time(),
-                      " s of game time)");
-    if (engine::GameObject* hero = world.Find("Hero")) {
-        engine::Vector3 p = hero->transform()->position();
-        engine::Log::Info("Hero at ", p.x, ", ", p.y);
+    if (status == 0 && !o.screenshot.empty() && !renderer->SaveScreenshot(o.screenshot)) status = 1;
+    if (status == 0) {
+        engine::Log::Info("Ran ", world.frameCount(), " frames in ", world.activeScene()->name(), " (", world.time(),
+                          " s of game time)");
+        if (engine::GameObject* hero = world.Find("Hero")) {
+            engine::Vector3 p = hero->transform()->position();
+            engine::Log::Info("Hero at ", p.x, ", ", p.y);
+        }
     }
     engine::Audio::SetBackend(nullptr);
-    return 0;
+    return status;
 }
 
-struct SaveToolOptions {
-    std::string dumpFile;
-    int slot = 0;
-    std::string scene;
-    std::optional<int> score, deaths;
-    std::optional<float> time;
-};
-
-// `nightspire save ...`: the save slots for players and testers.
-int RunSaveTool(const std::string& command, const SaveToolOptions& s) {
-    engine::World world;
-    game::SaveSystem* save = game::SaveSystem::instance();
-    if (!save) return 1;
-    if (command == "slots") {
-        std::cout << "Save slots in " << engine::DataFolder::Root() << "\n";
-        auto slots = save->LoadSlots();
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            std::cout << "Slot" << i << ": ";
-            if (!slots[i]) {
-                std::cout << "empty\n";
-                continue;
-            }
-            const game::GameData& d = *slots[i];
-            std::cout << engine::EnumName(d.currentSceneId) << ", score " << d.score << ", time " << d.timePlaying
-                      << " s, deaths " << d.deathsNumber << "\n";
-        }
-        return 0;
+bool AskedForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") return true;
     }
-    if (command == "dump") {
-        std::string error;
-        auto bytes = engine::DataFolder::ReadFile(s.dumpFile, game::SaveSystem::MaxFileBytes, &error);
-        if (!bytes) {
-            std::cerr << error << "\n";
-            return 1;
-        }
-        std::size_t offset = 0;
-        int graphs = 0;
-        while (offset < bytes->size()) {  // a file may hold several graphs one after the other
-            engine::nrbf::Graph g;
-            if (!engine::nrbf::Read(*bytes, offset, g, error)) {
-                std::cerr << s.dumpFile << ": " << error << "\n";
-                return 1;
-            }
-            // Texts of a damaged file may not be UTF-8: shown with replacement characters.
-            std::cout << engine::nrbf::ToJson(g).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-            ++graphs;
-        }
-        return graphs > 0 ? 0 : 1;
-    }
-    // set
-    auto slot = static_cast<game::SlotId>(s.slot);
-    if (!s.scene.empty()) {
-        auto id = engine::EnumFromName<game::SceneId>(s.scene);
-        if (!id) {
-            std::cerr << "No scene is called " << s.scene << " (MainScreen, Floor1 ... Floor243)\n";
-            return 1;
-        }
-        save->SaveCurrentScene(slot, *id);
-    }
-    if (s.score) save->SaveScore(slot, *s.score);
-    if (s.time) save->SaveTimePlaying(slot, *s.time);
-    if (s.deaths) save->SaveDeathsNumber(slot, *s.deaths);
-    return 0;
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    game::RegisterGameTypes(engine::TypeRegistry::Global());
+    std::string sceneHelp = "Scene to start in (default Floor1";
+    if (AskedForHelp(argc, argv)) sceneHelp += "; scenes: " + Joined(PlayableScenes());
+    sceneHelp += "; --list-scenes prints them)";
+
     CLI::App app{"Nightspire: climb the tower floor by floor."};
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed 1/60 s step");
-    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", o.seed, "Seed of the random source, to replay a run");
+    app.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumber(1, 100'000'000));
+    app.add_option("--seed", o.seed, "Seed of the random source, to replay a run")
+        ->check(WholeNumber(0, std::numeric_limits<long long>::max()));
     app.add_option("--log", o.logFile, "Log file (empty: stderr only)");
-    app.add_option("--scene", o.scene, "Scene to start in (Floor1, MainScreen, ...)");
+    app.add_option("--scene", o.scene, sceneHelp);
+    app.add_flag("--list-scenes", o.listScenes, "Print the scenes there are to play, then exit");
     app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
-    app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 7680));
-    app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 4320));
+    app.add_flag("--render-all-frames", o.renderAllFrames,
+                 "Headless: draw every frame, not only the screenshot's (to measure drawing)");
+    app.add_option("--width", o.width, "Window width in pixels")->check(WholeNumber(160, 7680));
+    app.add_option("--height", o.height, "Window height in pixels")->check(WholeNumber(120, 4320));
     app.add_option("--record", o.record, "Record the run's input to FILE");
-    app.add_option("--replay", o.replay, "Replay the input recorded in FILE (with its seed)")->check(CLI::ExistingFile);
+    app.add_option("--replay", o.replay, "Replay the input recorded in FILE (with its seed; to its end)")
+        ->check(CLI::ExistingFile);
     app.add_option("--bindings", o.bindings, "Key and controller bindings file (JSON)")->check(CLI::ExistingFile);
     app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
     std::string dataDir;
-    app.add_option("--data-dir", dataDir, "Folder of the save slots (default: the platform's data folder)");
-    SaveToolOptions tool;
+    const char* dataDirHelp = "Folder of the save slots (default: the platform's data folder)";
+    app.add_option("--data-dir", dataDir, dataDirHelp);
+    app::SaveToolOptions tool;
     CLI::App* saveCmd = app.add_subcommand("save", "Look at and change the save slots");
     saveCmd->require_subcommand(1);
+    saveCmd->add_option("--data-dir", dataDir, dataDirHelp);
     CLI::App* slotsCmd = saveCmd->add_subcommand("slots", "Print the three slots' summaries");
     CLI::App* dumpCmd = saveCmd->add_subcommand("dump", "Print a save file's object graph as JSON");
     dumpCmd->add_option("FILE", tool.dumpFile, "The file")->required()->check(CLI::ExistingFile);
     CLI::App* setCmd = saveCmd->add_subcommand("set", "Write a slot's variables");
-    setCmd->add_option("--slot", tool.slot, "Slot 0, 1 or 2")->required()->check(CLI::Range(0, 2));
+    setCmd->add_option("--slot", tool.slot, "Slot 0, 1 or 2")->required()->check(WholeNumber(0, 2));
     setCmd->add_option("--scene", tool.scene, "The floor to continue from (Floor1 ...)");
-    setCmd->add_option("--score", tool.score, "Score");
-    setCmd->add_option("--time", tool.time, "Time played, seconds")->check(CLI::NonNegativeNumber);
-    setCmd->add_option("--deaths", tool.deaths, "Number of deaths")->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    setCmd->add_option("--score", tool.score, "Score")->check(WholeNumber(0, std::numeric_limits<int>::max()));
+    setCmd->add_option("--time", tool.time, "Time played, seconds")->check(NonNegativeSeconds());
+    setCmd->add_option("--deaths", tool.deaths, "Number of deaths")->check(WholeNumber(0, std::numeric_limits<int>::max()));
+    for (CLI::App* sub : {slotsCmd, dumpCmd, setCmd}) sub->add_option("--data-dir", dataDir, dataDirHelp);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return UsageError;
+    }
     if (!dataDir.empty()) engine::DataFolder::SetRoot(dataDir);
 
+    if (saveCmd->parsed()) {
+        // The tool prints its own answers and keeps no log file unless asked to.
+        engine::Log::SetMinimumStderrLevel(engine::LogLevel::Error);
+        if (app.count("--log") && !o.logFile.empty() && !engine::Log::SetFile(o.logFile))
+            std::cerr << "Couldn't open the log file " << o.logFile << "\n";
+        const char* command = slotsCmd->parsed() ? "slots" : dumpCmd->parsed() ? "dump" : "set";
+        return app::SaveTool::Run(command, tool);
+    }
+    if (o.listScenes) {
+        for (const std::string& name : PlayableScenes()) std::cout << name << "\n";
+        return 0;
+    }
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
         engine::Log::Error("Couldn't open the log file ", o.logFile);
-    game::RegisterGameTypes(engine::TypeRegistry::Global());
-    if (saveCmd->parsed()) {
-        engine::Log::SetMinimumStderrLevel(engine::LogLevel::Error);  // the tool prints its own answers
-        const char* command = slotsCmd->parsed() ? "slots" : dumpCmd->parsed() ? "dump" : "set";
-        return RunSaveTool(command, tool);
-    }
     if (!o.exportTypes.empty()) {
         std::ofstream out(o.exportTypes);
         out << engine::EditorTypes::Export(engine::TypeRegistry::Global()).dump(2) << '\n';
@@ -221,6 +288,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (!engine::SceneFiles().HasScene(o.scene)) {
+        std::cerr << "--scene: no scene is called " << o.scene << " (scenes: " << Joined(PlayableScenes()) << ")\n";
+        return UsageError;
     }
     std::uint64_t seed = app.count("--seed") ? o.seed : static_cast<std::uint64_t>(std::time(nullptr));
     engine::Random::InitState(seed);

@@ -4,8 +4,10 @@
 //   { "buttons": { "Jump": ["Space", "Z", "pad:a"] },
 //     "axes": { "Horizontal": { "negative": ["Left", "A", "pad:dpleft"],
 //                               "positive": ["Right", "D", "pad:dpright"], "analog": "pad:leftx" } } }
-// Key names are the platform's key names ("Left Ctrl", "Space", "A").
+// Key names are the platform's key names ("Left Ctrl", "Space", "A"); controller inputs are
+// "pad:" and the controller's button or axis name.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,12 @@ struct InputBindings {
     float deadZone = 0.2f;
 
     static InputBindings Defaults();
-    // Entries of the file replace the defaults of the same name; false (with the reason in
-    // `error`) for a missing or malformed file, and then nothing changes.
-    bool LoadFile(const std::string& file, std::string* error);
+    // Entries of the file replace the defaults of the same name. An unknown action or key
+    // name, or a malformed entry, is named in `errors` and that action keeps what it had;
+    // a missing or unreadable file changes nothing. False when there was any error.
+    bool LoadFile(const std::string& file, std::vector<std::string>* errors);
+    // The key's name as key events spell it ("space" is "Space"); empty for no such key.
+    static std::optional<std::string> KeyName(const std::string& name);
 };
 
 }  // namespace engine

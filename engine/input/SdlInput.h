@@ -1,17 +1,20 @@
 #pragma once
-// Turns the platform's events into input: keys by name, game controllers (buttons, the
-// left stick and the d-pad), and the mouse and touches as pointers for the touch kit.
-union SDL_Event;
-
+// The platform's events: closing the window or Escape asks the application to quit, F11 and
+// Alt+Enter toggle fullscreen, and the rest becomes input: keys by name, game controllers
+// (buttons, the left stick and the d-pad), and the mouse and touches as pointers for the
+// touch kit, in the coordinates of the window's view.
 namespace engine {
 
 class Input;
+class Window;
 
 class SdlInput {
 public:
     // Opens the controllers already plugged in; later ones open as they arrive.
     static void OpenControllers();
-    static void Feed(Input& input, const SDL_Event& event, int windowWidth, int windowHeight);
+    // Handles every pending event. Without a window, pointers are in the coordinates of the
+    // window the event came from.
+    static void PumpEvents(Input& input, Window* window);
 };
 
 }  // namespace engine

@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
+
+void Camera::OnEnable() { RenderList::Of(world()).Add(this); }
+void Camera::OnDisable() {
+    if (RenderList* list = RenderList::Find(world())) list->Remove(this);
+}
 
 void Camera::LateUpdate() {
     Transform* target = followTarget.Get();
@@ -38,13 +44,11 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 Camera* Camera::main() {
     World* w = World::CurrentOrNull();
     if (!w) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    RenderList* list = RenderList::Find(*w);
+    if (!list) return nullptr;
+    for (const auto& e : list->cameras())
+        if (e.component->CompareTag("MainCamera")) return e.component;
+    return list->cameras().empty() ? nullptr : list->cameras().front().component;
 }
 
 }  // namespace engine

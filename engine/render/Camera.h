@@ -31,6 +31,8 @@ public:
     Vector2 limitsMax{};
     float aspect = 16.0f / 9.0f;  // set by the renderer from the window
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     // Viewport: (0, 0) bottom left to (1, 1) top right.

@@ -1,17 +1,17 @@
 #pragma once
-// Draws the world: a window (or an off-screen surface when headless), the main camera's
-// view, tile maps and sprites in sorting order. Step 8 of the frame.
+// Draws the world: the main camera's view of the live tile maps and sprites, in sorting
+// order, into the window's view at whole pixels. Step 8 of the frame.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-union SDL_Event;
+#include "engine/render/Image.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 
@@ -20,19 +20,11 @@ class TileMapRenderer;
 class Camera;
 
 struct SpriteFrame {
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* silhouette = nullptr;  // white with the sprite's alpha, for the flash
+    TextureHandle texture;
+    TextureHandle silhouette;  // white with the sprite's alpha, for the flash
     int x = 0, y = 0, w = 0, h = 0;
     Vector2 pivot{0.5f, 0.5f};  // of the frame, from its bottom left, in 0..1
     float pixelsPerUnit = 32;
-};
-
-struct RenderSettings {
-    int width = 1280;
-    int height = 720;
-    std::string title = "Nightspire";
-    bool headless = false;  // no window shown; software rendering for exact screenshots
-    bool vsync = true;
 };
 
 class Renderer2D : public EngineSystem {
@@ -43,40 +35,45 @@ public:
     explicit Renderer2D(RenderSettings settings);
     ~Renderer2D() override;
     // False (with the reason logged) when no window or renderer could be made.
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return window_.ok(); }
 
+    // Draws and shows the frame, unless frames are drawn only on demand.
     void Render() override;
-    // Renders the current frame and writes it as PNG.
+    // Draws the current frame and returns it, or writes it as PNG.
+    std::optional<Image> Capture();
     bool SaveScreenshot(const std::string& file);
-    void ToggleFullscreen();
-    // Handles the window's own events (resize, fullscreen keys); false for others.
-    bool HandleEvent(const SDL_Event& e);
-    int width() const { return width_; }
-    int height() const { return height_; }
+    void ToggleFullscreen() { window_.ToggleFullscreen(); }
+    Window& window() { return window_; }
+    int width() const { return window_.width(); }
+    int height() const { return window_.height(); }
 
     // A sprite by content path ("Sprites/hero.png#idle_0"); null if it cannot be loaded.
     const SpriteFrame* Sprite(const std::string& path);
+    // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
+    std::size_t framesDrawn() const { return framesDrawn_; }
 
 private:
+    struct View;
     void Draw();
-    void DrawTiles(TileMapRenderer& map, const Camera& cam, float ppu);
-    void DrawSprite(SpriteRenderer& s, const Camera& cam, float ppu);
-    SDL_Texture* Texture(const std::string& file, SDL_Texture** silhouette);
+    void DrawTiles(TileMapRenderer& map, const View& view);
+    void DrawSprite(SpriteRenderer& s, const View& view);
+    const SpriteAtlas& Atlas(const std::string& file, const TextureHandle& texture);
 
-    RenderSettings settings_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    int width_ = 0, height_ = 0;
-    struct TextureEntry {
-        SDL_Texture* texture = nullptr;
-        SDL_Texture* silhouette = nullptr;
-        int w = 0, h = 0;
-    };
-    std::map<std::string, TextureEntry> textures_;
+    Window window_;
+    TextureCache textures_;
+    std::map<std::string, SpriteAtlas> atlases_;
     std::map<std::string, std::unique_ptr<SpriteFrame>> frames_;
     std::map<std::string, bool> failed_;
+    struct Item {
+        int layer, order, kind;
+        std::size_t sequence;
+        TileMapRenderer* map;
+        SpriteRenderer* sprite;
+    };
+    std::vector<Item> items_;
     std::size_t drawn_ = 0;
+    std::size_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     void SetTextureOffset(const std::string& property, Vector2 offset) {
         if (property == "_MainTex") textureOffset = offset;
     }
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     std::string sortingLayerName = "Ground";
     int sortingOrder = 0;
     Color color = Color::white();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

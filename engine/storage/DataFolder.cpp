@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -38,28 +43,67 @@ bool DataFolder::IsPlainName(const std::string& name) {
     return true;
 }
 
+namespace {
+std::string Reason() { return std::strerror(errno); }
+
+// Flushes a folder's entries (a rename in it) to the disk.
+bool SyncFolder(const std::string& folder, std::string* error) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "couldn't open the folder " + folder + " to flush it: " + Reason();
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok && error) *error = "couldn't flush the folder " + folder + ": " + Reason();
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
 bool DataFolder::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
     std::error_code ec;
     std::filesystem::path p(path);
+    std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "couldn't write " + temp;
-            std::filesystem::remove(temp, ec);
-            return false;
+    // The new bytes reach the disk before they take the old file's name, and the name
+    // change reaches it before we report success: a power cut leaves the old file or the new.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = "couldn't write " + path + " (through " + temp + "): " + Reason();
+        return false;
+    }
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else {
+            data += n;
+            left -= static_cast<std::size_t>(n);
         }
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = "couldn't replace " + path + ": " + ec.message();
+    if (!ok && error) *error = "couldn't write " + path + " (through " + temp + "): " + Reason();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        if (error) *error = "couldn't flush " + path + " (through " + temp + ") to the disk: " + Reason();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        if (error) *error = "couldn't write " + path + " (through " + temp + "): " + Reason();
+    }
+    if (!ok) {
         std::filesystem::remove(temp, ec);
         return false;
     }
-    return true;
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        if (error) *error = "couldn't replace " + path + ": " + Reason();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return SyncFolder(folder, error);
 }
 
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadFile(const std::string& path, std::size_t maxBytes,

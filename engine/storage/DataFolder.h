@@ -16,8 +16,9 @@ public:
 
     // One plain file name: no separator, not "." or "..", not empty, no control characters.
     static bool IsPlainName(const std::string& name);
-    // Writes a temporary file beside it and renames it over the old one, so a crash never
-    // leaves half a file. Creates the folder when missing.
+    // Writes a temporary file beside it, flushes it to the disk, renames it over the old one
+    // and flushes the folder, so neither a crash nor a power cut leaves half a file. Creates
+    // the folder when missing. False, with the file named in `error`, when any step fails.
     static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes,
                                                              std::string* error);

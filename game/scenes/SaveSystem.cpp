@@ -156,8 +156,8 @@ std::vector<std::optional<GameData>> SaveSystem::LoadSlots() const {
 
 // ---------------------------------------------------------------- variables
 
-void SaveSystem::SaveCurrentScene(SlotId slot, SceneId id) {
-    WriteObject(SlotFolderName(slot), VariableFile(VariableId::CurrentSceneId),
+bool SaveSystem::SaveCurrentScene(SlotId slot, SceneId id) {
+    return WriteObject(SlotFolderName(slot), VariableFile(VariableId::CurrentSceneId),
                 nrbf::Graph::BoxedEnum("SceneId", static_cast<int>(id), libraryName));
 }
 
@@ -165,18 +165,18 @@ SceneId SaveSystem::LoadCurrentScene(SlotId slot) const {
     return static_cast<SceneId>(ReadInt(slot, VariableId::CurrentSceneId).value_or(static_cast<int>(SceneId::Floor1)));
 }
 
-void SaveSystem::SaveScore(SlotId slot, int score) {
-    WriteObject(SlotFolderName(slot), VariableFile(VariableId::Score), nrbf::Graph::BoxedInt32(score));
+bool SaveSystem::SaveScore(SlotId slot, int score) {
+    return WriteObject(SlotFolderName(slot), VariableFile(VariableId::Score), nrbf::Graph::BoxedInt32(score));
 }
 int SaveSystem::LoadScore(SlotId slot) const { return ReadInt(slot, VariableId::Score).value_or(0); }
 
-void SaveSystem::SaveDeathsNumber(SlotId slot, int deaths) {
-    WriteObject(SlotFolderName(slot), VariableFile(VariableId::DeathsNumber), nrbf::Graph::BoxedInt32(deaths));
+bool SaveSystem::SaveDeathsNumber(SlotId slot, int deaths) {
+    return WriteObject(SlotFolderName(slot), VariableFile(VariableId::DeathsNumber), nrbf::Graph::BoxedInt32(deaths));
 }
 int SaveSystem::LoadDeathsNumber(SlotId slot) const { return ReadInt(slot, VariableId::DeathsNumber).value_or(0); }
 
-void SaveSystem::SaveTimePlaying(SlotId slot, float seconds) {
-    WriteObject(SlotFolderName(slot), VariableFile(VariableId::TimePlaying), nrbf::Graph::BoxedSingle(seconds));
+bool SaveSystem::SaveTimePlaying(SlotId slot, float seconds) {
+    return WriteObject(SlotFolderName(slot), VariableFile(VariableId::TimePlaying), nrbf::Graph::BoxedSingle(seconds));
 }
 
 float SaveSystem::LoadTimePlaying(SlotId slot) const {
@@ -184,11 +184,11 @@ float SaveSystem::LoadTimePlaying(SlotId slot) const {
     return value ? value->AsSingle().value_or(0) : 0;
 }
 
-void SaveSystem::SaveGameData(SlotId slot, const GameData& data) {
+bool SaveSystem::SaveGameData(SlotId slot, const GameData& data) {
     // The deaths file is left as it is: a new game in an old slot keeps its deaths.
-    SaveCurrentScene(slot, data.currentSceneId);
-    SaveTimePlaying(slot, data.timePlaying);
-    SaveScore(slot, data.score);
+    bool ok = SaveCurrentScene(slot, data.currentSceneId);
+    ok = SaveTimePlaying(slot, data.timePlaying) && ok;
+    return SaveScore(slot, data.score) && ok;
 }
 
 std::optional<GameData> SaveSystem::LoadGameData(SlotId slot) const {

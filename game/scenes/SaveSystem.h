@@ -44,25 +44,25 @@ public:
     std::vector<std::optional<GameData>> LoadSlots() const;
     bool SlotExists(SlotId slotId) const;
 
-    // ---- variables
+    // ---- variables (a save is false, logged with its file, when it could not be written)
     void SaveCurrentScene(SceneId id) { SaveCurrentScene(currentSlot, id); }
-    void SaveCurrentScene(SlotId slot, SceneId id);
+    bool SaveCurrentScene(SlotId slot, SceneId id);
     SceneId LoadCurrentScene() const { return LoadCurrentScene(currentSlot); }
     SceneId LoadCurrentScene(SlotId slot) const;
     void SaveScore(int score) { SaveScore(currentSlot, score); }
-    void SaveScore(SlotId slot, int score);
+    bool SaveScore(SlotId slot, int score);
     int LoadScore() const { return LoadScore(currentSlot); }
     int LoadScore(SlotId slot) const;
     void SaveDeathsNumber(int deaths) { SaveDeathsNumber(currentSlot, deaths); }
-    void SaveDeathsNumber(SlotId slot, int deaths);
+    bool SaveDeathsNumber(SlotId slot, int deaths);
     int LoadDeathsNumber() const { return LoadDeathsNumber(currentSlot); }
     int LoadDeathsNumber(SlotId slot) const;
     void SaveTimePlaying(float seconds) { SaveTimePlaying(currentSlot, seconds); }
-    void SaveTimePlaying(SlotId slot, float seconds);
+    bool SaveTimePlaying(SlotId slot, float seconds);
     float LoadTimePlaying() const { return LoadTimePlaying(currentSlot); }
     float LoadTimePlaying(SlotId slot) const;
     void SaveGameData(const GameData& data) { SaveGameData(currentSlot, data); }
-    void SaveGameData(SlotId slot, const GameData& data);
+    bool SaveGameData(SlotId slot, const GameData& data);
     std::optional<GameData> LoadGameData() const { return LoadGameData(currentSlot); }
     std::optional<GameData> LoadGameData(SlotId slot) const;
 

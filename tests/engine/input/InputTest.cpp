@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/Application.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -31,12 +32,21 @@ SDL_Event PadAxis(SDL_GameControllerAxis a, Sint16 v) {
     e.caxis.value = v;
     return e;
 }
+// The platform's event queue, as the game's event pump reads it.
+struct EventQueue {
+    EventQueue() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+    ~EventQueue() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+};
 }  // namespace
 
 TEST(Input, KeysAndControllersMakeTheNamedAxesAndButtons) {
+    EventQueue queue;
     TestWorld w;
     Input& in = w.Input();
-    auto feed = [&](const SDL_Event& e) { SdlInput::Feed(in, e, 1280, 720); };
+    auto feed = [&](SDL_Event e) {
+        SDL_PushEvent(&e);
+        SdlInput::PumpEvents(in, nullptr);
+    };
     struct Case {
         std::vector<SDL_Event> events;
         float horizontal, vertical;
@@ -74,18 +84,40 @@ TEST(Input, KeysAndControllersMakeTheNamedAxesAndButtons) {
     }
 }
 
+TEST(Input, ClosingTheWindowOrEscapeQuitsAndIsNoInput) {
+    EventQueue queue;
+    TestWorld w;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    for (SDL_Event e : {quit, Key(SDLK_ESCAPE, true)}) {
+        Application::ResetQuit();
+        SDL_PushEvent(&e);
+        SdlInput::PumpEvents(w.Input(), nullptr);
+        EXPECT_TRUE(Application::quitRequested()) << e.type;
+    }
+    Application::ResetQuit();
+    SDL_Event f11 = Key(SDLK_F11, true);
+    SDL_PushEvent(&f11);
+    SdlInput::PumpEvents(w.Input(), nullptr);
+    EXPECT_FALSE(Application::quitRequested());
+}
+
 TEST(Input, ASettingsFileOverridesTheTable) {
     TestWorld w;
     std::string dir = ::testing::TempDir();
     std::ofstream(dir + "bindings.json") << R"({"buttons": {"Jump": ["Up"]}, "axes": {"Horizontal": {"negative": ["J"], "positive": ["L"]}}})";
     std::ofstream(dir + "broken.json") << R"({"buttons": {"Jump": "Up"}})";
     InputBindings& b = w.Input().bindings();
-    std::string error;
-    EXPECT_FALSE(b.LoadFile(dir + "broken.json", &error));
-    EXPECT_NE(error.find("buttons.Jump"), std::string::npos) << error;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(b.LoadFile(dir + "broken.json", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("buttons.Jump"), std::string::npos) << errors[0];
     EXPECT_EQ(b.buttons["Jump"], (std::vector<std::string>{"Space", "Z", "pad:a"})) << "nothing changed";
-    EXPECT_FALSE(b.LoadFile(dir + "missing.json", &error));
-    ASSERT_TRUE(b.LoadFile(dir + "bindings.json", &error)) << error;
+    errors.clear();
+    EXPECT_FALSE(b.LoadFile(dir + "missing.json", &errors));
+    EXPECT_EQ(errors.size(), 1u);
+    errors.clear();
+    ASSERT_TRUE(b.LoadFile(dir + "bindings.json", &errors)) << errors.front();
     w.Input().KeyEvent("L", true);
     w.Input().KeyEvent("Up", true);
     w.StepFrames(1);
@@ -107,4 +139,35 @@ TEST(Input, ADamagedRecordingIsRefusedWithItsLine) {
     std::ofstream(file) << "garbage\n";
     EXPECT_FALSE(w.Input().StartReplay(file, &seed));
     EXPECT_FALSE(w.Input().StartReplay(file + ".none", &seed));
+}
+
+// An unknown name is an error that names it; that action keeps its default and the rest
+// of the file still counts.
+TEST(Input, UnknownActionsAndKeysAreNamedAndKeepTheirDefaults) {
+    TestWorld w;
+    std::string file = ::testing::TempDir() + "bindings-unknown.json";
+    std::ofstream(file) << R"({"buttons": {"Jump": ["Spacebar"], "Attack": ["space"], "Jmup": ["J"]},
+                               "axes": {"Horizontal": {"negative": ["J"], "positive": ["Rihgt"]},
+                                        "Vertical": {"analog": "pad:lefty", "negative": ["pad:dpdown"]},
+                                        "Sideways": {"negative": ["Q"]}}})";
+    InputBindings& b = w.Input().bindings();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(b.LoadFile(file, &errors));
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    struct Named {
+        const char* text;
+    };
+    for (Named n : {Named{"buttons.Jump: no key is called \"Spacebar\""}, Named{"buttons.Jmup: no button is called"},
+                    Named{"axes.Horizontal.positive: no key is called \"Rihgt\""}, Named{"axes.Sideways: no axis"}})
+        EXPECT_NE(all.find(n.text), std::string::npos) << n.text << " in\n" << all;
+    EXPECT_EQ(errors.size(), 4u) << all;
+    EXPECT_NE(all.find(file), std::string::npos) << "the file is named";
+    InputBindings defaults = InputBindings::Defaults();
+    EXPECT_EQ(b.buttons["Jump"], defaults.buttons["Jump"]) << "a bad key keeps the action's default";
+    EXPECT_EQ(b.axes["Horizontal"].positive, defaults.axes["Horizontal"].positive);
+    EXPECT_EQ(b.axes["Horizontal"].negative, defaults.axes["Horizontal"].negative) << "taken whole or not at all";
+    EXPECT_EQ(b.buttons["Attack"], (std::vector<std::string>{"Space"})) << "good entries count, spelled as events spell them";
+    EXPECT_EQ(b.axes["Vertical"].negative, (std::vector<std::string>{"pad:dpdown"}));
+    EXPECT_FALSE(b.buttons.count("Jmup"));
 }

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,23 +14,17 @@ using namespace engine;
 using testing_support::TestWorld;
 
 namespace {
-SDL_Color PixelAt(const std::string& file, int x, int y) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    EXPECT_NE(s, nullptr);
-    SDL_Color c{0, 0, 0, 0};
-    if (!s) return c;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    c = {p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(s);
-    return c;
+Rgba PixelAt(const std::string& file, int x, int y) {
+    std::string error;
+    std::optional<Image> image = Image::Load(file, &error);
+    EXPECT_TRUE(image) << error;
+    return image ? image->At(x, y) : Rgba{};
 }
 }  // namespace
 
 TEST(Render, HeadlessScreenshotsShowSpritesInSortingOrderWithTheFlash) {
     TestWorld w;
-    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 320, .height = 180, .headless = true});
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 320, .height = 180, .viewWidth = 320, .viewHeight = 180, .headless = true});
     ASSERT_TRUE(r.ok());
     GameObject* cam = w.Create("cam", {0, 0});
     cam->tag = "MainCamera";
@@ -50,11 +42,11 @@ TEST(Render, HeadlessScreenshotsShowSpritesInSortingOrderWithTheFlash) {
     w.StepFrames(1);
     std::string shot = ::testing::TempDir() + "render-test.png";
     ASSERT_TRUE(r.SaveScreenshot(shot));
-    SDL_Color bg = PixelAt(shot, 5, 5);
+    Rgba bg = PixelAt(shot, 5, 5);
     EXPECT_EQ(bg.b, 255);
     EXPECT_EQ(bg.r, 0);
     // The hero stands at the centre, its body about a unit above its feet: fully flashed red.
-    SDL_Color body = PixelAt(shot, 160, 90 + 45 - 45);
+    Rgba body = PixelAt(shot, 160, 90 + 45 - 45);
     EXPECT_GT(body.r, 200) << int(body.r) << "," << int(body.g) << "," << int(body.b);
     EXPECT_LT(body.g, 60);
     EXPECT_GE(r.drawnLastFrame(), 2u);
@@ -117,18 +109,15 @@ TEST(Render, AFollowingCameraKeepsItsViewInsideItsLimits) {
 TEST(Render, TheMainTextureOffsetScrollsAndWraps) {
     testing_support::ScratchContent content;
     // A two-pixel image: red on the left, blue on the right.
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<Uint8*>(img->pixels);
-    const Uint8 red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
-    std::memcpy(px, red, 4);
-    std::memcpy(px + 4, blue, 4);
+    Image img(2, 1);
+    img.Set(0, 0, {255, 0, 0, 255});
+    img.Set(1, 0, {0, 0, 255, 255});
     std::filesystem::create_directories(content.root() + "/Sprites");
-    ASSERT_EQ(IMG_SavePNG(img, (content.root() + "/Sprites/band.png").c_str()), 0);
-    SDL_FreeSurface(img);
+    ASSERT_TRUE(img.SavePng(content.root() + "/Sprites/band.png", nullptr));
     content.Write("Sprites/band.json", R"({"pixelsPerUnit": 0.5})");  // two pixels make four units
 
     TestWorld w;
-    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 200, .height = 100, .headless = true});
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 200, .height = 100, .viewWidth = 200, .viewHeight = 100, .headless = true});
     ASSERT_TRUE(r.ok());
     auto* cam = w.Spawn<Camera>("cam");
     cam->orthographicSize = 1;  // 2 units high, 4 wide: the band fills the view

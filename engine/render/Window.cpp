@@ -1,0 +1,187 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* view = nullptr;  // the game's own resolution
+    std::vector<SDL_Texture*> textures;
+    bool videoStarted = false;
+};
+
+Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std::make_unique<Impl>()) {
+    settings_.viewWidth = std::max(1, settings_.viewWidth);
+    settings_.viewHeight = std::max(1, settings_.viewHeight);
+    if (settings_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Couldn't start the video: ", SDL_GetError());
+        return;
+    }
+    impl_->videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.headless) flags = SDL_WINDOW_HIDDEN;
+    impl_->window = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings_.width, settings_.height, flags);
+    if (!impl_->window) {
+        Log::Error("Couldn't open the window: ", SDL_GetError());
+        return;
+    }
+    if (!settings_.headless) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
+    }
+    if (!impl_->renderer)
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl_->renderer) {
+        Log::Error("Couldn't make a renderer: ", SDL_GetError());
+        return;
+    }
+    impl_->view = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                    settings_.viewWidth, settings_.viewHeight);
+    if (!impl_->view) {
+        Log::Error("Couldn't make the ", settings_.viewWidth, "×", settings_.viewHeight, " view: ", SDL_GetError());
+        SDL_DestroyRenderer(impl_->renderer);
+        impl_->renderer = nullptr;
+        return;
+    }
+    SDL_SetTextureScaleMode(impl_->view, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(impl_->view, SDL_BLENDMODE_NONE);  // opaque: copied over the bars as it is
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+}
+
+Window::~Window() {
+    for (SDL_Texture* t : impl_->textures)
+        if (t) SDL_DestroyTexture(t);
+    if (impl_->view) SDL_DestroyTexture(impl_->view);
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+bool Window::ok() const { return impl_->renderer != nullptr; }
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+PixelRect Window::ViewArea() const {
+    int w = width(), h = height();
+    int vw = settings_.viewWidth, vh = settings_.viewHeight;
+    int scale = std::min(w / vw, h / vh);
+    PixelRect r;
+    if (scale >= 1) {
+        r.w = vw * scale;
+        r.h = vh * scale;
+    } else {
+        // Smaller than the view itself: shrunk to fit, the one case of an uneven scale.
+        float s = std::min(static_cast<float>(w) / static_cast<float>(vw), static_cast<float>(h) / static_cast<float>(vh));
+        r.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(vw) * s)));
+        r.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(vh) * s)));
+    }
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
+}
+
+Vector2 Window::WindowToView(Vector2 f) const {
+    PixelRect a = ViewArea();
+    if (a.w <= 0 || a.h <= 0) return {};
+    return {(f.x * static_cast<float>(width()) - static_cast<float>(a.x)) / static_cast<float>(a.w),
+            (f.y * static_cast<float>(height()) - static_cast<float>(a.y)) / static_cast<float>(a.h)};
+}
+
+TextureHandle Window::CreateTexture(const Image& image) {
+    if (!impl_->renderer || image.empty()) return {};
+    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                       image.height());
+    if (!t) {
+        Log::Error("Couldn't make a texture: ", SDL_GetError());
+        return {};
+    }
+    SDL_UpdateTexture(t, nullptr, image.bytes().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    impl_->textures.push_back(t);
+    return {static_cast<int>(impl_->textures.size()) - 1, image.width(), image.height()};
+}
+
+void Window::BeginFrame(Color bg) {
+    if (!impl_->renderer) return;
+    SDL_SetRenderTarget(impl_->renderer, impl_->view);
+    SDL_SetRenderDrawColor(impl_->renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angle, Vector2 center,
+                  bool flipX) {
+    if (!impl_->renderer || texture.id < 0 || static_cast<std::size_t>(texture.id) >= impl_->textures.size()) return;
+    SDL_Texture* t = impl_->textures[static_cast<std::size_t>(texture.id)];
+    SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(t, Byte(tint.a));
+    SDL_Rect src{source.x, source.y, source.w, source.h};
+    SDL_FRect dst{target.x, target.y, target.w, target.h};
+    if (angle == 0 && !flipX) {
+        SDL_RenderCopyF(impl_->renderer, t, &src, &dst);
+    } else {
+        SDL_FPoint c{center.x, center.y};
+        SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, angle, &c, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void Window::EndFrame() {
+    if (!impl_->renderer) return;
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    PixelRect a = ViewArea();
+    SDL_Rect dst{a.x, a.y, a.w, a.h};
+    SDL_RenderCopy(impl_->renderer, impl_->view, nullptr, &dst);
+}
+
+void Window::Present() {
+    if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
+
+std::optional<Image> Window::ReadPixels() {
+    if (!impl_->renderer) return std::nullopt;
+    Image image(width(), height());
+    if (image.empty() || SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(),
+                                              image.width() * 4) != 0) {
+        Log::Error("Couldn't read the frame: ", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+void Window::ToggleFullscreen() {
+    if (!impl_->window || settings_.headless) return;
+    bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine
