@@ -55,6 +55,7 @@ def shade(c, k):
 # ---------------------------------------------------------------- the hero
 
 FW, FH = 32, 56  # one frame; 32 pixels make one world unit
+FEET_BELOW_ORIGIN = 0.04  # the bottom of the hero's capsule (standing and crouching), in units
 STEEL = (150, 160, 180)
 DARK = (40, 42, 58)
 CAPE = (150, 30, 45)
@@ -79,18 +80,19 @@ def hero_frame(pose, t):
         leg_a, leg_b = -3, 2
     if pose == "attack":
         arm = t + 1
-    top = 6 + bob + (16 if crouch else 0)
+    top = 10 + bob + (16 if crouch else 0)
+    foot = FH - 4  # the boots stand on the frame's bottom row while the body bobs
     cx = 15
     # cape behind
     im.rect(cx - 7, top + 12, 5, 20 - (10 if crouch else 0), shade(CAPE, 0.8))
     # legs
     if not crouch:
         for dx, off in ((-3, leg_a), (2, leg_b)):
-            im.rect(cx + dx + (off // 2), top + 30, 4, 14, DARK)
-            im.rect(cx + dx + (off // 2), top + 42, 5, 4, shade(STEEL, 0.6))
+            im.rect(cx + dx + (off // 2), top + 30, 4, foot - (top + 30), DARK)
+            im.rect(cx + dx + (off // 2), foot, 5, 4, shade(STEEL, 0.6))
     else:
-        im.rect(cx - 5, top + 22, 11, 6, DARK)
-        im.rect(cx - 6, top + 26, 13, 4, shade(STEEL, 0.6))
+        im.rect(cx - 5, top + 22, 11, foot - (top + 22), DARK)
+        im.rect(cx - 6, foot, 13, 4, shade(STEEL, 0.6))
     # body (armour)
     body_h = 18 if not crouch else 12
     im.rect(cx - 6, top + 12, 12, body_h, STEEL)
@@ -135,8 +137,9 @@ def make_hero():
     for pose, n in HERO_POSES:
         for t in range(n):
             atlas.blit(hero_frame(pose, t), i * FW, 0)
-            # the pivot is at the feet, a little above the bottom edge
-            meta["frames"][f"{pose}_{t}"] = {"x": i * FW, "y": 0, "w": FW, "h": FH, "pivot": [0.5, 2.0 / FH]}
+            # The feet are the frame's bottom edge. The hero's colliders reach 0.04 units below
+            # its origin, so the pivot sits that far above the feet: the boots touch the ground.
+            meta["frames"][f"{pose}_{t}"] = {"x": i * FW, "y": 0, "w": FW, "h": FH, "pivot": [0.5, FEET_BELOW_ORIGIN * 32 / FH]}
             i += 1
     atlas.save(os.path.join(ROOT, "Sprites", "hero.png"))
     with open(os.path.join(ROOT, "Sprites", "hero.json"), "w") as f:
@@ -177,12 +180,12 @@ def make_tiles():
                 tile.rect(10, 6, 12, 20, (20, 22, 40))
                 tile.rect(12, 8, 8, 16, (60, 70, 130))
                 tile.rect(15, 8, 2, 16, (20, 22, 40))
+        # Pillars and torches are decorations: transparent around them, so the wall tile
+        # drawn beneath shows through.
         elif name == "pillar":
-            tile.rect(0, 0, T, T, (38, 36, 54))
             tile.rect(8, 0, 16, T, (70, 66, 88))
             tile.rect(10, 0, 3, T, (95, 90, 115))
         elif name == "torch":
-            tile.rect(0, 0, T, T, (38, 36, 54))
             tile.rect(14, 14, 4, 12, (90, 60, 30))
             tile.rect(12, 6, 8, 8, (250, 170, 40))
             tile.rect(14, 4, 4, 6, (255, 230, 120))

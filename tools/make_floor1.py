@@ -37,6 +37,7 @@ fill(86, 10, 93, 10)
 
 ground = []
 background = []
+decorations = []  # drawn over the wall: their tiles are transparent around them
 for y in range(H):
     for x in range(W):
         if solid[y][x]:
@@ -47,12 +48,16 @@ for y in range(H):
             background.append(EMPTY)
         elif x % 12 == 6 and 4 <= y <= 6:
             background.append(WINDOW)
-        elif x % 16 == 3 and y == 14:
-            background.append(TORCH)
-        elif x % 24 == 0 and y > 1:
-            background.append(PILLAR)
         else:
             background.append(WALL)
+        if solid[y][x]:
+            decorations.append(EMPTY)
+        elif x % 16 == 3 and y == 14:
+            decorations.append(TORCH)
+        elif x % 24 == 0 and y > 1:
+            decorations.append(PILLAR)
+        else:
+            decorations.append(EMPTY)
 
 def props(**kv):
     types = {bool: "bool", int: "int", float: "float", str: "string"}
@@ -72,13 +77,15 @@ objects = [
 tmj = {
     "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
     "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-    "tilewidth": 32, "tileheight": 32, "nextlayerid": 4, "nextobjectid": 3,
+    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": 3,
     "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 192,
                   "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 6, "tilecount": 6,
                   "margin": 0, "spacing": 0}],
     "layers": [
         {"id": 1, "name": "Background", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
          "opacity": 1, "visible": True, "data": background, "properties": props(sortingLayer="Background")},
+        {"id": 4, "name": "Decorations", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
+         "opacity": 1, "visible": True, "data": decorations, "properties": props(sortingLayer="Background")},
         {"id": 2, "name": "Ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
          "opacity": 1, "visible": True, "data": ground,
          "properties": props(collision=True, layer="Ground", tag="Ground", sortingLayer="Ground")},
