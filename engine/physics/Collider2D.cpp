@@ -31,12 +31,15 @@ void Collider2D::MarkDirty() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.Get(); }
 
+// Setters called every frame with the same value (an animation) must not rebuild the shapes.
 void Collider2D::SetIsTrigger(bool trigger) {
+    if (isTrigger == trigger) return;
     isTrigger = trigger;
     MarkDirty();
 }
 
 void Collider2D::SetOffset(Vector2 o) {
+    if (offset == o) return;
     offset = o;
     MarkDirty();
 }
@@ -78,6 +81,7 @@ void BoxCollider2D::Describe(ClassBuilder<BoxCollider2D>& b) {
     b.Field("size", &BoxCollider2D::size);
 }
 void BoxCollider2D::SetSize(Vector2 s) {
+    if (size == s) return;
     size = s;
     MarkDirty();
 }
@@ -90,6 +94,7 @@ void CircleCollider2D::Describe(ClassBuilder<CircleCollider2D>& b) {
     b.Field("radius", &CircleCollider2D::radius);
 }
 void CircleCollider2D::SetRadius(float r) {
+    if (radius == r) return;
     radius = r;
     MarkDirty();
 }
@@ -102,6 +107,7 @@ void CapsuleCollider2D::Describe(ClassBuilder<CapsuleCollider2D>& b) {
     b.Field("size", &CapsuleCollider2D::size);
 }
 void CapsuleCollider2D::SetSize(Vector2 s) {
+    if (size == s) return;
     size = s;
     MarkDirty();
 }

@@ -285,6 +285,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
         DestroyFixtures(c);
         return;
     }
+    WakeTouching(c);
     DestroyFixtures(c);
     c.physics_ = this;
     if (!c.listed_) {
@@ -332,6 +333,19 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     }
     ct->hasChanged = false;
     if (rb) rb->SetMass(rb->mass);  // the body's mass is set, not summed from its shapes
+}
+
+// A rebuilt shape ends its contacts and the next step begins them again; asleep, neither
+// body would be looked at, and a contact that still overlaps would seem to end.
+void PhysicsWorld2D::WakeTouching(Collider2D& c) {
+    if (!c.body_) return;
+    for (b2ContactEdge* edge = c.body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        if (ColliderOf(contact->GetFixtureA()) != &c && ColliderOf(contact->GetFixtureB()) != &c) continue;
+        contact->GetFixtureA()->GetBody()->SetAwake(true);
+        contact->GetFixtureB()->GetBody()->SetAwake(true);
+    }
 }
 
 bool PhysicsWorld2D::ColliderFrameChanged(Collider2D& c) {

@@ -49,6 +49,7 @@ private:
     void DestroyBody(Rigidbody2D& rb);
     void BuildCollider(Collider2D& c);
     void DestroyFixtures(Collider2D& c);
+    void WakeTouching(Collider2D& c);
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void DispatchContacts();

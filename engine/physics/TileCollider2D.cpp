@@ -12,13 +12,14 @@ void TileCollider2D::Describe(ClassBuilder<TileCollider2D>& b) {
 }
 
 void TileCollider2D::SetTiles(int width, int height, const std::vector<bool>& solid) {
+    std::vector<std::string> before = std::move(rows);
     rows.assign(static_cast<std::size_t>(std::max(height, 0)), std::string(static_cast<std::size_t>(std::max(width, 0)), '.'));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
             if (i < solid.size() && solid[i]) rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
         }
-    MarkDirty();
+    if (rows != before) MarkDirty();
 }
 
 std::vector<TileCollider2D::Rect> TileCollider2D::MergedRects() const {

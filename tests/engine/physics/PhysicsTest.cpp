@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -317,4 +318,64 @@ TEST(Physics, ABodyMovedByCodeWakesUp) {
     w.StepFrames(30);
     EXPECT_LT(crate->transform()->position().y, 7.5f);
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter trigger Crate @1", "exit trigger Crate @121"}));
+}
+
+// The hero's animation sets its capsule every frame; an unchanged value must not rebuild
+// it, and a changed one that still overlaps must not end and begin the contact again.
+TEST(Physics, ResizingAColliderKeepsItsContactsWhileTheyStillOverlap) {
+    TestWorld w;
+    auto* groundTiles = Ground(w, {-5, 0}, {std::string(10, '#')})->GetComponent<TileCollider2D>();
+    GameObject* zone = Zone(w, {0, 1}, {4, 3});
+    auto* zoneBox = zone->GetComponent<BoxCollider2D>();
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* hero = Hero(w, {0, 0.9f});
+    auto* capsule = hero->GetComponent<CapsuleCollider2D>();
+    auto* heroLog = hero->AddComponent<ContactLog>();
+    GameObject* crate = Crate(w, {2, 0.6f});  // rests in the zone until it sleeps
+    w.StepSeconds(2);
+    ASSERT_EQ(heroLog->events.size(), 2u) << ::testing::PrintToString(heroLog->events);  // ground, zone
+    ASSERT_EQ(zoneLog->events.size(), 2u) << ::testing::PrintToString(zoneLog->events);  // hero, crate
+    const auto heroBefore = heroLog->events;
+    const auto zoneBefore = zoneLog->events;
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the same values every frame",
+         [&] {
+             capsule->SetOffset(capsule->offset);
+             capsule->SetSize(capsule->size);
+             capsule->SetIsTrigger(capsule->isTrigger);
+             zoneBox->SetSize(zoneBox->size);
+             groundTiles->SetTiles(10, 1, std::vector<bool>(10, true));
+         }},
+        {"crouch: shorter, the feet kept on the ground",
+         [&] {
+             capsule->SetSize({0.6f, 1.0f});
+             capsule->SetOffset({0, -0.3f});
+         }},
+        {"stand again", [&] {
+             capsule->SetSize({0.6f, 1.6f});
+             capsule->SetOffset({0, 0});
+         }},
+        {"the zone grows round the sleeping crate", [&] { zoneBox->SetSize({5, 3}); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        for (int i = 0; i < 30; ++i) {
+            s.change();
+            w.StepFrames(1);
+        }
+        EXPECT_EQ(heroLog->events, heroBefore);
+        EXPECT_EQ(zoneLog->events, zoneBefore);
+    }
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(hero->transform()->position().y, 0.8f, 0.02f);
+
+    capsule->SetOffset({0, 20});  // a real change still takes effect
+    w.StepFrames(1);
+    EXPECT_EQ(CountOf(heroLog->events, "exit trigger Zone"), 1);
+    EXPECT_EQ(CountOf(zoneLog->events, "exit trigger Player"), 1);
 }
