@@ -49,7 +49,8 @@ struct RaycastHit2D {
 
 class Physics2D {
 public:
-    // First collider along the ray on a layer of the mask (triggers included).
+    // First collider along the ray on a layer of the mask (triggers included). A ray that
+    // starts inside one hits it at distance 0, at the origin, with the normal against the ray.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask);
     // A collider on a layer of the mask overlapping the shape (triggers included), or null.
     static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask);

@@ -504,6 +504,30 @@ public:
     float fraction = 0;
 };
 
+// Box2D's rays ignore a shape they start in; a probe pressed against a wall starts inside it.
+class ContainsPoint : public b2QueryCallback {
+public:
+    ContainsPoint(LayerMask m, b2Vec2 p) : mask(m), point(p) {}
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !mask.Contains(c->gameObject()->layer) || !f->TestPoint(point)) return true;
+        hit = c;
+        return false;
+    }
+    LayerMask mask;
+    b2Vec2 point;
+    Collider2D* hit = nullptr;
+};
+
+Collider2D* ColliderAt(b2World& world, b2Vec2 point, LayerMask mask) {
+    ContainsPoint q(mask, point);
+    b2AABB box;
+    box.lowerBound = point;
+    box.upperBound = point;
+    world.QueryAABB(&q, box);
+    return q.hit;
+}
+
 class FirstOverlap : public b2QueryCallback {
 public:
     FirstOverlap(LayerMask m, const b2Shape& s, const b2Transform& x) : mask(m), shape(s), xf(x) {}
@@ -538,6 +562,12 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     RaycastHit2D out;
     Vector2 d = direction.Normalized();
     if (distance <= 0 || d.SqrMagnitude() == 0) return out;
+    if (Collider2D* inside = ColliderAt(impl_->world, ToB2(origin), mask)) {
+        out.collider = inside;
+        out.point = origin;
+        out.normal = -d;
+        return out;
+    }
     ClosestRay cb(mask);
     impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + d * distance));
     if (!cb.hit) return out;

@@ -379,3 +379,45 @@ TEST(Physics, ResizingAColliderKeepsItsContactsWhileTheyStillOverlap) {
     EXPECT_EQ(CountOf(heroLog->events, "exit trigger Zone"), 1);
     EXPECT_EQ(CountOf(zoneLog->events, "exit trigger Player"), 1);
 }
+
+// A walker's wall probe pressed against a wall starts inside it.
+TEST(Physics, ARayStartingInsideAColliderHitsItAtDistanceZero) {
+    TestWorld w;
+    GameObject* ground = Ground(w, {-5, 0}, {std::string(20, '#'), std::string(20, '#')});
+    GameObject* ball = w.Create("ball", {10, 5});
+    ball->AddComponent<CircleCollider2D>()->radius = 1;
+    GameObject* hero = Hero(w, {20, 5});
+    hero->GetComponent<Rigidbody2D>()->gravityScale = 0;
+    GameObject* zone = Zone(w, {30, 5}, {2, 2});
+
+    struct Case {
+        const char* name;
+        Vector2 origin;
+        Vector2 direction;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"tile ground", {0, -0.5f}, {1, 0}, ground},
+        {"tile ground, pointing down", {2, -1.5f}, {0, -1}, ground},
+        {"a circle", {10.5f, 5}, {-1, 1}, ball},
+        {"a capsule on a body", {20, 5.6f}, {0, 1}, hero},
+        {"a trigger", {30, 5}, {1, 0}, zone},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RaycastHit2D hit = Physics2D::Raycast(k.origin, k.direction, 3, LayerMask::Everything());
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject(), k.expected);
+        EXPECT_EQ(hit.distance, 0.0f);
+        EXPECT_EQ(hit.fraction, 0.0f);
+        EXPECT_EQ(hit.point, k.origin);
+        Vector2 back = -k.direction.Normalized();
+        EXPECT_NEAR(hit.normal.x, back.x, 1e-5f);
+        EXPECT_NEAR(hit.normal.y, back.y, 1e-5f);
+    }
+    // A collider the mask leaves out is no wall: the ray goes on through it.
+    RaycastHit2D fromBall = Physics2D::Raycast({10, 5}, {0, -1}, 10, LayerMask::GetMask({"Ground"}));
+    ASSERT_TRUE(fromBall);
+    EXPECT_EQ(fromBall.collider->gameObject(), ground);
+    EXPECT_NEAR(fromBall.distance, 5, 1e-3);
+}
