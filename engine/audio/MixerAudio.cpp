@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
@@ -12,10 +16,43 @@ namespace engine {
 
 namespace {
 constexpr int Channels = 32;
+// A voice is (generation << ChannelBits) | (channel + 1): 0 stays "none", and a channel
+// counts the sounds it has started so that a voice kept past its sound can be told apart.
+constexpr int ChannelBits = 6;
+static_assert(Channels < (1 << ChannelBits));
+constexpr std::uint32_t MaxGeneration = (1u << (31 - ChannelBits)) - 1;
+
 int Volume(float v) { return static_cast<int>(std::lround(std::fmax(0.0f, std::fmin(1.0f, v)) * MIX_MAX_VOLUME)); }
-// Channel numbers start at 0; voices start at 1 so that 0 means none.
-int ChannelOf(int voice) { return voice - 1; }
 }  // namespace
+
+struct MixerAudio::State {
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::array<std::uint32_t, Channels> generations{};
+
+    Mix_Chunk* Chunk(const std::string& path) {
+        if (auto it = chunks.find(path); it != chunks.end()) return it->second;
+        Mix_Chunk* c = nullptr;
+        if (ContentPaths::IsSafeRelative(path)) c = Mix_LoadWAV(ContentPaths::AssetFile(path).c_str());
+        if (!c) Log::Error("Couldn't load the sound ", path, ": ", Mix_GetError());
+        chunks[path] = c;
+        return c;
+    }
+    int Started(int channel) {
+        std::uint32_t& g = generations[static_cast<std::size_t>(channel)];
+        g = g >= MaxGeneration ? 1 : g + 1;
+        return static_cast<int>((g << ChannelBits) | static_cast<std::uint32_t>(channel + 1));
+    }
+    // The channel the voice plays on, or -1 once that channel has started another sound.
+    int ChannelOf(int voice) const {
+        if (voice <= 0) return -1;
+        auto v = static_cast<std::uint32_t>(voice);
+        int channel = static_cast<int>(v & ((1u << ChannelBits) - 1)) - 1;
+        if (channel < 0 || channel >= Channels) return -1;
+        return generations[static_cast<std::size_t>(channel)] == (v >> ChannelBits) ? channel : -1;
+    }
+};
+
+MixerAudio::MixerAudio() : state_(std::make_unique<State>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -34,38 +71,36 @@ std::unique_ptr<MixerAudio> MixerAudio::Open() {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_)
+    for (auto& [path, chunk] : state_->chunks)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::Chunk(const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = nullptr;
-    if (ContentPaths::IsSafeRelative(path)) c = Mix_LoadWAV(ContentPaths::AssetFile(path).c_str());
-    if (!c) Log::Error("Couldn't load the sound ", path, ": ", Mix_GetError());
-    chunks_[path] = c;
-    return c;
-}
-
 int MixerAudio::Play(const AudioClipRef& clip, bool loop, float volume) {
-    Mix_Chunk* c = Chunk(clip.path);
+    Mix_Chunk* c = state_->Chunk(clip.path);
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0) return 0;
+    if (channel >= Channels) {  // never allocated by us; nothing could address it
+        Mix_HaltChannel(channel);
+        return 0;
+    }
     Mix_Volume(channel, Volume(volume));
-    return channel + 1;
+    return state_->Started(channel);
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
-    if (voice > 0) Mix_Volume(ChannelOf(voice), Volume(volume));
+    if (int channel = state_->ChannelOf(voice); channel >= 0) Mix_Volume(channel, Volume(volume));
 }
 void MixerAudio::Stop(int voice) {
-    if (voice > 0) Mix_HaltChannel(ChannelOf(voice));
+    if (int channel = state_->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
-bool MixerAudio::IsPlaying(int voice) const { return voice > 0 && Mix_Playing(ChannelOf(voice)) != 0; }
+bool MixerAudio::IsPlaying(int voice) const {
+    int channel = state_->ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
 
 void MixerAudio::PlayOneShot(const AudioClipRef& clip, float volume) { Play(clip, false, volume); }
 

@@ -1,11 +1,9 @@
 #pragma once
 // Sound through the platform's mixer: clips load once (WAV or OGG) and play on channels.
-#include <map>
-#include <string>
+// The mixer itself stays inside the source file.
+#include <memory>
 
 #include "engine/audio/Audio.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -15,6 +13,8 @@ public:
     static std::unique_ptr<MixerAudio> Open();
     ~MixerAudio() override;
 
+    // A voice names a channel and which of that channel's sounds it is: once the channel
+    // plays something else, the old voice does nothing.
     int Play(const AudioClipRef& clip, bool loop, float volume) override;
     void SetVolume(int voice, float volume) override;
     void Stop(int voice) override;
@@ -22,9 +22,9 @@ public:
     void PlayOneShot(const AudioClipRef& clip, float volume) override;
 
 private:
-    MixerAudio() = default;
-    Mix_Chunk* Chunk(const std::string& path);
-    std::map<std::string, Mix_Chunk*> chunks_;
+    struct State;
+    MixerAudio();
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine
