@@ -50,7 +50,7 @@ struct Options {
 
 // A whole number from min to max, told apart from text that is not a number at all.
 CLI::Validator WholeNumber(long long min, long long max) {
-    std::string range = max == std::numeric_limits<long long>::max()
+    std::string range = max >= std::numeric_limits<int>::max()
                             ? std::to_string(min) + " or more"
                             : std::to_string(min) + " to " + std::to_string(max);
     return CLI::Validator(
@@ -63,7 +63,7 @@ CLI::Validator WholeNumber(long long min, long long max) {
             if (v < min || v > max) return text + " is out of range (" + range + ")";
             return {};
         },
-        "INT " + range, "WholeNumber");
+        "", "WholeNumber");
 }
 
 CLI::Validator NonNegativeSeconds() {
@@ -80,7 +80,7 @@ CLI::Validator NonNegativeSeconds() {
             if (!(v >= 0) || v > 1e9) return text + " is out of range (0 to 1000000000 seconds)";
             return {};
         },
-        "SECONDS >= 0", "NonNegativeSeconds");
+        "", "NonNegativeSeconds");
 }
 
 // Scenes of the content folder that have something to show: they load and place a camera.
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Nightspire: climb the tower floor by floor."};
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed 1/60 s step");
-    app.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumber(1, 100'000'000));
+    app.add_option("--frames", o.frames, "Stop after N frames (1 or more)")->check(WholeNumber(1, 100'000'000));
     app.add_option("--seed", o.seed, "Seed of the random source, to replay a run")
         ->check(WholeNumber(0, std::numeric_limits<long long>::max()));
     app.add_option("--log", o.logFile, "Log file (empty: stderr only)");

@@ -77,6 +77,12 @@ Window::~Window() {
 
 bool Window::ok() const { return impl_->renderer != nullptr; }
 
+std::string Window::backendName() const {
+    SDL_RendererInfo info{};
+    if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
 int Window::width() const {
     int w = 0, h = 0;
     if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);

@@ -50,6 +50,8 @@ public:
     // False (with the reason logged) when no window or renderer could be made.
     bool ok() const;
     bool headless() const { return settings_.headless; }
+    // The drawing backend in use ("software", "opengl", ...).
+    std::string backendName() const;
     const RenderSettings& settings() const { return settings_; }
     // The window's drawable size in pixels.
     int width() const;

@@ -6,6 +6,7 @@
 
 #include "engine/content/EditorTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
@@ -131,4 +132,48 @@ TEST(Render, TheMainTextureOffsetScrollsAndWraps) {
     ASSERT_TRUE(r.SaveScreenshot(shot));
     EXPECT_EQ(PixelAt(shot, 20, 50).b, 255) << "the right half comes first";
     EXPECT_EQ(PixelAt(shot, 180, 50).r, 255) << "and the left half wraps round";
+}
+
+// The renderer draws from its own list of live renderers: they join when enabled and leave
+// when disabled, deactivated or destroyed, in whatever state they were.
+TEST(Render, TheLiveListFollowsEnablingDeactivatingAndDestroying) {
+    TestWorld w;
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 320, .height = 180, .viewWidth = 320, .viewHeight = 180, .headless = true});
+    ASSERT_TRUE(r.ok());
+    auto* cam = w.Spawn<Camera>("cam");
+    cam->orthographicSize = 3;
+    auto sprite = [&](const std::string& name, float x, Transform* parent = nullptr) {
+        GameObject* go = w.Create(name, {x, 0});
+        if (parent) go->transform()->SetParent(parent, true);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite.path = "Tiles/tower.png#brick";
+        return s;
+    };
+    GameObject* group = w.Create("group");
+    SpriteRenderer* a = sprite("a", -2);
+    SpriteRenderer* b = sprite("b", 0, group->transform());
+    SpriteRenderer* c = sprite("c", 2, group->transform());
+    auto drawn = [&] {
+        r.Capture();
+        return r.drawnLastFrame();
+    };
+    const RenderList& list = RenderList::Of(w.world());
+    EXPECT_EQ(drawn(), 3u);
+    a->SetEnabled(false);
+    EXPECT_EQ(drawn(), 2u);
+    group->SetActive(false);
+    EXPECT_EQ(drawn(), 0u);
+    EXPECT_EQ(list.sprites().size(), 0u);
+    w.world().Destroy(b->gameObject());  // destroyed while inactive
+    w.world().Destroy(a->gameObject());  // destroyed while disabled
+    w.StepFrames(1);
+    group->SetActive(true);
+    EXPECT_EQ(drawn(), 1u) << "only c is left";
+    w.world().Destroy(c);  // the component alone, while drawn
+    w.StepFrames(1);
+    EXPECT_EQ(drawn(), 0u);
+    EXPECT_TRUE(list.sprites().empty());
+    EXPECT_EQ(Camera::main(), cam);
+    cam->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr) << "cameras leave the list too";
 }

@@ -1,0 +1,178 @@
+// The executable as a player or tester runs it: bad command lines and failures give a
+// clear message and a non-zero exit; the save tool says what it did.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string Executable() {
+    // build/<kind>/tests/nightspire_tests -> build/<kind>/app/nightspire
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "nightspire").string();
+}
+
+std::string Quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Executable())) GTEST_SKIP() << "the executable is not built: " << Executable();
+        dir_ = fs::temp_directory_path() / ("nightspire-cli-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Result Run(const std::vector<std::string>& args, const std::string& env = "") {
+        std::string cmd = "cd " + Quoted(dir_.string()) + " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                          env + " " + Quoted(Executable());
+        for (const std::string& a : args) cmd += " " + Quoted(a);
+        std::string out = (dir_ / "out.txt").string();
+        int status = std::system((cmd + " >" + Quoted(out) + " 2>&1").c_str());
+        Result r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(out);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.output = ss.str();
+        return r;
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) {
+        fs::create_directories((dir_ / name).parent_path());
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    fs::path dir_;
+};
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(CommandLine, BadCommandLinesAreRefusedWithWhatIsWrong) {
+    Write("empty.dat", "");
+    Write("afile", "not a folder");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "-5"}, 2, "--frames: -5 is out of range (1 to 100000000)"},
+        {{"--frames", "abc"}, 2, "--frames: \"abc\" is not a whole number"},
+        {{"--frames", "0"}, 2, "--frames: 0 is out of range"},
+        {{"--frames", "99999999999999999999999"}, 2, "is out of range (1 to 100000000)"},
+        {{"--width", "wide"}, 2, "--width: \"wide\" is not a whole number"},
+        {{"--seed", "-1"}, 2, "--seed: -1 is out of range"},
+        {{"--scene", "Nowhere", "--headless"}, 2, "no scene is called Nowhere"},
+        {{"--headless", "--frames", "2", "--scene", "MainScreen", "--screenshot", "x.png", "--log", ""}, 1,
+         "The scene MainScreen has no camera"},
+        {{"save", "set", "--slot", "2", "--data-dir", "."}, 2, "nothing to write"},
+        {{"save", "set", "--slot", "0", "--score", "-3"}, 2, "--score: -3 is out of range (0 or more)"},
+        {{"save", "set", "--slot", "3", "--score", "1"}, 2, "--slot: 3 is out of range (0 to 2)"},
+        {{"save", "set", "--slot", "0", "--time", "soon"}, 2, "--time: \"soon\" is not a number"},
+        {{"save", "set", "--slot", "0", "--deaths", "-1"}, 2, "--deaths: -1 is out of range"},
+        {{"save", "set", "--slot", "0", "--scene", "Roof"}, 1, "no scene is called Roof"},
+        {{"save", "set", "--slot", "0", "--score", "5", "--data-dir", "afile/saves"}, 1, "afile/saves/Slot0/2.dat"},
+        {{"save", "dump", "empty.dat"}, 1, "empty.dat: the file is empty"},
+        {{"save", "dump", "missing.dat"}, 2, "missing.dat"},
+        {{"save"}, 2, "A subcommand is required"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        Result r = Run(c.args, "NIGHTSPIRE_DATA_DIR=" + Quoted(dir_.string()));
+        EXPECT_EQ(r.exitCode, c.exitCode) << line << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << line << "\nsays:\n" << r.output;
+        EXPECT_LT(r.output.size(), 600u) << line << ": a short message\n" << r.output;
+    }
+}
+
+TEST_F(CommandLine, TheSaveToolSaysWhatItWroteAndShowsDamage) {
+    std::string data = Path("data");
+    // The folder option is taken after the subcommand as well as before it.
+    Result set = Run({"save", "set", "--data-dir", data, "--slot", "1", "--score", "500", "--deaths", "2"});
+    ASSERT_EQ(set.exitCode, 0) << set.output;
+    EXPECT_NE(set.output.find("Slot1: score 500 (" + data + "/Slot1/2.dat)"), std::string::npos) << set.output;
+    EXPECT_NE(set.output.find("Slot1: deaths 2"), std::string::npos) << set.output;
+    Result before = Run({"--data-dir", data, "save", "set", "--slot", "2", "--scene", "Floor3"});
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+    Write("data/Slot2/2.dat", "garbage");
+    Result slots = Run({"save", "slots", "--data-dir", data});
+    ASSERT_EQ(slots.exitCode, 0) << slots.output;
+    EXPECT_NE(slots.output.find("Slot0: empty"), std::string::npos) << slots.output;
+    EXPECT_NE(slots.output.find("Slot1: Floor1, score 500, time 0 s, deaths 2"), std::string::npos) << slots.output;
+    EXPECT_NE(slots.output.find("Slot2: damaged"), std::string::npos) << slots.output;
+    EXPECT_NE(slots.output.find(data + "/Slot2/2.dat"), std::string::npos) << "names the file\n" << slots.output;
+    EXPECT_EQ(slots.output.find("Floor3"), std::string::npos) << "a damaged slot is not shown as a game\n" << slots.output;
+    Result dump = Run({"save", "dump", data + "/Slot1/2.dat"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("500"), std::string::npos) << dump.output;
+}
+
+TEST_F(CommandLine, HelpAndTheSceneListOfferOnlyScenesThatShowSomething) {
+    Result list = Run({"--list-scenes"});
+    ASSERT_EQ(list.exitCode, 0) << list.output;
+    EXPECT_NE(list.output.find("Floor1"), std::string::npos) << list.output;
+    EXPECT_EQ(list.output.find("MainScreen"), std::string::npos) << list.output;
+    Result help = Run({"--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_NE(help.output.find("--list-scenes"), std::string::npos);
+    EXPECT_EQ(help.output.find("MainScreen"), std::string::npos) << help.output;
+}
+
+TEST_F(CommandLine, AReplayRunsToItsEndUnlessFramesSaysOtherwise) {
+    std::string rec = Path("run.rec");
+    Result record = Run({"--headless", "--frames", "45", "--record", rec, "--log", ""});
+    ASSERT_EQ(record.exitCode, 0) << record.output;
+    Result replay = Run({"--headless", "--replay", rec, "--log", ""});
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("Ran 45 frames"), std::string::npos) << replay.output;
+    Result shorter = Run({"--headless", "--replay", rec, "--frames", "10", "--log", ""});
+    EXPECT_NE(shorter.output.find("Ran 10 frames"), std::string::npos) << shorter.output;
+}
+
+TEST_F(CommandLine, BadBindingsAreNamedOnceAndTheRunGoesOn) {
+    Write("keys.json", R"({"buttons": {"Jump": ["Spaec"], "Dash": ["D"]}})");
+    Result r = Run({"--headless", "--frames", "5", "--bindings", Path("keys.json"), "--log", ""});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "no key is called \"Spaec\""), 1u) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "no button is called \"Dash\""), 1u) << r.output;
+}
+
+// Without its coordinator's template the game cannot start: one clear message, exit 1.
+TEST_F(CommandLine, ABrokenGameManagerTemplateEndsTheRunWithOneMessage) {
+    fs::path content = dir_ / "content";
+    fs::copy(engine::ContentPaths::Root(), content, fs::copy_options::recursive);
+    std::ofstream(content / "Resources/Game/GameManager.json") << R"({"name": "GameManager", "components": [ {"type": )";
+    Result r = Run({"--headless", "--frames", "30", "--log", ""}, "NIGHTSPIRE_CONTENT=" + Quoted(content.string()));
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("The game can't start"), std::string::npos) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "GameManager.json: not valid JSON"), 1u) << r.output;
+}
