@@ -66,6 +66,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentIndex;
+    friend class FrameHooks;
     void RefreshActive();  // recomputes activeAndEnabled_ and fires enable/disable hooks
 
     GameObject* gameObject_ = nullptr;
@@ -77,6 +79,15 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int hookIndex_[3] = {-1, -1, -1};
+    // Where the component stands in the world's live index (ComponentIndex).
+    struct IndexSlot {
+        std::uint32_t serial;
+        std::uint32_t pos[2];
+    };
+    std::vector<IndexSlot> indexSlots_;
+    std::uint32_t indexChecked_ = 0;
+    bool indexedAll_ = false;
+    bool indexedActive_ = false;
 };
 
 template <typename T>

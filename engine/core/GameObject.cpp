@@ -33,6 +33,7 @@ void GameObject::OnHierarchyActiveChanged() {
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->Reindex(*this);
     if (!now && routineCount_ > 0) world_->routines().StopAllOf(*this);
     if (!underConstruction_) {
         if (now) {
@@ -51,7 +52,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
     raw->gameObject_ = this;
     raw->hooks_ = hooks;
     components_.push_back(std::move(c));
-    world_->RegisterHooks(*raw);
+    world_->hooks_.Register(*raw);
+    world_->Reindex(*raw);
     if (!underConstruction_ && activeInHierarchy_ && !IsDestroying()) {
         raw->awoken_ = true;
         raw->Awake();

@@ -50,6 +50,7 @@ GameObject* World::CreateGameObject(std::string name, Vector3 position, Vector3 
     go->transform()->hasChanged = false;
     Transform* p = go->transform()->parent();
     go->activeInHierarchy_ = !p || p->gameObject()->activeInHierarchy();
+    Reindex(*go);
     return go;
 }
 
@@ -99,10 +100,12 @@ void World::Destroy(Object* object, float delaySeconds) {
                 GameObject* g = stack.back();
                 stack.pop_back();
                 g->destroying_ = true;
+                Reindex(*g);
                 for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
             }
         } else {
             object->destroying_ = true;
+            if (auto* c = dynamic_cast<Component*>(object)) Reindex(*c);
         }
     }
     destroyQueue_.push_back({Ref<Object>(object), due});
@@ -114,8 +117,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* World::Find(const std::string& name) const {
-    for (const auto& go : objects_)
-        if (Searchable(go.get(), false) && go->name == name) return go.get();
+    for (Transform* t : ObjectsOfType<Transform>())
+        if (t->gameObject()->name == name) return t->gameObject();
     return nullptr;
 }
 
@@ -126,6 +129,7 @@ void World::DestroyNow(GameObject& root) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->destroying_ = true;
+        Reindex(*g);
         tree.push_back(g);
         const auto& kids = g->transform()->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
@@ -166,12 +170,16 @@ void World::DestroyComponentNow(Component& c) {
     routines_.StopAllOf(c);
     if (c.awoken_) c.OnDestroy();
     routines_.StopAllOf(c);
-    UnregisterHooks(c);
+    hooks_.Unregister(c);
+    Reindex(c);
     c.gameObject()->RemoveComponent(c);
 }
 
 void World::FreeObject(GameObject& go) {
-    for (auto& c : go.components_) UnregisterHooks(*c);
+    for (auto& c : go.components_) {
+        hooks_.Unregister(*c);
+        index_.Place(*c, false, false);
+    }
     std::size_t index = go.worldIndex_;
     objects_[index].reset();
     ++deadObjects_;
@@ -186,23 +194,21 @@ void World::CompactObjects() {
 
 // ---------------------------------------------------------------- hooks
 
-void World::RegisterHooks(Component& c) {
-    for (int slot = 0; slot < 3; ++slot) {
-        if (c.hooks_ & (1 << slot)) {
-            c.hookIndex_[slot] = static_cast<int>(hookLists_[slot].size());
-            hookLists_[slot].push_back(&c);
-        }
-    }
+void World::BuildIndex(std::uint32_t serial, ComponentIndex::Caster cast) const {
+    index_.Build(serial, cast, [this](auto&& visit) {
+        for (const auto& go : objects_)
+            if (go)
+                for (const auto& c : go->components_) visit(*c);
+    });
 }
 
-void World::UnregisterHooks(Component& c) {
-    for (int slot = 0; slot < 3; ++slot) {
-        int i = c.hookIndex_[slot];
-        if (i < 0) continue;
-        hookLists_[slot][static_cast<std::size_t>(i)] = nullptr;
-        c.hookIndex_[slot] = -1;
-        ++hookHoles_[slot];
-    }
+void World::Reindex(Component& c) {
+    const GameObject& go = *c.gameObject();
+    index_.Place(c, !c.IsDestroying() && !go.IsDestroying(), go.activeInHierarchy());
+}
+
+void World::Reindex(GameObject& go) {
+    for (const auto& c : go.components_) Reindex(*c);
 }
 
 void World::QueueStart(Component& c) {
@@ -221,25 +227,6 @@ void World::RunStarts() {
         if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when next enabled
         c->started_ = true;
         c->Start();
-    }
-}
-
-void World::RunHook(int slot) {
-    std::vector<Component*>& list = hookLists_[slot];
-    const std::size_t n = list.size();  // components added during the pass start next frame
-    switch (slot) {
-        case 0:
-            for (std::size_t i = 0; i < n; ++i)
-                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->Update();
-            break;
-        case 1:
-            for (std::size_t i = 0; i < n; ++i)
-                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->LateUpdate();
-            break;
-        default:
-            for (std::size_t i = 0; i < n; ++i)
-                if (Component* c = list[i]; c && c->activeAndEnabled_ && c->started_) c->FixedUpdate();
-            break;
     }
 }
 
@@ -320,7 +307,7 @@ void World::RunFixedSteps() {
     if (target - fixedStepsDone_ > MaxFixedStepsPerFrame) fixedStepsDone_ = target - MaxFixedStepsPerFrame;
     while (fixedStepsDone_ < target) {
         inFixedStep_ = true;
-        RunHook(2);
+        hooks_.Run(FrameHooks::FixedUpdate);
         for (EngineSystem* s : systems_) s->FixedStep(FixedDeltaTime);
         inFixedStep_ = false;
         ++fixedStepsDone_;
@@ -346,13 +333,8 @@ void World::EndOfFrame() {
     }
     if (pendingLoad_ && frame_ > pendingLoadFrame_) LoadPendingScene();
     CompactObjects();
-    for (int slot = 0; slot < 3; ++slot) {
-        if (hookHoles_[slot] == 0) continue;
-        auto& list = hookLists_[slot];
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[slot] = static_cast<int>(i);
-        hookHoles_[slot] = 0;
-    }
+    hooks_.Compact();
+    index_.Compact();
     routines_.Compact();
 }
 
@@ -375,9 +357,9 @@ void World::RunFrame(std::int64_t frameTicks, float dt) {
     for (EngineSystem* s : systems_) s->ReadInput();  // 1. input
     RunFixedSteps();                                   // 2. physics
     RunStarts();                                       // 3. Start
-    RunHook(0);                                        // 4. Update
+    hooks_.Run(FrameHooks::Update);                    // 4. Update
     routines_.ResumeDue(now_, frame_);                 // 5. routines
-    RunHook(1);                                        // 6. LateUpdate
+    hooks_.Run(FrameHooks::LateUpdate);                // 6. LateUpdate
     EndOfFrame();                                      // 7. destruction, scene loads
     for (EngineSystem* s : systems_) s->Render();      // 8. render
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
@@ -103,24 +105,58 @@ public:
     void Destroy(Object* object, float delaySeconds = 0);
     void DontDestroyOnLoad(GameObject* object);
 
-    // Live components across loaded scenes, in creation order; objects not active in the
-    // hierarchy and objects being destroyed are skipped unless includeInactive.
+    // Live components across loaded scenes, from a live index: a find costs what it returns.
+    // Objects not active in the hierarchy and objects being destroyed are skipped unless
+    // includeInactive; components being destroyed always are. Order: creation order, except
+    // that an object switched back on comes last.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& go : objects_) {
-            if (!Searchable(go.get(), includeInactive)) continue;
-            if (T* t = go->GetComponent<T>()) return t;
-        }
+        for (const ComponentIndex::Entry& e : IndexList<T>(includeInactive))
+            if (e.component) return static_cast<T*>(e.cast);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& go : objects_) {
-            if (!Searchable(go.get(), includeInactive)) continue;
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
-        }
+        for (T* t : ObjectsOfType<T>(includeInactive)) out.push_back(t);
         return out;
+    }
+    // The same without a copy: walk it within the frame. Components that join while it is
+    // walked are not visited; those that leave are skipped.
+    template <typename T>
+    class View {
+    public:
+        explicit View(const std::vector<ComponentIndex::Entry>& list) : list_(&list), end_(list.size()) {}
+        class iterator {
+        public:
+            iterator(const std::vector<ComponentIndex::Entry>* list, std::size_t i, std::size_t end)
+                : list_(list), i_(i), end_(end) { Skip(); }
+            T* operator*() const { return static_cast<T*>((*list_)[i_].cast); }
+            iterator& operator++() {
+                ++i_;
+                Skip();
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+        private:
+            void Skip() {
+                while (i_ < end_ && !(*list_)[i_].component) ++i_;
+            }
+            const std::vector<ComponentIndex::Entry>* list_;
+            std::size_t i_, end_;
+        };
+        iterator begin() const { return iterator(list_, 0, end_); }
+        iterator end() const { return iterator(list_, end_, end_); }
+        bool empty() const { return !(begin() != end()); }
+
+    private:
+        const std::vector<ComponentIndex::Entry>* list_;
+        std::size_t end_;
+    };
+    template <typename T>
+    View<T> ObjectsOfType(bool includeInactive = false) const {
+        return View<T>(IndexList<T>(includeInactive));
     }
     // An active object by name.
     GameObject* Find(const std::string& name) const;
@@ -177,13 +213,20 @@ private:
     bool Searchable(const GameObject* go, bool includeInactive) const {
         return go && !go->IsDestroying() && (includeInactive || go->activeInHierarchy());
     }
+    template <typename T>
+    const std::vector<ComponentIndex::Entry>& IndexList(bool includeInactive) const {
+        const std::uint32_t serial = ComponentIndex::SerialOf<T>();
+        if (!index_.IsBuilt(serial)) BuildIndex(serial, &ComponentIndex::CastTo<T>);
+        return index_.List(serial, includeInactive ? ComponentIndex::All : ComponentIndex::Active);
+    }
+    void BuildIndex(std::uint32_t serial, ComponentIndex::Caster cast) const;
+    // Puts the object's components (or one component) where their state says in the index.
+    void Reindex(GameObject& go);
+    void Reindex(Component& c);
     void Adopt(std::unique_ptr<GameObject> go);
     void Wake(GameObject& go);  // Awake + OnEnable of each component, as the object allows
-    void RegisterHooks(Component& c);
-    void UnregisterHooks(Component& c);
     void QueueStart(Component& c);
     void RunStarts();
-    void RunHook(int slot);
     void RunFixedSteps();
     void EndOfFrame();
     void DestroyNow(GameObject& go);
@@ -206,8 +249,8 @@ private:
     std::shared_ptr<AsyncOperation> pendingLoad_;
     std::uint64_t pendingLoadFrame_ = 0;
 
-    std::vector<Component*> hookLists_[3];
-    std::size_t hookHoles_[3] = {0, 0, 0};
+    FrameHooks hooks_;
+    mutable ComponentIndex index_;
     std::vector<Ref<Component>> startQueue_;
 
     struct PendingDestroy {

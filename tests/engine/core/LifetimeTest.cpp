@@ -243,3 +243,43 @@ TEST(Lifetime, ComponentsDestroyedTogetherEachGetTheirHooksAndLeaveTheFrame) {
     w.StepFrames(2);  // the sanitizer build catches an Update of a freed component here
     EXPECT_EQ(parts[2]->updates, 4);
 }
+
+// The live index follows every change of state, whether the type was first asked for before
+// or after the components existed.
+TEST(Lifetime, FindsFollowEveryChangeOfState) {
+    TestWorld w;
+    auto count = [&](bool includeInactive) { return w.world().FindObjectsOfType<IDamageable>(includeInactive).size(); };
+    GameObject* a = w.Create("a");
+    a->AddComponent<Crate>();
+    EXPECT_EQ(count(false), 1u) << "built after the crate existed";
+    GameObject* b = w.Create("b");
+    Barrel* barrel = b->AddComponent<Barrel>();
+    GameObject* child = w.Create("child");
+    child->transform()->SetParent(b->transform());
+    child->AddComponent<Crate>();
+    EXPECT_EQ(count(false), 3u);
+
+    b->SetActive(false);  // takes its child with it
+    EXPECT_EQ(count(false), 1u);
+    EXPECT_EQ(count(true), 3u);
+    b->SetActive(true);
+    EXPECT_EQ(count(false), 3u);
+    EXPECT_EQ(w.world().FindObjectsOfType<IDamageable>().back(), child->GetComponent<Crate>())
+        << "an object switched back on comes last";
+
+    w.world().Destroy(barrel);
+    EXPECT_EQ(count(true), 2u) << "gone for finds as soon as it is destroyed";
+    w.world().Destroy(b);
+    EXPECT_EQ(count(true), 1u);
+    w.StepFrames(1);
+    EXPECT_EQ(count(true), 1u);
+    int seen = 0;
+    for (IDamageable* d : w.world().ObjectsOfType<IDamageable>()) {
+        d->Hit();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(a->GetComponent<Crate>()->hits, 1);
+    EXPECT_EQ(w.world().Find("child"), nullptr);
+    EXPECT_EQ(w.world().Find("a"), a);
+}

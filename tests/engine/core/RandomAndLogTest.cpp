@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -7,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -62,4 +68,72 @@ TEST(Log, AppendsValuesAndWritesEveryLevelToTheFile) {
     all << in.rdbuf();
     EXPECT_EQ(all.str(), "TRYING Executing  EnemyIdleState x=3 speed=1.5\nERROR there is not door\n");
     std::remove(path.c_str());
+}
+
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+}  // namespace
+
+TEST(Log, TheFileIsBufferedAndWrittenOutOnErrorsAndAtClose) {
+    std::string path = ::testing::TempDir() + "nightspire_log_buffer.log";
+    ASSERT_TRUE(Log::SetFile(path));
+    Log::SetEchoToStderr(false);
+    Log::Info("first");
+    EXPECT_EQ(ReadAll(path), "") << "an info line waits in the buffer";
+    Log::Error("second");
+    EXPECT_EQ(ReadAll(path), "first\nERROR second\n") << "an error line writes out everything before it";
+    Log::Debug("third ", 2.5, ' ', true, ' ', -7);
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(path), "first\nERROR second\nthird 2.5 1 -7\n");
+    Log::SetEchoToStderr(true);
+    std::remove(path.c_str());
+}
+
+TEST(Log, ACrashSignalWritesOutWhatWasBuffered) {
+    std::string path = ::testing::TempDir() + "nightspire_log_crash.log";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetEchoToStderr(false);
+        Log::SetFile(path);
+        Log::Info("the last words");
+        raise(SIGABRT);
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    EXPECT_EQ(ReadAll(path), "the last words\n");
+    std::remove(path.c_str());
+}
+
+TEST(Log, DiagnosticLinesFollowEachObjectsTraceSwitch) {
+    class Thing : public Object {};
+    Thing a, b;
+    LogCapture capture;
+    Log::SetTraced(a, false);
+    Log::Trace(a, "a one");
+    Log::Trace(b, "b one");
+    Log::SetTraceAll(false);
+    Log::SetTraced(a, true);
+    Log::Trace(a, "a two");
+    Log::Trace(b, "b two");
+    Log::SetTraceAll(true);
+    std::vector<std::string> texts;
+    for (const LogLine& l : capture.Lines()) texts.push_back(l.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"b one", "a two"}));
+    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Debug);
+}
+
+TEST(Log, ACaptureKeepsTheNewestLinesUpToItsCapacity) {
+    LogCapture capture(3);
+    for (int i = 0; i < 5; ++i) Log::Debug("line ", i);
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Lines().front().text, "line 2");
+    EXPECT_EQ(capture.Dropped(), 2u);
 }
