@@ -1,30 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "engine/content/EngineTypes.h"
-#include "game/audio/AudioManager.h"
-#include "game/player/AnimatorController.h"
-#include "game/player/LayerChecker.h"
-#include "game/player/PlayerController.h"
 #include "game/core/GameManager.h"
-#include "game/player/JoysticksUIController.h"
-#include "game/scenes/SaveSystem.h"
-#include "game/scenes/SavableRecords.h"
-#include "game/scenes/SceneHelper.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    if (registry.Find("GameManager")) return;  // once per process
+    if (registry.Find(engine::ClassNameOf<GameManager>())) return;  // once per registry
     engine::RegisterEngineTypes(registry);
-    registry.Add<GameManager>("GameManager");
-    registry.Add<SceneHelper>("SceneHelper");
-    registry.Add<JoysticksUIController>("JoysticksUIController");
-    registry.Add<LayerChecker>("LayerChecker");
-    registry.Add<AnimatorController>("AnimatorController");
-    registry.Add<PlayerController>("PlayerController");
-    registry.Add<AudioManager>("AudioManager");
-    registry.Add<SaveSystem>("SaveSystem");
-    registry.Add<PersistentGameObject>("PersistentGameObject");
+    game::RegisterCoreTypes(registry);
+    game::RegisterPlayerTypes(registry);
+    game::RegisterAudioTypes(registry);
+    game::RegisterSceneTypes(registry);
+    registry.Link();  // a missing base fails here, at start-up
 }
 
 }  // namespace game

@@ -3,7 +3,13 @@
 
 namespace game {
 
-// Registers every component class content can name, bases before the classes built on them.
+// Registers every class content and the game make by name (the engine's too), once per
+// registry. Each folder registers its own, in its own file.
 void RegisterGameTypes(engine::TypeRegistry& registry);
+
+void RegisterCoreTypes(engine::TypeRegistry& registry);    // game/core/CoreTypes.cpp
+void RegisterPlayerTypes(engine::TypeRegistry& registry);  // game/player/PlayerTypes.cpp
+void RegisterAudioTypes(engine::TypeRegistry& registry);   // game/audio/GameAudioTypes.cpp
+void RegisterSceneTypes(engine::TypeRegistry& registry);   // game/scenes/SceneTypes.cpp
 
 }  // namespace game

@@ -3,7 +3,13 @@
 
 namespace engine {
 
-// The engine's own components that content can place (bodies, colliders).
+// The engine's own classes that content can place, once per registry. Each folder
+// registers its own, in its own file.
 void RegisterEngineTypes(TypeRegistry& registry);
+
+void RegisterPhysicsTypes(TypeRegistry& registry);  // engine/physics/PhysicsTypes.cpp
+void RegisterRenderTypes(TypeRegistry& registry);   // engine/render/RenderTypes.cpp
+void RegisterAudioTypes(TypeRegistry& registry);    // engine/audio/AudioTypes.cpp
+void RegisterInputTypes(TypeRegistry& registry);    // engine/input/InputTypes.cpp
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 //
 // declares `enum class GameState : int` and makes EnumName(), EnumFromName<GameState>()
 // and EnumInfoOf<GameState>() work. Values must be integer literals or left out (previous + 1).
+// Inside a class, NIGHTSPIRE_NESTED_ENUM does the same for an enumeration of that class
+// (`SkeletonController::State`).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +68,13 @@ std::optional<E> EnumFromName(std::string_view name) {
 #define NIGHTSPIRE_ENUM(Name, Underlying, ...)                                       \
     enum class Name : Underlying { __VA_ARGS__ };                                    \
     inline const ::engine::EnumInfo& NightspireDescribeEnum(Name) {                  \
+        static const ::engine::EnumInfo info(#Name, #__VA_ARGS__);                   \
+        return info;                                                                 \
+    }
+
+#define NIGHTSPIRE_NESTED_ENUM(Name, Underlying, ...)                                \
+    enum class Name : Underlying { __VA_ARGS__ };                                    \
+    friend const ::engine::EnumInfo& NightspireDescribeEnum(Name) {                  \
         static const ::engine::EnumInfo info(#Name, #__VA_ARGS__);                   \
         return info;                                                                 \
     }

@@ -75,15 +75,15 @@ class Marker : public Component, public IMarker {};
 class SuperGadget : public Gadget {
 public:
     int extra = 7;
-    static void Describe(ClassBuilder<SuperGadget>& b) { b.Base<Gadget>("Gadget").Field("extra", &SuperGadget::extra); }
+    static void Describe(ClassBuilder<SuperGadget>& b) { b.Base<Gadget>().Field("extra", &SuperGadget::extra); }
 };
 
 void RegisterTestTypes() {
     auto& reg = TypeRegistry::Global();
     if (reg.Find("Gadget")) return;
-    reg.Add<Gadget>("Gadget");
-    reg.Add<Marker>("Marker");
-    reg.Add<SuperGadget>("SuperGadget");
+    reg.Add<SuperGadget>();  // before its base: linked by type once both are in
+    reg.Add<Gadget>();
+    reg.Add<Marker>();
     reg.Alias("OldGadget", "Gadget");
 }
 
