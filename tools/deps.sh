@@ -19,26 +19,40 @@ nightspire_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# The check runs once per version of this file: a stamp under build/ remembers it passed.
+# Delete build/.deps-* to check again (after removing packages by hand, say).
 nightspire_install_deps() {  # [--tests]
+  local stamp=build/.deps-run
+  [ "${1:-}" = "--tests" ] && stamp=build/.deps-test
+  if [ -f "$stamp" ] && [ "$stamp" -nt tools/deps.sh ]; then
+    return 0
+  fi
   local missing
   if [ "${1:-}" = "--tests" ]; then
     missing=$(nightspire_missing_packages "${NIGHTSPIRE_PACKAGES[@]}" "${NIGHTSPIRE_TEST_PACKAGES[@]}")
   else
     missing=$(nightspire_missing_packages "${NIGHTSPIRE_PACKAGES[@]}")
   fi
-  [ -z "$missing" ] && return 0
-  echo "Installing missing packages: $missing"
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo="sudo"
-    else
-      echo "Missing packages and no sudo. Run as root:" >&2
-      echo "  apt-get update && apt-get install -y $missing" >&2
-      exit 1
+  if [ -n "$missing" ]; then
+    echo "Installing missing packages: $missing" >&2
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+      if command -v sudo >/dev/null 2>&1; then
+        sudo="sudo"
+      else
+        echo "Missing packages and no sudo. Run as root:" >&2
+        echo "  apt-get update && apt-get install -y $missing" >&2
+        exit 1
+      fi
     fi
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 &&
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2
   fi
-  # shellcheck disable=SC2086
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  mkdir -p build && touch "$stamp"
+}
+
+# Forgets that the check passed, so the next ./run or ./test checks again.
+nightspire_forget_deps() {
+  rm -f build/.deps-run build/.deps-test
 }
