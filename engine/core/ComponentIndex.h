@@ -26,6 +26,40 @@ public:
     using Caster = void* (*)(Component*);
     enum ListKind : int { All = 0, Active = 1 };
 
+    // A list walked without a copy. Components that join while it is walked are not
+    // visited; those that leave are skipped.
+    template <typename T>
+    class View {
+    public:
+        explicit View(const std::vector<Entry>& list) : list_(&list), end_(list.size()) {}
+        class iterator {
+        public:
+            iterator(const std::vector<Entry>* list, std::size_t i, std::size_t end)
+                : list_(list), i_(i), end_(end) { Skip(); }
+            T* operator*() const { return static_cast<T*>((*list_)[i_].cast); }
+            iterator& operator++() {
+                ++i_;
+                Skip();
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+        private:
+            void Skip() {
+                while (i_ < end_ && !(*list_)[i_].component) ++i_;
+            }
+            const std::vector<Entry>* list_;
+            std::size_t i_, end_;
+        };
+        iterator begin() const { return iterator(list_, 0, end_); }
+        iterator end() const { return iterator(list_, end_, end_); }
+        bool empty() const { return !(begin() != end()); }
+
+    private:
+        const std::vector<Entry>* list_;
+        std::size_t end_;
+    };
+
     ComponentIndex() = default;
     ComponentIndex(const ComponentIndex&) = delete;
     ComponentIndex& operator=(const ComponentIndex&) = delete;

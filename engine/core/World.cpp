@@ -15,8 +15,7 @@ constexpr int MaxDestroyRounds = 64;       // OnDestroy hooks that destroy more,
 World::World(WorldSettings settings) : settings_(settings) {
     previousCurrent_ = g_current;
     g_current = this;
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", 0, true);
-    CreateScene("Untitled");
+    scenes_.Create("Untitled");
 }
 
 World::~World() {
@@ -40,7 +39,7 @@ World* World::CurrentOrNull() { return g_current; }
 GameObject* World::CreateGameObject(std::string name, Vector3 position, Vector3 eulerDegrees, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* go = owned.get();
-    go->scene_ = activeScene_;
+    go->scene_ = scenes_.active();
     go->underConstruction_ = constructionDepth_ > 0;
     if (go->underConstruction_) constructing_.push_back(go);
     Adopt(std::move(owned));
@@ -91,7 +90,7 @@ void World::Destroy(Object* object, float delaySeconds) {
                    "' is not permitted; destroy its game object instead");
         return;
     }
-    std::int64_t due = now_ + (delaySeconds > 0 ? SecondsToTicks(delaySeconds) : 0);
+    std::int64_t due = clock_.ticks() + (delaySeconds > 0 ? SecondsToTicks(delaySeconds) : 0);
     if (delaySeconds <= 0) {
         // Gone for searches at once; freed at the end of the frame.
         if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -108,12 +107,12 @@ void World::Destroy(Object* object, float delaySeconds) {
             if (auto* c = dynamic_cast<Component*>(object)) Reindex(*c);
         }
     }
-    destroyQueue_.push_back({Ref<Object>(object), due});
+    destroyQueue_.Add(object, due);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    object->transform()->root()->gameObject()->scene_ = persistent_.get();
+    object->transform()->root()->gameObject()->scene_ = scenes_.persistent();
 }
 
 GameObject* World::Find(const std::string& name) const {
@@ -232,19 +231,6 @@ void World::RunStarts() {
 
 // ---------------------------------------------------------------- scenes
 
-Scene* World::CreateScene(const std::string& name) {
-    scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
-    activeScene_ = scenes_.back().get();
-    return activeScene_;
-}
-
-std::vector<Scene*> World::loadedScenes() const {
-    std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    out.push_back(persistent_.get());
-    return out;
-}
-
 std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
     std::vector<GameObject*> out;
     for (const auto& go : objects_)
@@ -253,39 +239,29 @@ std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneName = name;
-    if (pendingLoad_) {
-        // The later request wins; the earlier one reports that it did not happen.
-        pendingLoad_->isDone = true;
-        pendingLoad_->progress = 1;
-    }
-    pendingLoad_ = op;
-    pendingLoadFrame_ = frame_;
-    return op;
+    return scenes_.Request(name, clock_.frameCount());
 }
 
-void World::LoadPendingScene() {
-    std::shared_ptr<AsyncOperation> op = std::move(pendingLoad_);
-    pendingLoad_.reset();
-    if (!sceneSource_ || !sceneSource_->HasScene(op->sceneName)) {
-        Log::Error("Scene '", op->sceneName, "' couldn't be loaded: there is no such scene");
-        op->isDone = true;
-        op->progress = 1;
+void World::LoadScene(AsyncOperation& op) {
+    ISceneSource* source = scenes_.source();
+    if (!source || !source->HasScene(op.sceneName)) {
+        Log::Error("Scene '", op.sceneName, "' couldn't be loaded: there is no such scene");
+        op.Finish(false);
         return;
     }
-    for (const auto& s : scenes_) {
-        for (GameObject* go : RootObjects(s.get()))
+    for (Scene* s : scenes_.Loaded()) {
+        if (s->persistent()) continue;
+        for (GameObject* go : RootObjects(s))
             if (objects_[go->worldIndex_]) DestroyNow(*go);
     }
-    scenes_.clear();
-    Scene* scene = CreateScene(op->sceneName);
+    scenes_.ClearLoaded();
+    Scene* scene = scenes_.Create(op.sceneName);
+    bool ok = false;
     {
         ConstructionScope scope(*this);
-        op->succeeded = sceneSource_->Populate(*this, *scene, op->sceneName);
+        ok = source->Populate(*this, *scene, op.sceneName);
     }
-    op->isDone = true;
-    op->progress = 1;
+    op.Finish(ok);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -294,35 +270,19 @@ void World::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
-void World::AdvanceTime(std::int64_t frameTicks, float dt) {
-    ++frame_;
-    now_ += frameTicks;
-    deltaTime_ = dt;
-    routines_.now = now_;
-    routines_.frame = frame_;
-}
-
 void World::RunFixedSteps() {
-    std::int64_t target = now_ / TicksPerFixedStep;
-    if (target - fixedStepsDone_ > MaxFixedStepsPerFrame) fixedStepsDone_ = target - MaxFixedStepsPerFrame;
-    while (fixedStepsDone_ < target) {
-        inFixedStep_ = true;
+    clock_.RunFixedSteps(MaxFixedStepsPerFrame, [this] {
         hooks_.Run(FrameHooks::FixedUpdate);
         for (EngineSystem* s : systems_) s->FixedStep(FixedDeltaTime);
-        inFixedStep_ = false;
-        ++fixedStepsDone_;
-    }
+    });
 }
 
 void World::EndOfFrame() {
     for (int round = 0; round < MaxDestroyRounds && !destroyQueue_.empty(); ++round) {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (PendingDestroy& p : destroyQueue_) (p.dueTick <= now_ ? due : later).push_back(p);
-        destroyQueue_ = std::move(later);
+        std::vector<Ref<Object>> due = destroyQueue_.TakeDue(clock_.ticks());
         if (due.empty()) break;
-        for (const PendingDestroy& p : due) {
-            Object* o = p.target.Get();
+        for (const Ref<Object>& ref : due) {
+            Object* o = ref.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 DestroyNow(*go);
@@ -331,7 +291,7 @@ void World::EndOfFrame() {
             }
         }
     }
-    if (pendingLoad_ && frame_ > pendingLoadFrame_) LoadPendingScene();
+    if (std::shared_ptr<AsyncOperation> load = scenes_.TakeDue(clock_.frameCount())) LoadScene(*load);
     CompactObjects();
     hooks_.Compact();
     index_.Compact();
@@ -353,12 +313,14 @@ void World::Frame(double measuredSeconds) {
 }
 
 void World::RunFrame(std::int64_t frameTicks, float dt) {
-    AdvanceTime(frameTicks, dt);
+    clock_.Advance(frameTicks, dt);
+    routines_.now = clock_.ticks();
+    routines_.frame = clock_.frameCount();
     for (EngineSystem* s : systems_) s->ReadInput();  // 1. input
     RunFixedSteps();                                   // 2. physics
     RunStarts();                                       // 3. Start
     hooks_.Run(FrameHooks::Update);                    // 4. Update
-    routines_.ResumeDue(now_, frame_);                 // 5. routines
+    routines_.ResumeDue(clock_.ticks(), clock_.frameCount());  // 5. routines
     hooks_.Run(FrameHooks::LateUpdate);                // 6. LateUpdate
     EndOfFrame();                                      // 7. destruction, scene loads
     for (EngineSystem* s : systems_) s->Render();      // 8. render

@@ -22,7 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/DestroyQueue.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSet.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -36,22 +39,6 @@ public:
     virtual void Render() {}
     // Told just before an object is freed, so the module can drop what it keeps for it.
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
-};
-
-// Fills a freshly made scene from wherever scenes come from (scene files, a test).
-class ISceneSource {
-public:
-    virtual ~ISceneSource() = default;
-    virtual bool HasScene(const std::string& name) = 0;
-    // False when the scene could not be built whole; errors are logged by the source.
-    virtual bool Populate(World& world, Scene& scene, const std::string& name) = 0;
-};
-
-struct AsyncOperation {
-    std::string sceneName;
-    bool isDone = false;
-    bool succeeded = false;
-    float progress = 0;
 };
 
 // Waits until a scene load is done: `co_await WaitForOperation(op);`.
@@ -124,51 +111,20 @@ public:
     // The same without a copy: walk it within the frame. Components that join while it is
     // walked are not visited; those that leave are skipped.
     template <typename T>
-    class View {
-    public:
-        explicit View(const std::vector<ComponentIndex::Entry>& list) : list_(&list), end_(list.size()) {}
-        class iterator {
-        public:
-            iterator(const std::vector<ComponentIndex::Entry>* list, std::size_t i, std::size_t end)
-                : list_(list), i_(i), end_(end) { Skip(); }
-            T* operator*() const { return static_cast<T*>((*list_)[i_].cast); }
-            iterator& operator++() {
-                ++i_;
-                Skip();
-                return *this;
-            }
-            bool operator!=(const iterator& o) const { return i_ != o.i_; }
-
-        private:
-            void Skip() {
-                while (i_ < end_ && !(*list_)[i_].component) ++i_;
-            }
-            const std::vector<ComponentIndex::Entry>* list_;
-            std::size_t i_, end_;
-        };
-        iterator begin() const { return iterator(list_, 0, end_); }
-        iterator end() const { return iterator(list_, end_, end_); }
-        bool empty() const { return !(begin() != end()); }
-
-    private:
-        const std::vector<ComponentIndex::Entry>* list_;
-        std::size_t end_;
-    };
-    template <typename T>
-    View<T> ObjectsOfType(bool includeInactive = false) const {
-        return View<T>(IndexList<T>(includeInactive));
+    ComponentIndex::View<T> ObjectsOfType(bool includeInactive = false) const {
+        return ComponentIndex::View<T>(IndexList<T>(includeInactive));
     }
     // An active object by name.
     GameObject* Find(const std::string& name) const;
     std::size_t ObjectCount() const { return objects_.size() - deadObjects_; }
 
     // ---- scenes
-    Scene* activeScene() const { return activeScene_; }
-    Scene* persistentScene() const { return persistent_.get(); }
-    std::vector<Scene*> loadedScenes() const;
+    Scene* activeScene() const { return scenes_.active(); }
+    Scene* persistentScene() const { return scenes_.persistent(); }
+    std::vector<Scene*> loadedScenes() const { return scenes_.Loaded(); }
     // Makes an empty scene and makes it the active one (the others stay loaded).
-    Scene* CreateScene(const std::string& name);
-    void SetSceneSource(ISceneSource* source) { sceneSource_ = source; }
+    Scene* CreateScene(const std::string& name) { return scenes_.Create(name); }
+    void SetSceneSource(ISceneSource* source) { scenes_.SetSource(source); }
     // Replaces every loaded scene but the persistent one on a later frame's end; the
     // operation reports when it is done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
@@ -198,10 +154,10 @@ public:
     }
 
     // ---- time
-    std::int64_t ticks() const { return now_; }
-    std::uint64_t frameCount() const { return frame_; }
-    float deltaTime() const { return inFixedStep_ ? FixedDeltaTime : deltaTime_; }
-    float time() const { return static_cast<float>(TicksToSeconds(now_)); }
+    std::int64_t ticks() const { return clock_.ticks(); }
+    std::uint64_t frameCount() const { return clock_.frameCount(); }
+    float deltaTime() const { return clock_.deltaTime(); }
+    float time() const { return clock_.time(); }
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -210,9 +166,6 @@ private:
     friend class Component;
     friend class Transform;
 
-    bool Searchable(const GameObject* go, bool includeInactive) const {
-        return go && !go->IsDestroying() && (includeInactive || go->activeInHierarchy());
-    }
     template <typename T>
     const std::vector<ComponentIndex::Entry>& IndexList(bool includeInactive) const {
         const std::uint32_t serial = ComponentIndex::SerialOf<T>();
@@ -233,31 +186,20 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& go);
     void CompactObjects();
-    void LoadPendingScene();
-    void AdvanceTime(std::int64_t frameTicks, float dt);
+    void LoadScene(AsyncOperation& op);
     void RunFrame(std::int64_t frameTicks, float dt);
 
     WorldSettings settings_;
     World* previousCurrent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t deadObjects_ = 0;
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> persistent_;
-    Scene* activeScene_ = nullptr;
-    int nextSceneHandle_ = 1;
-    ISceneSource* sceneSource_ = nullptr;
-    std::shared_ptr<AsyncOperation> pendingLoad_;
-    std::uint64_t pendingLoadFrame_ = 0;
+    SceneSet scenes_;
 
     FrameHooks hooks_;
     mutable ComponentIndex index_;
     std::vector<Ref<Component>> startQueue_;
 
-    struct PendingDestroy {
-        Ref<Object> target;
-        std::int64_t dueTick;
-    };
-    std::vector<PendingDestroy> destroyQueue_;
+    DestroyQueue destroyQueue_;
     std::vector<GameObject*> constructing_;
     int constructionDepth_ = 0;
 
@@ -265,11 +207,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;  // declared before routines_: freed after the objects
     RoutineScheduler routines_;
 
-    std::int64_t now_ = 0;
-    std::uint64_t frame_ = 0;
-    std::int64_t fixedStepsDone_ = 0;
-    float deltaTime_ = FixedDeltaTime;
-    bool inFixedStep_ = false;
+    GameClock clock_;
     bool tearingDown_ = false;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+// The scenes a world has loaded: the active one, the others, the persistent scene of objects
+// kept across changes, and the scene load waiting for its frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class World;
+
+// Fills a freshly made scene from wherever scenes come from (scene files, a test).
+class ISceneSource {
+public:
+    virtual ~ISceneSource() = default;
+    virtual bool HasScene(const std::string& name) = 0;
+    // False when the scene could not be built whole; errors are logged by the source.
+    virtual bool Populate(World& world, Scene& scene, const std::string& name) = 0;
+};
+
+struct AsyncOperation {
+    std::string sceneName;
+    bool isDone = false;
+    bool succeeded = false;
+    float progress = 0;
+    void Finish(bool ok) {
+        succeeded = ok;
+        isDone = true;
+        progress = 1;
+    }
+};
+
+class SceneSet {
+public:
+    SceneSet();
+    Scene* active() const { return active_; }
+    Scene* persistent() const { return persistent_.get(); }
+    // Every loaded scene, the persistent one last.
+    std::vector<Scene*> Loaded() const;
+    // Makes an empty scene and makes it the active one (the others stay loaded).
+    Scene* Create(const std::string& name);
+    // Forgets every scene but the persistent one (their objects are gone by then).
+    void ClearLoaded() { scenes_.clear(); }
+
+    ISceneSource* source() const { return source_; }
+    void SetSource(ISceneSource* source) { source_ = source; }
+
+    // A load asked for on `frame`; the later request wins, the earlier one reports done.
+    std::shared_ptr<AsyncOperation> Request(const std::string& name, std::uint64_t frame);
+    // The load to carry out at the end of `frame`, if one is due (asked for on an earlier frame).
+    std::shared_ptr<AsyncOperation> TakeDue(std::uint64_t frame);
+
+private:
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+    int nextHandle_ = 1;
+    ISceneSource* source_ = nullptr;
+    std::shared_ptr<AsyncOperation> pending_;
+    std::uint64_t pendingFrame_ = 0;
+};
+
+}  // namespace engine
