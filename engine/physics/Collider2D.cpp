@@ -3,12 +3,17 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
+
+namespace {
+const b2Fixture* B2(const PhysicsFixture* f) { return reinterpret_cast<const b2Fixture*>(f); }
+}  // namespace
 
 void Collider2D::Awake() { physics_ = &PhysicsWorld2D::Of(world()); }
 void Collider2D::OnEnable() { MarkDirty(); }
@@ -46,35 +51,36 @@ void Collider2D::SetOffset(Vector2 o) {
 
 Vector2 Collider2D::boundsCenter() const {
     if (fixtures_.empty()) return transform()->position();
-    b2AABB box = fixtures_.front()->GetAABB(0);
-    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    b2AABB box = B2(fixtures_.front())->GetAABB(0);
+    for (const PhysicsFixture* f : fixtures_) box.Combine(B2(f)->GetAABB(0));
     b2Vec2 c = box.GetCenter();
     return {c.x, c.y};
 }
 
 Vector2 Collider2D::boundsSize() const {
     if (fixtures_.empty()) return {};
-    b2AABB box = fixtures_.front()->GetAABB(0);
-    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    b2AABB box = B2(fixtures_.front())->GetAABB(0);
+    for (const PhysicsFixture* f : fixtures_) box.Combine(B2(f)->GetAABB(0));
     b2Vec2 e = box.GetExtents();
     return {e.x * 2, e.y * 2};
 }
 
 // ---------------------------------------------------------------- shapes
 
-namespace {
-std::unique_ptr<b2Shape> Box(float hx, float hy, Vector2 center, float angle) {
-    auto box = std::make_unique<b2PolygonShape>();
-    box->SetAsBox(std::max(hx, 0.005f), std::max(hy, 0.005f), {center.x, center.y}, angle);
+Collider2D::Shape Collider2D::Box(float hx, float hy, Vector2 center, float angle) {
+    Shape box;
+    box.center = center;
+    box.halfSize = {std::max(hx, 0.005f), std::max(hy, 0.005f)};
+    box.angle = angle;
     return box;
 }
-std::unique_ptr<b2Shape> Circle(float r, Vector2 center) {
-    auto c = std::make_unique<b2CircleShape>();
-    c->m_radius = std::max(r, 0.005f);
-    c->m_p = {center.x, center.y};
+Collider2D::Shape Collider2D::Circle(float r, Vector2 center) {
+    Shape c;
+    c.circle = true;
+    c.center = center;
+    c.radius = std::max(r, 0.005f);
     return c;
 }
-}  // namespace
 
 void BoxCollider2D::Describe(ClassBuilder<BoxCollider2D>& b) {
     DescribeBase(b);
@@ -85,7 +91,7 @@ void BoxCollider2D::SetSize(Vector2 s) {
     size = s;
     MarkDirty();
 }
-void BoxCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void BoxCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const {
     shapes.push_back(Box(size.x * f.scale.x * 0.5f, size.y * f.scale.y * 0.5f, f.center, f.angle));
 }
 
@@ -98,7 +104,7 @@ void CircleCollider2D::SetRadius(float r) {
     radius = r;
     MarkDirty();
 }
-void CircleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void CircleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const {
     shapes.push_back(Circle(radius * std::max(f.scale.x, f.scale.y), f.center));
 }
 
@@ -111,7 +117,7 @@ void CapsuleCollider2D::SetSize(Vector2 s) {
     size = s;
     MarkDirty();
 }
-void CapsuleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void CapsuleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const {
     float w = size.x * f.scale.x;
     float h = size.y * f.scale.y;
     float r = w * 0.5f;

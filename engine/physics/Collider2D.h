@@ -2,21 +2,19 @@
 // Colliders: a shape on the object (offset, size), solid or a trigger, on the object's layer.
 // A collider joins the nearest enabled rigid body above it (its own object included) or,
 // without one, is static ground.
-#include <memory>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-class b2Body;
-class b2Fixture;
-class b2Shape;
-
 namespace engine {
 
 class PhysicsWorld2D;
 class Rigidbody2D;
+// The physics library's bodies and shapes, known only to the physics sources.
+struct PhysicsBody;
+struct PhysicsFixture;
 
 class Collider2D : public Component {
 public:
@@ -54,15 +52,26 @@ protected:
         float angle = 0;      // radians, relative to the body
         Vector2 scale{1, 1};
     };
-    virtual void BuildShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& shapes) const = 0;
+    // One piece of the outline in body coordinates; the physics world makes the library's
+    // shapes from these.
+    struct Shape {
+        bool circle = false;
+        Vector2 center;
+        Vector2 halfSize;  // a box's half extents
+        float angle = 0;   // a box's rotation, radians
+        float radius = 0;  // a circle's
+    };
+    static Shape Box(float halfWidth, float halfHeight, Vector2 center, float angle);
+    static Shape Circle(float radius, Vector2 center);
+    virtual void BuildShapes(const ShapeFrame& frame, std::vector<Shape>& shapes) const = 0;
     void MarkDirty();
 
 private:
     friend class PhysicsWorld2D;
     PhysicsWorld2D* physics_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
-    b2Body* body_ = nullptr;        // the body the fixtures are on
-    b2Body* ownStatic_ = nullptr;   // a static body of our own when no rigid body holds us
+    std::vector<PhysicsFixture*> fixtures_;
+    PhysicsBody* body_ = nullptr;        // the body the fixtures are on
+    PhysicsBody* ownStatic_ = nullptr;   // a static body of our own when no rigid body holds us
     Ref<Rigidbody2D> rigidbody_;
     ShapeFrame lastFrame_;
     bool dirty_ = true;
@@ -76,7 +85,7 @@ public:
     void SetSize(Vector2 s);
 
 protected:
-    void BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -86,7 +95,7 @@ public:
     void SetRadius(float r);
 
 protected:
-    void BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const override;
 };
 
 // A vertical capsule: `size` is its width and full height; the ends are half circles.
@@ -97,7 +106,7 @@ public:
     void SetSize(Vector2 s);
 
 protected:
-    void BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const override;
 };
 
 }  // namespace engine

@@ -27,6 +27,12 @@ std::array<std::uint32_t, 32>& IgnoreMatrix() {
 }
 Vector2 g_gravity{0, -9.81f};
 
+// Our handles are the library's own objects under an opaque name.
+b2Body* B2(PhysicsBody* b) { return reinterpret_cast<b2Body*>(b); }
+b2Fixture* B2(PhysicsFixture* f) { return reinterpret_cast<b2Fixture*>(f); }
+PhysicsBody* Handle(b2Body* b) { return reinterpret_cast<PhysicsBody*>(b); }
+PhysicsFixture* Handle(b2Fixture* f) { return reinterpret_cast<PhysicsFixture*>(f); }
+
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
@@ -242,7 +248,7 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D& rb) {
     def.linearDamping = rb.linearDrag;
     def.linearVelocity = ToB2(rb.pendingVelocity_);
     def.bullet = false;
-    rb.body_ = impl_->world.CreateBody(&def);
+    rb.body_ = Handle(impl_->world.CreateBody(&def));
     rb.physics_ = this;
     t->hasChanged = false;
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
@@ -253,7 +259,7 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D& rb) {
 void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     HardEnds hard(impl_->hardEnds);
-    rb.pendingVelocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.pendingVelocity_ = FromB2(B2(rb.body_)->GetLinearVelocity());
     // Its colliders lose their fixtures with it; they find a new home at the next flush.
     for (Collider2D* c : colliders_) {
         if (c->body_ == rb.body_) {
@@ -262,18 +268,18 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
             ColliderChanged(*c);
         }
     }
-    impl_->world.DestroyBody(rb.body_);  // ends its contacts (EndContact is recorded)
+    impl_->world.DestroyBody(B2(rb.body_));  // ends its contacts (EndContact is recorded)
     rb.body_ = nullptr;
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     if (c.body_) {
-        for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);  // ends its contacts
+        for (PhysicsFixture* f : c.fixtures_) B2(c.body_)->DestroyFixture(B2(f));  // ends its contacts
     }
     c.fixtures_.clear();
     c.body_ = nullptr;
     if (c.ownStatic_) {
-        impl_->world.DestroyBody(c.ownStatic_);
+        impl_->world.DestroyBody(B2(c.ownStatic_));
         c.ownStatic_ = nullptr;
     }
 }
@@ -300,17 +306,17 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     Transform* ct = c.transform();
     b2Body* body = nullptr;
     if (rb) {
-        body = rb->body_;
+        body = B2(rb->body_);
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(ct->position());
         def.angle = PlaneAngle(*ct);
-        c.ownStatic_ = impl_->world.CreateBody(&def);
-        body = c.ownStatic_;
+        body = impl_->world.CreateBody(&def);
+        c.ownStatic_ = Handle(body);
     }
     c.rigidbody_ = rb;
-    c.body_ = body;
+    c.body_ = Handle(body);
     // The shape's frame in body coordinates, mirroring and scale included.
     Collider2D::ShapeFrame frame;
     b2Vec2 worldCenter = ToB2(ct->TransformPoint(Vector3(c.offset.x, c.offset.y, 0)));
@@ -319,17 +325,26 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     Vector3 s = ct->lossyScale();
     frame.scale = {std::fabs(s.x), std::fabs(s.y)};
     c.lastFrame_ = frame;
-    std::vector<std::unique_ptr<b2Shape>> shapes;
+    std::vector<Collider2D::Shape> shapes;
     c.BuildShapes(frame, shapes);
-    for (const auto& shape : shapes) {
+    for (const Collider2D::Shape& shape : shapes) {
+        b2PolygonShape box;
+        b2CircleShape circle;
         b2FixtureDef fd;
-        fd.shape = shape.get();
+        if (shape.circle) {
+            circle.m_radius = shape.radius;
+            circle.m_p = ToB2(shape.center);
+            fd.shape = &circle;
+        } else {
+            box.SetAsBox(shape.halfSize.x, shape.halfSize.y, ToB2(shape.center), shape.angle);
+            fd.shape = &box;
+        }
         fd.isSensor = c.isTrigger;
         fd.friction = c.friction;
         fd.restitution = c.bounciness;
         fd.density = 1;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-        c.fixtures_.push_back(body->CreateFixture(&fd));
+        c.fixtures_.push_back(Handle(body->CreateFixture(&fd)));
     }
     ct->hasChanged = false;
     if (rb) rb->SetMass(rb->mass);  // the body's mass is set, not summed from its shapes
@@ -339,7 +354,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
 // body would be looked at, and a contact that still overlaps would seem to end.
 void PhysicsWorld2D::WakeTouching(Collider2D& c) {
     if (!c.body_) return;
-    for (b2ContactEdge* edge = c.body_->GetContactList(); edge; edge = edge->next) {
+    for (b2ContactEdge* edge = B2(c.body_)->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (!contact->IsTouching()) continue;
         if (ColliderOf(contact->GetFixtureA()) != &c && ColliderOf(contact->GetFixtureB()) != &c) continue;
@@ -352,8 +367,8 @@ bool PhysicsWorld2D::ColliderFrameChanged(Collider2D& c) {
     if (!c.body_) return true;
     Transform* ct = c.transform();
     b2Vec2 worldCenter = ToB2(ct->TransformPoint(Vector3(c.offset.x, c.offset.y, 0)));
-    Vector2 center = FromB2(c.body_->GetLocalPoint(worldCenter));
-    float angle = PlaneAngle(*ct) - c.body_->GetAngle();
+    Vector2 center = FromB2(B2(c.body_)->GetLocalPoint(worldCenter));
+    float angle = PlaneAngle(*ct) - B2(c.body_)->GetAngle();
     Vector3 s = ct->lossyScale();
     const auto& f = c.lastFrame_;
     constexpr float eps = 1e-4f;
@@ -370,10 +385,10 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         if (!rb->body_ || !t->hasChanged) continue;
         b2Vec2 p = ToB2(t->position());
         float a = PlaneAngle(*t);
-        if (p != rb->body_->GetPosition() || a != rb->body_->GetAngle()) {
-            rb->body_->SetTransform(p, a);
+        if (p != B2(rb->body_)->GetPosition() || a != B2(rb->body_)->GetAngle()) {
+            B2(rb->body_)->SetTransform(p, a);
             // Asleep, it would hang where it was put and keep the contacts it had.
-            rb->body_->SetAwake(true);
+            B2(rb->body_)->SetAwake(true);
         }
         t->hasChanged = false;
     }
@@ -382,7 +397,7 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         if (!t->hasChanged) continue;
         if (c->ownStatic_) {
             // Static ground moved by code: move its body.
-            c->ownStatic_->SetTransform(ToB2(t->position()), PlaneAngle(*t));
+            B2(c->ownStatic_)->SetTransform(ToB2(t->position()), PlaneAngle(*t));
         }
         if (ColliderFrameChanged(*c)) ColliderChanged(*c);
         t->hasChanged = false;
@@ -392,7 +407,7 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
 
 void PhysicsWorld2D::SyncBodiesToTransforms() {
     for (Rigidbody2D* rb : bodies_) {
-        b2Body* b = rb->body_;
+        b2Body* b = B2(rb->body_);
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         Transform* t = rb->transform();
         Vector3 old = t->position();

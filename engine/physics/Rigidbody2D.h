@@ -7,14 +7,13 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
-class b2Body;
-
 namespace engine {
 
 NIGHTSPIRE_ENUM(RigidbodyType2D, int, Dynamic = 0, Kinematic = 1, Static = 2)
 NIGHTSPIRE_ENUM(ForceMode2D, int, Force = 0, Impulse = 1)
 
 class PhysicsWorld2D;
+struct PhysicsBody;  // the physics library's body, known only to the physics sources
 
 class Rigidbody2D : public Component {
 public:
@@ -50,12 +49,10 @@ public:
     void Sleep();
     void WakeUp();
 
-    b2Body* body() const { return body_; }
-
 private:
     friend class PhysicsWorld2D;
     PhysicsWorld2D* physics_ = nullptr;
-    b2Body* body_ = nullptr;
+    PhysicsBody* body_ = nullptr;
     Vector2 pendingVelocity_{};  // set before the body exists
 };
 

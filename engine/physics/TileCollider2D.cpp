@@ -1,8 +1,7 @@
 #include "engine/physics/TileCollider2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -59,16 +58,14 @@ std::vector<TileCollider2D::Rect> TileCollider2D::MergedRects() const {
     return out;
 }
 
-void TileCollider2D::BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
+void TileCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const {
     float tw = tileSize.x * f.scale.x, th = tileSize.y * f.scale.y;
     float c = std::cos(f.angle), s = std::sin(f.angle);
     for (const Rect& r : MergedRects()) {
         Vector2 local{(static_cast<float>(r.x) + static_cast<float>(r.w) * 0.5f) * tw,
                       -(static_cast<float>(r.y) + static_cast<float>(r.h) * 0.5f) * th};
         Vector2 center{f.center.x + local.x * c - local.y * s, f.center.y + local.x * s + local.y * c};
-        auto box = std::make_unique<b2PolygonShape>();
-        box->SetAsBox(static_cast<float>(r.w) * tw * 0.5f, static_cast<float>(r.h) * th * 0.5f, {center.x, center.y}, f.angle);
-        shapes.push_back(std::move(box));
+        shapes.push_back(Box(static_cast<float>(r.w) * tw * 0.5f, static_cast<float>(r.h) * th * 0.5f, center, f.angle));
     }
 }
 

@@ -26,7 +26,7 @@ public:
     std::vector<Rect> MergedRects() const;
 
 protected:
-    void BuildShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
+    void BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes) const override;
 };
 
 }  // namespace engine

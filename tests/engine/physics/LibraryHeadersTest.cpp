@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+// The engine links the physics and sound libraries privately: nothing of theirs may
+// show in the headers the game includes, or the game would need them to build.
+TEST(LibraryHeaders, PhysicsAndAudioHeadersNameNothingOfBox2DOrSdl) {
+    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const std::regex foreign(R"(#\s*include\s*[<"](box2d|SDL)|\bb2[A-Z_]\w*|\bSDL_\w+|\bMix_\w+)");
+    int headers = 0;
+    for (const char* folder : {"engine/physics", "engine/audio"}) {
+        ASSERT_TRUE(fs::is_directory(root / folder)) << root / folder;
+        for (const auto& entry : fs::directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            ++headers;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) {
+                std::smatch m;
+                if (std::regex_search(line, m, foreign))
+                    ADD_FAILURE() << entry.path().filename().string() << ":" << n << " names " << m.str();
+            }
+        }
+    }
+    EXPECT_GE(headers, 8);
+}
