@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,8 +47,11 @@ protected:
         fs::remove_all(dir_, ec);
     }
     Result Run(const std::vector<std::string>& args, const std::string& env = "") {
+        // The platform's video drivers leave allocations behind at exit that leak checking
+        // cannot see into (as in the video tests): runs that draw check memory errors only.
+        bool draws = std::find(args.begin(), args.end(), "--screenshot") != args.end();
         std::string cmd = "cd " + Quoted(dir_.string()) + " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                          env + " " + Quoted(Executable());
+                          (draws ? "ASAN_OPTIONS=detect_leaks=0 " : "") + env + " " + Quoted(Executable());
         for (const std::string& a : args) cmd += " " + Quoted(a);
         std::string out = (dir_ / "out.txt").string();
         int status = std::system((cmd + " >" + Quoted(out) + " 2>&1").c_str());

@@ -104,8 +104,12 @@ TEST(Screen, TilesAreDrawnAtAWholeScaleWithoutSeams) {
         }
         EXPECT_GT(compared, 1000);
         EXPECT_EQ(mismatches, 0) << "the ground repeats every " << tile << " pixels";
-        if (a.x > 0) EXPECT_EQ(shot->At(a.x / 2, c.height / 2), (Rgba{0, 0, 0, 255})) << "bars at the sides";
-        if (a.y > 0) EXPECT_EQ(shot->At(c.width / 2, a.y / 2), (Rgba{0, 0, 0, 255})) << "bars above and below";
+        if (a.x > 0) {
+            EXPECT_EQ(shot->At(a.x / 2, c.height / 2), (Rgba{0, 0, 0, 255})) << "bars at the sides";
+        }
+        if (a.y > 0) {
+            EXPECT_EQ(shot->At(c.width / 2, a.y / 2), (Rgba{0, 0, 0, 255})) << "bars above and below";
+        }
     }
 }
 
