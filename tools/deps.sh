@@ -46,8 +46,11 @@ nightspire_install_deps() {  # [--tests]
       fi
     fi
     # shellcheck disable=SC2086
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 &&
-      $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2
+    if ! { $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 &&
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2; }; then
+      echo "Couldn't install: $missing" >&2
+      exit 1
+    fi
   fi
   mkdir -p build && touch "$stamp"
 }
