@@ -21,29 +21,49 @@ namespace {
 
 using bench_support::GameContent;
 
-std::size_t g_drawn = 0;  // what the engine drew in a frame, measured by the first benchmark
+// Floor1 loaded into a world with a 1280×720 headless renderer; empty when it did not load.
+struct Floor1Scene {
+    World world;
+    SceneFiles scenes;
+    Renderer2D* renderer = nullptr;
+    std::string error;
+    Floor1Scene() {
+        Log::SetEchoToStderr(false);
+        game::RegisterGameTypes(TypeRegistry::Global());
+        world.SetSceneSource(&scenes);
+        renderer = &world.AddModule<Renderer2D>(RenderSettings{.width = 1280, .height = 720, .headless = true});
+        auto load = world.LoadSceneAsync("Floor1");
+        for (int i = 0; i < 30; ++i) world.Frame();
+        Log::SetEchoToStderr(true);
+        if (!renderer->ok() || !load->succeeded || RenderList::Of(world).sprites().empty()) {
+            error = "Floor1 did not load from " + bench_support::gameContentRoot + ": nothing to measure";
+            Log::Error(error);
+        }
+    }
+};
+
+// How many tiles and sprites the engine draws in a frame of Floor1's start.
+std::size_t Floor1DrawCount() {
+    static const std::size_t count = [] {
+        GameContent content;
+        Floor1Scene floor;
+        if (!floor.error.empty()) return std::size_t{0};
+        floor.renderer->Render();
+        return floor.renderer->drawnLastFrame();
+    }();
+    return count;
+}
 
 void BM_RenderFloor1(benchmark::State& state) {
     GameContent content;
-    Log::SetEchoToStderr(false);
-    game::RegisterGameTypes(TypeRegistry::Global());
-    World world;
-    SceneFiles scenes;
-    world.SetSceneSource(&scenes);
-    auto& r = world.AddModule<Renderer2D>(RenderSettings{.width = 1280, .height = 720, .headless = true});
-    auto load = world.LoadSceneAsync("Floor1");
-    for (int i = 0; i < 30; ++i) world.Frame();
-    Log::SetEchoToStderr(true);
-    if (!r.ok() || !load->succeeded || RenderList::Of(world).sprites().empty()) {
-        std::string why = "Floor1 did not load from " + bench_support::gameContentRoot + ": nothing to measure";
-        Log::Error(why);
-        state.SkipWithError(why.c_str());
+    Floor1Scene floor;
+    if (!floor.error.empty()) {
+        state.SkipWithError(floor.error.c_str());
         return;
     }
-    for (auto _ : state) r.Render();
-    g_drawn = r.drawnLastFrame();
-    state.counters["drawn"] = static_cast<double>(g_drawn);
-    state.counters["sprites"] = static_cast<double>(RenderList::Of(world).sprites().size());
+    for (auto _ : state) floor.renderer->Render();
+    state.counters["drawn"] = static_cast<double>(floor.renderer->drawnLastFrame());
+    state.counters["sprites"] = static_cast<double>(RenderList::Of(floor.world).sprites().size());
 }
 BENCHMARK(BM_RenderFloor1)->Unit(benchmark::kMicrosecond);
 
@@ -51,8 +71,9 @@ BENCHMARK(BM_RenderFloor1)->Unit(benchmark::kMicrosecond);
 // 640×360 target shown at twice its size.
 void BM_RenderSameTilesWithBareSdl(benchmark::State& state) {
     GameContent content;
-    if (g_drawn == 0) {
-        state.SkipWithError("BM_RenderFloor1 drew nothing: nothing to compare with");
+    const std::size_t drawn = Floor1DrawCount();
+    if (drawn == 0) {
+        state.SkipWithError("the engine drew nothing of Floor1: nothing to compare with");
         return;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -73,7 +94,7 @@ void BM_RenderSameTilesWithBareSdl(benchmark::State& state) {
         SDL_SetRenderTarget(ren, view);
         SDL_SetRenderDrawColor(ren, 15, 13, 25, 255);
         SDL_RenderClear(ren);
-        for (std::size_t i = 0; i + 1 < g_drawn; ++i) {
+        for (std::size_t i = 0; i + 1 < drawn; ++i) {
             int x = static_cast<int>(i) % cols, y = (static_cast<int>(i) / cols) % rows;
             SDL_Rect src{(static_cast<int>(i) % 6) * 32, 0, 32, 32};
             SDL_FRect dst{static_cast<float>(x * 32 - 10), static_cast<float>(y * 32 - 10), 32, 32};
@@ -88,7 +109,7 @@ void BM_RenderSameTilesWithBareSdl(benchmark::State& state) {
         SDL_RenderCopy(ren, view, nullptr, nullptr);
         SDL_RenderPresent(ren);
     }
-    state.counters["drawn"] = static_cast<double>(g_drawn);
+    state.counters["drawn"] = static_cast<double>(drawn);
     SDL_DestroyTexture(tiles);
     SDL_DestroyTexture(hero);
     SDL_DestroyTexture(view);

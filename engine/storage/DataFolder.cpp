@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,14 +61,10 @@ bool SyncFolder(const std::string& folder, std::string* error) {
 }
 }  // namespace
 
-bool DataFolder::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-    std::error_code ec;
-    std::filesystem::path p(path);
-    std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    std::string temp = path + ".tmp";
-    // The new bytes reach the disk before they take the old file's name, and the name
-    // change reaches it before we report success: a power cut leaves the old file or the new.
+namespace {
+// Writes the bytes to a temporary file beside `path` and flushes them to the disk.
+bool WriteTemp(const std::string& path, const std::string& temp, const std::vector<std::uint8_t>& bytes,
+               std::string* error) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (error) *error = "couldn't write " + path + " (through " + temp + "): " + Reason();
@@ -79,8 +76,9 @@ bool DataFolder::WriteFile(const std::string& path, const std::vector<std::uint8
     while (ok && left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else {
+        if (n <= 0) {
+            ok = false;
+        } else {
             data += n;
             left -= static_cast<std::size_t>(n);
         }
@@ -94,16 +92,47 @@ bool DataFolder::WriteFile(const std::string& path, const std::vector<std::uint8
         ok = false;
         if (error) *error = "couldn't write " + path + " (through " + temp + "): " + Reason();
     }
+    return ok;
+}
+}  // namespace
+
+bool DataFolder::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return WriteFiles({{path, bytes}}, error);
+}
+
+bool DataFolder::WriteFiles(const std::vector<FileContents>& files, std::string* error) {
+    // The new bytes reach the disk before they take the old files' names, and the name
+    // changes reach it before we report success: a power cut leaves each old file or its
+    // new one. Nothing is renamed unless every new file was written.
+    std::error_code ec;
+    std::vector<std::string> folders, temps;
+    bool ok = true;
+    for (const FileContents& f : files) {
+        std::filesystem::path p(f.path);
+        std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+            std::filesystem::create_directories(folder, ec);
+        }
+        temps.push_back(f.path + ".tmp");
+        if (!WriteTemp(f.path, temps.back(), f.bytes, error)) {
+            ok = false;
+            break;
+        }
+    }
+    for (std::size_t i = 0; ok && i < files.size(); ++i) {
+        if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) {
+            if (error) *error = "couldn't replace " + files[i].path + ": " + Reason();
+            ok = false;
+        }
+    }
     if (!ok) {
-        std::filesystem::remove(temp, ec);
+        for (const std::string& t : temps) std::filesystem::remove(t, ec);
         return false;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        if (error) *error = "couldn't replace " + path + ": " + Reason();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return SyncFolder(folder, error);
+    for (const std::string& folder : folders)
+        if (!SyncFolder(folder, error)) return false;
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadFile(const std::string& path, std::size_t maxBytes,

@@ -20,6 +20,13 @@ public:
     // and flushes the folder, so neither a crash nor a power cut leaves half a file. Creates
     // the folder when missing. False, with the file named in `error`, when any step fails.
     static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
+    struct FileContents {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+    };
+    // Several files so: all written and flushed before any is renamed (a failure renames
+    // none), each folder flushed once at the end.
+    static bool WriteFiles(const std::vector<FileContents>& files, std::string* error);
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes,
                                                              std::string* error);
 };

@@ -54,16 +54,24 @@ std::string SaveSystem::FilePath(const std::string& folder, const std::string& i
 }
 
 bool SaveSystem::WriteObject(const std::string& folder, const std::string& id, const nrbf::Graph& graph) const {
-    if (!DataFolder::IsPlainName(id)) {
-        // An identifier is a file name in the slot: anything else could write outside it.
-        Log::Error("The save identifier \"", id, "\" is not a plain file name; nothing was written");
-        return false;
+    return WriteObjects(folder, {{id, &graph}});
+}
+
+bool SaveSystem::WriteObjects(const std::string& folder,
+                              const std::vector<std::pair<std::string, const nrbf::Graph*>>& objects) const {
+    std::vector<DataFolder::FileContents> files;
+    for (const auto& [id, graph] : objects) {
+        if (!DataFolder::IsPlainName(id)) {
+            // An identifier is a file name in the slot: anything else could write outside it.
+            Log::Error("The save identifier \"", id, "\" is not a plain file name; nothing was written");
+            return false;
+        }
+        files.push_back({FilePath(folder, id), nrbf::Write(*graph)});
+        Log::Info(files.back().path);
     }
-    std::string path = FilePath(folder, id);
-    Log::Info(path);
     std::string error;
-    if (!DataFolder::WriteFile(path, nrbf::Write(graph), &error)) {
-        Log::Error("Couldn't save ", path, ": ", error);
+    if (!DataFolder::WriteFiles(files, &error)) {
+        Log::Error("Couldn't save ", files.size() == 1 ? files.front().path : DataFolder::Root() + "/" + folder, ": ", error);
         return false;
     }
     return true;
@@ -186,9 +194,12 @@ float SaveSystem::LoadTimePlaying(SlotId slot) const {
 
 bool SaveSystem::SaveGameData(SlotId slot, const GameData& data) {
     // The deaths file is left as it is: a new game in an old slot keeps its deaths.
-    bool ok = SaveCurrentScene(slot, data.currentSceneId);
-    ok = SaveTimePlaying(slot, data.timePlaying) && ok;
-    return SaveScore(slot, data.score) && ok;
+    nrbf::Graph scene = nrbf::Graph::BoxedEnum("SceneId", static_cast<int>(data.currentSceneId), libraryName);
+    nrbf::Graph time = nrbf::Graph::BoxedSingle(data.timePlaying);
+    nrbf::Graph score = nrbf::Graph::BoxedInt32(data.score);
+    return WriteObjects(SlotFolderName(slot), {{VariableFile(VariableId::CurrentSceneId), &scene},
+                                               {VariableFile(VariableId::TimePlaying), &time},
+                                               {VariableFile(VariableId::Score), &score}});
 }
 
 std::optional<GameData> SaveSystem::LoadGameData(SlotId slot) const {

@@ -3,6 +3,7 @@
 // the data folder; every saved value is a file of its own holding one serialised object.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
@@ -77,6 +78,10 @@ public:
     std::string FilePath(const std::string& folder, const std::string& id) const;
     // False (logged) when the identifier is not a plain file name or the write fails.
     bool WriteObject(const std::string& folder, const std::string& id, const engine::nrbf::Graph& graph) const;
+    // Several at once, each folder flushed to the disk once; none replaces its old file unless
+    // all were written.
+    bool WriteObjects(const std::string& folder,
+                      const std::vector<std::pair<std::string, const engine::nrbf::Graph*>>& objects) const;
     // Empty when the file does not exist or cannot be read as one object graph (logged).
     std::optional<engine::nrbf::Graph> ReadObject(const std::string& folder, const std::string& id) const;
 
