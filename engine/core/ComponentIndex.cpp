@@ -18,14 +18,15 @@ std::uint32_t ComponentIndex::NextSerial() {
 
 ComponentIndex::TypeLists& ComponentIndex::Lists(std::uint32_t serial) {
     if (serial >= lists_.size()) lists_.resize(serial + 1);
-    return lists_[serial];
+    if (!lists_[serial]) lists_[serial] = std::make_unique<TypeLists>();
+    return *lists_[serial];
 }
 
 const ComponentIndex::Membership& ComponentIndex::MembershipOf(Component& c) {
     Membership& m = memberships_[std::type_index(typeid(c))];
     for (; m.checked < built_.size(); ++m.checked) {
         std::uint32_t serial = built_[m.checked];
-        if (lists_[serial].cast(&c)) m.serials.push_back(serial);
+        if (lists_[serial]->cast(&c)) m.serials.push_back(serial);
     }
     return m;
 }
@@ -58,7 +59,7 @@ void ComponentIndex::Place(Component& c, bool inAll, bool inActive) {
 }
 
 void ComponentIndex::Join(Component& c, std::uint32_t serial, int kind) {
-    TypeLists& t = lists_[serial];
+    TypeLists& t = *lists_[serial];
     for (Component::IndexSlot& slot : c.indexSlots_) {
         if (slot.serial != serial) continue;
         if (slot.pos[kind] != NotIn) return;
@@ -69,7 +70,7 @@ void ComponentIndex::Join(Component& c, std::uint32_t serial, int kind) {
 }
 
 void ComponentIndex::Leave(Component& c, std::uint32_t serial, int kind) {
-    TypeLists& t = lists_[serial];
+    TypeLists& t = *lists_[serial];
     for (Component::IndexSlot& slot : c.indexSlots_) {
         if (slot.serial != serial) continue;
         if (slot.pos[kind] == NotIn) return;
@@ -82,7 +83,7 @@ void ComponentIndex::Leave(Component& c, std::uint32_t serial, int kind) {
 
 void ComponentIndex::Compact() {
     for (std::uint32_t serial : built_) {
-        TypeLists& t = lists_[serial];
+        TypeLists& t = *lists_[serial];
         for (int kind = 0; kind < 2; ++kind) {
             if (t.holes[kind] == 0) continue;
             std::vector<Entry>& list = t.entries[kind];

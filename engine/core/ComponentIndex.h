@@ -9,6 +9,7 @@
 // except that an object switched back on goes to the end.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -75,7 +76,7 @@ public:
         return dynamic_cast<T*>(c);
     }
 
-    bool IsBuilt(std::uint32_t serial) const { return serial < lists_.size() && lists_[serial].built; }
+    bool IsBuilt(std::uint32_t serial) const { return serial < lists_.size() && lists_[serial] && lists_[serial]->built; }
     // Makes the lists of a type from the components there are; `forEach` visits every
     // component of the world with its wanted place, in creation order.
     template <typename ForEach>
@@ -86,7 +87,7 @@ public:
         built_.push_back(serial);
         forEach([&](Component& c) { Refresh(c); });
     }
-    const std::vector<Entry>& List(std::uint32_t serial, ListKind kind) const { return lists_[serial].entries[kind]; }
+    const std::vector<Entry>& List(std::uint32_t serial, ListKind kind) const { return lists_[serial]->entries[kind]; }
 
     // Puts the component where its state says it belongs (all / active / nowhere).
     void Place(Component& c, bool inAll, bool inActive);
@@ -112,7 +113,7 @@ private:
     void Join(Component& c, std::uint32_t serial, int kind);
     void Leave(Component& c, std::uint32_t serial, int kind);
 
-    std::vector<TypeLists> lists_;
+    std::vector<std::unique_ptr<TypeLists>> lists_;  // by serial; each stays put while walked
     std::vector<std::uint32_t> built_;
     std::unordered_map<std::type_index, Membership> memberships_;
 };

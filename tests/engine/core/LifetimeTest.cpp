@@ -273,12 +273,16 @@ TEST(Lifetime, FindsFollowEveryChangeOfState) {
     EXPECT_EQ(count(true), 1u);
     w.StepFrames(1);
     EXPECT_EQ(count(true), 1u);
+    struct NeverAskedBefore : Component {};
+    w.Spawn<Crate>("late");
     int seen = 0;
     for (IDamageable* d : w.world().ObjectsOfType<IDamageable>()) {
         d->Hit();
         ++seen;
+        // A first find of another type while walking leaves the walked list where it is.
+        EXPECT_EQ(w.world().FindObjectOfType<NeverAskedBefore>(), nullptr);
     }
-    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(seen, 2);
     EXPECT_EQ(a->GetComponent<Crate>()->hits, 1);
     EXPECT_EQ(w.world().Find("child"), nullptr);
     EXPECT_EQ(w.world().Find("a"), a);
