@@ -1,8 +1,12 @@
 // A floor of 200 walkers on tile ground, each asking four probes per frame: through our
-// layer, and the same work done with raw Box2D calls.
+// layer, and the same work done with raw Box2D calls. Allocations made by frames are counted
+// too: a floor in its steady state should not allocate.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,9 +20,33 @@
 
 using namespace engine;
 
+// Every allocation of the program goes through here; the benchmarks read the count.
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
 constexpr int Walkers = 200;
+
+// Runs the frames of the benchmark loop and reports what they allocated per frame.
+template <typename Frame>
+void TimedFrames(benchmark::State& state, Frame&& frame) {
+    long long before = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) frame();
+    long long made = g_allocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+}
 constexpr int FloorTiles = 400;
 
 // Walks back and forth and asks its four probes every frame, like an enemy on patrol.
@@ -66,10 +94,73 @@ void BM_WalkersThroughTheEngine(benchmark::State& state) {
     }
     Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Enemy"));
     for (int i = 0; i < 30; ++i) world.Frame();
-    for (auto _ : state) world.Frame();
+    TimedFrames(state, [&] { world.Frame(); });
     Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Enemy"), false);
 }
 BENCHMARK(BM_WalkersThroughTheEngine)->Unit(benchmark::kMicrosecond);
+
+// Heroes standing idle in triggers, their animation setting the capsule every frame, and
+// their probes pressed into the ground below. Nothing changes, so nothing should be rebuilt,
+// reported or allocated.
+class ContactCount : public Component, public ICollisionListener {
+public:
+    static inline long long events = 0;
+    void OnTriggerEnter2D(const Contact2D&) override { ++events; }
+    void OnTriggerExit2D(const Contact2D&) override { ++events; }
+    void OnCollisionEnter2D(const Contact2D&) override { ++events; }
+    void OnCollisionExit2D(const Contact2D&) override { ++events; }
+};
+
+class IdleAnimation : public Component {
+public:
+    CapsuleCollider2D* capsule = nullptr;
+    game::LayerChecker* probe = nullptr;
+    void Update() override {
+        capsule->SetOffset({0, 0.79f});
+        capsule->SetSize({0.7f, 1.66f});
+        benchmark::DoNotOptimize(probe->isTouching());
+    }
+};
+
+void BM_IdleHeroesInTriggers(benchmark::State& state) {
+    constexpr int Heroes = 100;
+    Log::SetEchoToStderr(false);
+    game::RegisterGameTypes(TypeRegistry::Global());
+    World world;
+    GameObject* ground = world.CreateGameObject("ground", {0, 0});
+    ground->layer = Layers::NameToLayer("Ground");
+    ground->AddComponent<TileCollider2D>()->rows = {std::string(Heroes * 3, '#'), std::string(Heroes * 3, '#')};
+    for (int i = 0; i < Heroes; ++i) {
+        float x = 1.5f + i * 3.0f;
+        GameObject* zone = world.CreateGameObject("zone", {x, 1.5f});
+        auto* box = zone->AddComponent<BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {2, 3};
+        zone->AddComponent<ContactCount>();
+        GameObject* hero = world.CreateGameObject("hero", {x, 0.0f});
+        hero->layer = Layers::NameToLayer("Player");
+        hero->AddComponent<Rigidbody2D>();
+        auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+        capsule->offset = {0, 0.79f};
+        capsule->size = {0.7f, 1.66f};
+        hero->AddComponent<ContactCount>();
+        GameObject* foot = world.CreateGameObject("foot", {}, {}, hero->transform());
+        foot->transform()->SetLocalPosition({0, -0.05f});  // a probe that starts in the ground
+        auto* probe = foot->AddComponent<game::LayerChecker>();
+        probe->targetLayerMask = LayerMask::GetMask({"Ground"});
+        probe->angle = 270;
+        probe->distance = 0.15f;
+        auto* idle = hero->AddComponent<IdleAnimation>();
+        idle->capsule = capsule;
+        idle->probe = probe;
+    }
+    for (int i = 0; i < 60; ++i) world.Frame();
+    long long eventsBefore = ContactCount::events;
+    TimedFrames(state, [&] { world.Frame(); });
+    state.counters["events/frame"] =
+        static_cast<double>(ContactCount::events - eventsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleHeroesInTriggers)->Unit(benchmark::kMicrosecond);
 
 class RawRay : public b2RayCastCallback {
 public:
@@ -138,7 +229,7 @@ void BM_WalkersWithRawBox2D(benchmark::State& state) {
         }
     };
     for (int i = 0; i < 30; ++i) frame();
-    for (auto _ : state) frame();
+    TimedFrames(state, frame);
 }
 BENCHMARK(BM_WalkersWithRawBox2D)->Unit(benchmark::kMicrosecond);
 

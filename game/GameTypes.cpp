@@ -12,6 +12,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterPlayerTypes(registry);
     game::RegisterAudioTypes(registry);
     game::RegisterSceneTypes(registry);
+    game::RegisterCombatTypes(registry);
+    game::RegisterEffectTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

@@ -11,5 +11,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry);    // game/core/CoreType
 void RegisterPlayerTypes(engine::TypeRegistry& registry);  // game/player/PlayerTypes.cpp
 void RegisterAudioTypes(engine::TypeRegistry& registry);   // game/audio/GameAudioTypes.cpp
 void RegisterSceneTypes(engine::TypeRegistry& registry);   // game/scenes/SceneTypes.cpp
+void RegisterCombatTypes(engine::TypeRegistry& registry);  // game/combat/CombatTypes.cpp
+void RegisterEffectTypes(engine::TypeRegistry& registry);  // game/effects/EffectTypes.cpp
 
 }  // namespace game

@@ -13,7 +13,8 @@ namespace engine {
 class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;
-    // A voice plays one clip; 0 when it could not start.
+    // A voice plays one clip; 0 when it could not start. A voice is never handed out again
+    // for another sound, so calls with one whose sound is over do nothing.
     virtual int Play(const AudioClipRef& clip, bool loop, float volume) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual void Stop(int voice) = 0;

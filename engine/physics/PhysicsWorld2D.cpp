@@ -501,47 +501,37 @@ void PhysicsWorld2D::DispatchContacts() {
 // ---------------------------------------------------------------- queries
 
 namespace {
-class ClosestRay : public b2RayCastCallback {
+// One pass down the broad phase: a shape the ray starts in is hit at once (Box2D's own rays
+// pass over it, and a probe pressed against a wall starts inside it), else the nearest one
+// the segment crosses. A shape holding the origin is always visited, however the ray was
+// shortened by nearer hits, since the origin stays on the segment.
+class RayQuery {
 public:
-    explicit ClosestRay(LayerMask m) : mask(m) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    RayQuery(const b2BroadPhase& bp, LayerMask m) : broadPhase(bp), mask(m) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         Collider2D* c = ColliderOf(f);
-        if (!c || !mask.Contains(c->gameObject()->layer)) return -1;  // skip it, go on
+        if (!c || !mask.Contains(c->gameObject()->layer)) return input.maxFraction;  // skip it, go on
+        if (f->TestPoint(input.p1)) {
+            hit = c;
+            inside = true;
+            return 0;  // nothing is nearer
+        }
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
         hit = c;
-        this->point = point;
-        this->normal = normal;
-        this->fraction = fraction;
+        normal = out.normal;
+        fraction = out.fraction;
         return fraction;  // look only for nearer ones from now on
     }
+    const b2BroadPhase& broadPhase;
     LayerMask mask;
     Collider2D* hit = nullptr;
-    b2Vec2 point{0, 0}, normal{0, 0};
+    bool inside = false;
+    b2Vec2 normal{0, 0};
     float fraction = 0;
 };
-
-// Box2D's rays ignore a shape they start in; a probe pressed against a wall starts inside it.
-class ContainsPoint : public b2QueryCallback {
-public:
-    ContainsPoint(LayerMask m, b2Vec2 p) : mask(m), point(p) {}
-    bool ReportFixture(b2Fixture* f) override {
-        Collider2D* c = ColliderOf(f);
-        if (!c || !mask.Contains(c->gameObject()->layer) || !f->TestPoint(point)) return true;
-        hit = c;
-        return false;
-    }
-    LayerMask mask;
-    b2Vec2 point;
-    Collider2D* hit = nullptr;
-};
-
-Collider2D* ColliderAt(b2World& world, b2Vec2 point, LayerMask mask) {
-    ContainsPoint q(mask, point);
-    b2AABB box;
-    box.lowerBound = point;
-    box.upperBound = point;
-    world.QueryAABB(&q, box);
-    return q.hit;
-}
 
 class FirstOverlap : public b2QueryCallback {
 public:
@@ -577,20 +567,24 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     RaycastHit2D out;
     Vector2 d = direction.Normalized();
     if (distance <= 0 || d.SqrMagnitude() == 0) return out;
-    if (Collider2D* inside = ColliderAt(impl_->world, ToB2(origin), mask)) {
-        out.collider = inside;
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + d * distance);
+    input.maxFraction = 1;
+    const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
+    RayQuery q(broadPhase, mask);
+    broadPhase.RayCast(&q, input);
+    if (!q.hit) return out;
+    out.collider = q.hit;
+    if (q.inside) {
         out.point = origin;
         out.normal = -d;
         return out;
     }
-    ClosestRay cb(mask);
-    impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + d * distance));
-    if (!cb.hit) return out;
-    out.collider = cb.hit;
-    out.point = FromB2(cb.point);
-    out.normal = FromB2(cb.normal);
-    out.fraction = cb.fraction;
-    out.distance = cb.fraction * distance;
+    out.point = FromB2((1.0f - q.fraction) * input.p1 + q.fraction * input.p2);
+    out.normal = FromB2(q.normal);
+    out.fraction = q.fraction;
+    out.distance = q.fraction * distance;
     return out;
 }
 
