@@ -1,5 +1,8 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
+
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchControl.h"
@@ -20,6 +23,7 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& b) {
     b.Field("isGod", &PlayerController::isGod)
         .Field("health", &PlayerController::health)
         .Field("bodyDeadPrefab", &PlayerController::bodyDeadPrefab)
+        .Field("damageFeedbackEffect", &PlayerController::damageFeedbackEffect)
         .Field("animatorController", &PlayerController::animatorController)
         .Field("fallMultiplier", &PlayerController::fallMultiplier)
         .Field("lowJumpMultiplier", &PlayerController::lowJumpMultiplier)
@@ -95,6 +99,7 @@ void PlayerController::Update() {
     HandleDoors();
     HandleLevers();
     HandlePowerUp();
+    HandleDebugWeapon();
 }
 
 void PlayerController::ReadInput() {
@@ -214,6 +219,88 @@ void PlayerController::PlayAnimation(AnimationId animationId) {
         }
     }
     if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(animationId);
+}
+
+// ---------------------------------------------------------------- damage
+
+void PlayerController::TakeDamage(float damagePoints) {
+    if (playerIsRecovering || playerIsDead || isGod) return;
+    if (GameManager* gm = GameManager::instance(); gm && !gm->InGame()) return;
+    playerGotDamage = true;
+    playerIsRecovering = true;
+    if (DamageFeedbackEffect* effect = HitFeedback()) effect->PlayBlinkDamageEffect();
+    health = std::clamp(health - damagePoints, MinHealth, MaxHealth);
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(damageSfx);
+    if (health > 0) {
+        PlayAnimation(AnimationId::Hurt);
+        StartRoutine(_HitRecovery());
+    } else {
+        Die();
+    }
+}
+
+bool PlayerController::DamageWasTaken() {
+    bool taken = playerGotDamage;
+    playerGotDamage = false;
+    return taken;
+}
+
+// The hero cannot be hurt for both waits; the knock-back (out of control, pushed back and
+// up) fills the first one.
+engine::Routine PlayerController::_HitRecovery() {
+    co_await engine::WaitForSeconds(HitStunSeconds);
+    PlayAnimation(AnimationId::Idle);
+    co_await engine::WaitForSeconds(HitRecoverySeconds);
+    playerIsRecovering = false;
+    if (DamageFeedbackEffect* effect = HitFeedback()) effect->StopBlinkDamageEffect();
+}
+
+// The dead body, the listeners and the game over are not here yet: a spent hero stops
+// blinking and plays on at 0 health.
+void PlayerController::Die() {
+    playerIsRecovering = false;
+    if (DamageFeedbackEffect* effect = HitFeedback()) effect->StopBlinkDamageEffect();
+}
+
+void PlayerController::OnCollisionEnter2D(const engine::Contact2D& contact) {
+    if (!spikesLayer.Contains(contact.otherLayer)) return;
+    TakeDamage(SpikeDamage);
+    // Even when the hit did not count.
+    if (!playerIsOnGround) UpdatePosition(lastPositionOnGround);
+}
+
+DamageFeedbackEffect* PlayerController::HitFeedback() {
+    if (DamageFeedbackEffect* effect = damageFeedbackEffect.Get()) return effect;
+    DamageFeedbackEffect* effect = GetComponentInChildren<DamageFeedbackEffect>(true);
+    if (!effect) {
+        engine::SpriteRenderer* sprite = GetComponentInChildren<engine::SpriteRenderer>(true);
+        if (!sprite) return nullptr;
+        effect = sprite->gameObject()->AddComponent<DamageFeedbackEffect>();
+        effect->blinkSpeed = FallbackHitBlinkSpeed;
+        effect->maxBlinkAmount = FallbackHitBlinkAmount;
+    }
+    damageFeedbackEffect = effect;
+    return effect;
+}
+
+void PlayerController::HandleDebugWeapon() {
+    engine::Input& input = engine::Input::Of(world());
+    if (!debugAttackBound_) {
+        // Bound here rather than in the defaults: it goes when power-ups come.
+        input.bindings().buttons.try_emplace(DebugAttackButton, std::vector<std::string>{DebugAttackKey});
+        debugAttackBound_ = true;
+    }
+    if (!input.GetButtonDown(DebugAttackButton) || debugHitBox_) return;
+    // A fresh hit box per swing: one kept between swings would still be touching what it
+    // hit last time, and a contact that never ends never begins again.
+    engine::GameObject* go = engine::Resources::Instantiate(DebugHitBoxPath, transform()->position(), {}, transform());
+    if (!go) return;
+    go->transform()->SetLocalPosition({DebugHitBoxX, DebugHitBoxY, 0});
+    go->transform()->SetLocalEulerAngles({0, 0, 0});
+    world().Destroy(go, DebugHitBoxSeconds);
+    DamageController* hitBox = go->GetComponent<DamageController>();
+    debugHitBox_ = hitBox;
+    if (hitBox) hitBox->Activate(DebugHitBoxSeconds);
 }
 
 void PlayerController::Announce(void (IPlayerStateReporter::*moment)()) {

@@ -10,8 +10,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/combat/DamageController.h"
+#include "game/combat/ICombatTarget.h"
 #include "game/core/GameManagerPeers.h"
+#include "game/effects/DamageFeedbackEffect.h"
 #include "game/player/AnimationId.h"
 #include "game/player/AnimatorController.h"
 #include "game/player/LayerChecker.h"
@@ -20,7 +24,11 @@ namespace game {
 
 class IPlayerStateReporter;
 
-class PlayerController : public engine::Component, public IAnimatorController, public IControllableHero {
+class PlayerController : public engine::Component,
+                         public IAnimatorController,
+                         public IControllableHero,
+                         public ICombatTarget,
+                         public engine::ICollisionListener {
 public:
     static void Describe(engine::ClassBuilder<PlayerController>& b);
     // The live hero; found in the loaded scenes (and initialised) when the cache is empty.
@@ -34,11 +42,27 @@ public:
     static constexpr float colliderCrouchSizetY = 1.0f;
     static constexpr float FootstepSeconds = 0.34f;
     static constexpr float GroundCheckPauseSeconds = 0.2f;
+    static constexpr float MinHealth = 0;
+    static constexpr float MaxHealth = 20;
+    static constexpr float SpikeDamage = 2;
+    // After a hit: 0.2 s of knock-back, then the rest of the 0.8 s without damage.
+    static constexpr float HitStunSeconds = 0.2f;
+    static constexpr float HitRecoverySeconds = 0.6f;
+    // The hit blinking the hero gets while its template carries no feedback effect of its own.
+    static constexpr float FallbackHitBlinkSpeed = 20;
+    static constexpr float FallbackHitBlinkAmount = 0.8f;
+    // The test weapon, until power-ups land: a hit box swung in front of the hero.
+    static constexpr const char* DebugAttackButton = "DebugAttack";
+    static constexpr const char* DebugAttackKey = "C";
+    static constexpr const char* DebugHitBoxPath = "Combat/DebugHitBox";
+    static constexpr float DebugHitBoxSeconds = 0.15f;
+    static constexpr float DebugHitBoxX = 0.7f, DebugHitBoxY = 0.8f;
 
     // ---- content
     bool isGod = true;
     float health = 20;
     engine::TemplateRef bodyDeadPrefab;
+    engine::Ref<DamageFeedbackEffect> damageFeedbackEffect;
     engine::Ref<AnimatorController> animatorController;
     float fallMultiplier = 2.5f;
     float lowJumpMultiplier = 2;
@@ -85,6 +109,13 @@ public:
     void PlayAnimation(AnimationId animationId);
     float GetHealth() const { return health; }
 
+    // Damage (ICombatTarget): ignored while recovering, dead, god, or outside InGame.
+    void TakeDamage(float damagePoints) override;
+    // True exactly once after each hit that counted.
+    bool DamageWasTaken() override;
+    // Spikes hurt on touch and put an airborne hero back where it last stood.
+    void OnCollisionEnter2D(const engine::Contact2D& contact) override;
+
     // Animation events forwarded by the animator controller (used by power-up use).
     void OnUsePowerUp() override {}
     void OnAnimationAttack() override {}
@@ -105,11 +136,20 @@ protected:
     virtual void HandleDoors() {}
     virtual void HandleLevers() {}
     virtual void HandlePowerUp() {}
+    void HandleDebugWeapon();
+
+    // Health spent inside TakeDamage.
+    void Die();
+    // The hit blinking: the template's effect, else one found or put on the hero's sprite.
+    DamageFeedbackEffect* HitFeedback();
 
 private:
     void Announce(void (IPlayerStateReporter::*moment)());
     engine::Routine _Footstep();
     engine::Routine _PauseGroundCheck();
+    engine::Routine _HitRecovery();
+    engine::Ref<DamageController> debugHitBox_;
+    bool debugAttackBound_ = false;
     static engine::Ref<PlayerController> cachedInstance;
 };
 
