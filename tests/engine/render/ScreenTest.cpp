@@ -19,6 +19,7 @@ namespace {
 // Floor1 after its first second, drawn by a renderer of these settings.
 std::optional<Image> Floor1Frame(RenderSettings settings, std::string* backend = nullptr) {
     TestWorld w;
+    settings.drawEveryFrame = false;  // only the captured frame
     auto& r = w.world().AddModule<Renderer2D>(settings);
     EXPECT_TRUE(r.ok());
     if (!r.ok()) return std::nullopt;
@@ -78,7 +79,7 @@ TEST(Screen, TilesAreDrawnAtAWholeScaleWithoutSeams) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         TestWorld w;
-        auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = c.width, .height = c.height, .headless = true});
+        auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = c.width, .height = c.height, .headless = true, .drawEveryFrame = false});
         ASSERT_TRUE(r.ok());
         PixelRect a = r.window().ViewArea();
         EXPECT_EQ(a.x, c.area.x);
@@ -116,7 +117,7 @@ TEST(Screen, TilesAreDrawnAtAWholeScaleWithoutSeams) {
 // The boots' lowest pixels sit right on the grass: nothing between, nothing sunk in.
 TEST(Screen, EveryActorsFeetTouchTheGround) {
     TestWorld w;
-    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.headless = true});
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.headless = true, .drawEveryFrame = false});
     ASSERT_TRUE(r.ok());
     ASSERT_TRUE(w.LoadScene("Floor1"));
     w.StepSeconds(2);
@@ -150,7 +151,7 @@ TEST(Screen, EveryActorsFeetTouchTheGround) {
 // A torch is drawn over the wall: around the flame the wall's own pattern shows.
 TEST(Screen, DecorationsShowTheWallBehindThem) {
     TestWorld w;
-    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.headless = true});
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.headless = true, .drawEveryFrame = false});
     ASSERT_TRUE(r.ok());
     ASSERT_TRUE(w.LoadScene("Floor1"));
     w.StepSeconds(1);
