@@ -10,6 +10,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine

@@ -11,5 +11,6 @@ void RegisterPhysicsTypes(TypeRegistry& registry);  // engine/physics/PhysicsTyp
 void RegisterRenderTypes(TypeRegistry& registry);   // engine/render/RenderTypes.cpp
 void RegisterAudioTypes(TypeRegistry& registry);    // engine/audio/AudioTypes.cpp
 void RegisterInputTypes(TypeRegistry& registry);    // engine/input/InputTypes.cpp
+void RegisterUiTypes(TypeRegistry& registry);       // engine/ui/UiTypes.cpp
 
 }  // namespace engine
