@@ -14,6 +14,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterSceneTypes(registry);
     game::RegisterCombatTypes(registry);
     game::RegisterEffectTypes(registry);
+    game::RegisterWorldTypes(registry);
+    game::RegisterFadeTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

@@ -13,5 +13,7 @@ void RegisterAudioTypes(engine::TypeRegistry& registry);   // game/audio/GameAud
 void RegisterSceneTypes(engine::TypeRegistry& registry);   // game/scenes/SceneTypes.cpp
 void RegisterCombatTypes(engine::TypeRegistry& registry);  // game/combat/CombatTypes.cpp
 void RegisterEffectTypes(engine::TypeRegistry& registry);  // game/effects/EffectTypes.cpp
+void RegisterWorldTypes(engine::TypeRegistry& registry);   // game/world/WorldTypes.cpp
+void RegisterFadeTypes(engine::TypeRegistry& registry);    // game/effects/FadeTypes.cpp
 
 }  // namespace game

@@ -67,17 +67,19 @@ objects = [
     {"id": 1, "name": "Hero", "type": "Player/Hero", "x": 5 * 32, "y": 17 * 32, "width": 0, "height": 0,
      "point": True, "rotation": 0, "visible": True, "properties": props(walkSpeed=5.0)},
     {"id": 2, "name": "Main Camera", "type": "Game/MainCamera", "x": 5 * 32, "y": 12 * 32, "width": 0, "height": 0,
+     "point": True, "rotation": 0, "visible": True},
+    # The whole floor is one room for now: the camera keeps its view inside it.
+    {"id": 3, "name": "Floor", "type": "AreaManager", "x": 0, "y": 0, "width": 0, "height": 0,
      "point": True, "rotation": 0, "visible": True,
-     "properties": [{"name": "followTarget", "type": "object", "value": 1},
-                    {"name": "limitsEnabled", "type": "bool", "value": True},
-                    {"name": "limitsMin", "type": "string", "value": "[0, %d]" % -H},
-                    {"name": "limitsMax", "type": "string", "value": "[%d, 0]" % W}]},
+     "properties": [{"name": "boundaryData", "type": "string",
+                     "value": json.dumps({"boundaryX": {"min": 0, "max": W}, "boundaryY": {"min": -H, "max": 0}})},
+                    {"name": "targetMask", "type": "string", "value": "Player"}]},
 ]
 
 tmj = {
     "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
     "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": 3,
+    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": 4,
     "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 192,
                   "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 6, "tilecount": 6,
                   "margin": 0, "spacing": 0}],

@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/player/HeroInteractables.h"
 #include "game/player/IPlayerStateReporter.h"
 
 namespace game {
@@ -39,6 +41,7 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& b) {
         .Field("jumpForce", &PlayerController::jumpForce)
         .Field("walkSpeed", &PlayerController::walkSpeed)
         .Field("climbSpeed", &PlayerController::climbSpeed)
+        .Field("spriteFadeEffect", &PlayerController::spriteFadeEffect)
         .Field("damageSfx", &PlayerController::damageSfx)
         .Field("attackSfx", &PlayerController::attackSfx)
         .Field("walkSfx", &PlayerController::walkSfx)
@@ -179,6 +182,8 @@ void PlayerController::Jump() {
         canCheckGround = false;
         StartRoutine(_PauseGroundCheck());
     }
+    // A body on a ladder has no gravity, so none is added to it: the climb keeps its speed.
+    if (body->isKinematic()) return;
     float dt = engine::Time::deltaTime();
     float gravityY = engine::Physics2D::gravity().y;
     if (body->velocity().y < 0) body->SetVelocity(body->velocity() + Vector2::up() * gravityY * (fallMultiplier - 1) * dt);
@@ -309,5 +314,146 @@ void PlayerController::Announce(void (IPlayerStateReporter::*moment)()) {
 void PlayerController::AnnouncePlayerDead() { Announce(&IPlayerStateReporter::OnPlayerDead); }
 void PlayerController::AnnouncePlayerReborn() { Announce(&IPlayerStateReporter::OnPlayerReborn); }
 void PlayerController::AnnounceExitDoor() { Announce(&IPlayerStateReporter::OnExitDoor); }
+
+// ---------------------------------------------------------------- ladders, doors, levers
+
+void PlayerController::HandleLadders() {
+    LayerChecker* up = ladderCheckerUp.Get();
+    LayerChecker* down = ladderCheckerDown.Get();
+    engine::Rigidbody2D* body = rigidbody2D.Get();
+    if (!up || !down || !body) return;
+    bool u = up->isTouching();
+    bool d = down->isTouching();
+    float h = movementDirection.x, v = movementDirection.y;
+
+    if (v != 0 && !playerIsClimbing && (up->isTouching() || down->isTouching()) && h == 0) {
+        playerIsClimbing = true;
+        body->SetIsKinematic(true);
+        canMove = false;
+        engine::GameObject* ladder = down->GetCollisionObject();
+        if (!ladder) ladder = up->GetCollisionObject();
+        float x = ladder ? ladder->transform()->position().x : 0;
+        transform()->SetPosition({x, transform()->position().y, 0});
+    }
+    if (u && d) canFinishClimb = true;
+    if (!playerIsClimbing) return;
+
+    // The slide lasts while jump is held, whatever the vertical input does.
+    if (jumpingPressed) {
+        if (v < 0) {
+            slidingRopeSpeed = SlidingRopeSpeed;
+            playerIsSlidingOnRope = true;
+        }
+    } else if (playerIsSlidingOnRope) {
+        slidingRopeSpeed = 0;
+        playerIsSlidingOnRope = false;
+    }
+
+    AnimatorController* anim = animatorController.Get();
+    if (h == 0) {
+        if ((!u && v >= 0) || (v <= 0 && !d)) {
+            StartRoutine(_FinishClimb());
+            return;
+        }
+        body->SetVelocity({0, v * climbSpeed - slidingRopeSpeed});
+        if ((u || d) && std::fabs(body->velocity().y) > ClimbAnimationShare * climbSpeed && anim)
+            anim->PlayAnimation(AnimationId::Climb);
+        LayerChecker* ceiling = upBlockChecker.Get();
+        bool blocked = ceiling && ceiling->isTouching();
+        if (anim) {
+            if (v == 0 || blocked || playerIsSlidingOnRope) anim->PauseAnimation();
+            else anim->UnpauseAnimation();
+        }
+    } else if (!playerIsOnGround) {
+        // Sideways in the air: hang still.
+        if (anim) anim->PauseAnimation();
+        body->SetVelocity({});
+    } else if (u != d) {
+        StartRoutine(_FinishClimb());
+    }
+    if (!u && !d && playerIsClimbing) StartRoutine(_FinishClimb());
+    if (jumpPressed && h != 0) {
+        StartRoutine(_FinishClimb());
+        canMove = false;
+        if (anim) anim->PlayAnimation(AnimationId::Jump);
+        body->AddForce({jumpForceFromLadder.x * h, jumpForceFromLadder.y}, engine::ForceMode2D::Impulse);
+    }
+}
+
+engine::Routine PlayerController::_FinishClimb() {
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetIsKinematic(false);
+    AnimatorController* anim = animatorController.Get();
+    if (anim) anim->UnpauseAnimation();
+    playerIsClimbing = false;
+    if (canFinishClimb) {
+        if (anim) anim->PlayAnimation(AnimationId::FinishClimb);
+        canFinishClimb = false;
+        co_await engine::WaitForSeconds(FinishClimbSeconds);
+    }
+    co_await engine::WaitForSeconds(FinishClimbPauseSeconds);
+    if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(AnimationId::Idle);
+    canMove = true;
+}
+
+void PlayerController::HandleDoors() {
+    LayerChecker* probe = interactableObjectChecker.Get();
+    if (!probe || !probe->isTouching() || movementDirection.y <= 0) return;
+    if (engine::GameObject* hit = probe->GetCollisionObject())
+        if (IHeroDoor* door = hit->GetComponent<IHeroDoor>()) door->OpenDoor();
+}
+
+void PlayerController::HandleLevers() {
+    LayerChecker* probe = interactableObjectChecker.Get();
+    if (!probe || !probe->isTouching() || !powerUpButtonPressed || playerIsUsingLever) return;
+    engine::GameObject* hit = probe->GetCollisionObject();
+    IHeroLever* lever = hit ? hit->GetComponent<IHeroLever>() : nullptr;
+    if (!lever) return;
+    lever->MoveLever();
+    StartRoutine(_UseLever());
+}
+
+engine::Routine PlayerController::_UseLever() {
+    canMove = false;
+    playerIsUsingLever = true;
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+    if (AnimatorController* anim = animatorController.Get()) anim->PlayAnimation(AnimationId::UseLever);
+    co_await engine::WaitForSeconds(LeverSeconds);
+    playerIsUsingLever = false;
+    canMove = true;
+}
+
+engine::Routine PlayerController::EnterDoor() {
+    playerIsEnteringDoor = true;
+    if (SpriteFadeEffect* fade = spriteFadeEffect.Get()) co_await fade->_FadeOut();
+}
+
+engine::Routine PlayerController::ExitDoor() {
+    canUsePowerUp = false;
+    playerIsEnteringDoor = false;
+    canMove = false;
+    isControlable = false;
+    if (SpriteFadeEffect* fade = spriteFadeEffect.Get()) co_await fade->_FadeIn();
+    canMove = true;
+    isControlable = true;
+    canUsePowerUp = true;
+    AnnounceExitDoor();
+}
+
+engine::Routine PlayerController::MoveToTarget(Vector2 target) {
+    engine::Vector3 p = transform()->position();
+    Vector2 direction = (target - Vector2{p.x, p.y}).Normalized();
+    PlayAnimation(AnimationId::Walk);
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({direction.x * walkSpeed, body->velocity().y});
+    while (std::fabs(transform()->position().x - target.x) > TargetReachedDistance) co_await engine::NextFrame();
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+    PlayAnimation(AnimationId::Idle);
+    co_await engine::NextFrame();
+}
+
+void PlayerController::TouchingMovableChain(MovableChainType type, float speed) {
+    playerIsOnMovableChain = true;
+    movableChainType = type;
+    chainSpeed = speed;
+}
 
 }  // namespace game

@@ -16,8 +16,10 @@
 #include "game/combat/ICombatTarget.h"
 #include "game/core/GameManagerPeers.h"
 #include "game/effects/DamageFeedbackEffect.h"
+#include "game/effects/SpriteFadeEffect.h"
 #include "game/player/AnimationId.h"
 #include "game/player/AnimatorController.h"
+#include "game/player/IMovableChain.h"
 #include "game/player/LayerChecker.h"
 
 namespace game {
@@ -28,7 +30,8 @@ class PlayerController : public engine::Component,
                          public IAnimatorController,
                          public IControllableHero,
                          public ICombatTarget,
-                         public engine::ICollisionListener {
+                         public engine::ICollisionListener,
+                         public IMovableChain {
 public:
     static void Describe(engine::ClassBuilder<PlayerController>& b);
     // The live hero; found in the loaded scenes (and initialised) when the cache is empty.
@@ -42,6 +45,12 @@ public:
     static constexpr float colliderCrouchSizetY = 1.0f;
     static constexpr float FootstepSeconds = 0.34f;
     static constexpr float GroundCheckPauseSeconds = 0.2f;
+    static constexpr float SlidingRopeSpeed = 3;
+    static constexpr float ClimbAnimationShare = 0.3f;  // of climbSpeed: slower shows no climbing
+    static constexpr float FinishClimbSeconds = 0.3f;
+    static constexpr float FinishClimbPauseSeconds = 0.1f;
+    static constexpr float LeverSeconds = 1;
+    static constexpr float TargetReachedDistance = 0.1f;
     static constexpr float MinHealth = 0;
     static constexpr float MaxHealth = 20;
     static constexpr float SpikeDamage = 2;
@@ -73,6 +82,7 @@ public:
     float jumpForce = 8;
     float walkSpeed = 5;
     float climbSpeed = 3;
+    engine::Ref<SpriteFadeEffect> spriteFadeEffect;
     engine::AudioClipRef damageSfx, attackSfx, walkSfx, jumpSfx;
 
     // ---- cached components
@@ -96,6 +106,10 @@ public:
     bool touchControlsActivated = false;
     engine::Vector2 lastPositionOnGround{};
     int scorePoints = 0;
+    float slidingRopeSpeed = 0;  // 0, or SlidingRopeSpeed while sliding down a ladder
+    bool canFinishClimb = false;  // both ladder probes touched: leaving plays the climb-over
+    MovableChainType movableChainType = MovableChainType::Up;
+    float chainSpeed = 0;
     bool initialized = false;
     bool activeInstace = false;
 
@@ -108,6 +122,13 @@ public:
     void Hide();
     void PlayAnimation(AnimationId animationId);
     float GetHealth() const { return health; }
+
+    // Doors: fade out into a floor door, fade in out of one, walk through a room door.
+    engine::Routine EnterDoor();
+    engine::Routine ExitDoor();
+    engine::Routine MoveToTarget(engine::Vector2 target);
+    // Recorded only: no step of the hero rides the chain.
+    void TouchingMovableChain(MovableChainType type, float speed) override;
 
     // Damage (ICombatTarget): ignored while recovering, dead, god, or outside InGame.
     void TakeDamage(float damagePoints) override;
@@ -129,12 +150,12 @@ protected:
     // The nine steps of a controllable frame, in this order.
     void ReadInput();
     void CheckGround();
-    virtual void HandleLadders() {}
+    void HandleLadders();
     void Walk();
     void Face();
     void Jump();
-    virtual void HandleDoors() {}
-    virtual void HandleLevers() {}
+    void HandleDoors();
+    void HandleLevers();
     virtual void HandlePowerUp() {}
     void HandleDebugWeapon();
 
@@ -147,6 +168,8 @@ private:
     void Announce(void (IPlayerStateReporter::*moment)());
     engine::Routine _Footstep();
     engine::Routine _PauseGroundCheck();
+    engine::Routine _FinishClimb();
+    engine::Routine _UseLever();
     engine::Routine _HitRecovery();
     engine::Ref<DamageController> debugHitBox_;
     bool debugAttackBound_ = false;

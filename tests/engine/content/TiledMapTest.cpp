@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TileMapRenderer.h"
 #include "game/player/PlayerController.h"
+#include "game/world/AreaManager.h"
+#include "game/world/CameraController.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -25,14 +27,15 @@ std::string Map(const std::string& objects) {
 TEST(TiledMap, TileLayersBecomeGroundAndObjectsTakeTheirProperties) {
     ScratchContent content;
     content.Write("Tiles/t.png", "not read by the loader");
-    content.Write("Resources/Things/Cam.json", R"({"name": "Cam", "components": [{"type": "Camera"}]})");
+    content.Write("Resources/Things/Cam.json", R"({"name": "Cam", "components": [{"type": "Camera"}, {"type": "CameraController"}]})");
     content.Write("Scenes/Floor7.tmj", Map(R"(
         {"id": 1, "name": "Target", "type": "Camera", "x": 16, "y": 64, "width": 0, "height": 0},
         {"id": 2, "name": "Eye", "type": "Things/Cam", "x": 32, "y": 32, "width": 32, "height": 32, "properties": [
           {"name": "orthographicSize", "type": "float", "value": 3.5},
           {"name": "backgroundColor", "type": "color", "value": "#80ff0000"},
-          {"name": "followOffset", "type": "string", "value": "[1, 2]"},
-          {"name": "followTarget", "type": "object", "value": 1}]})"));
+          {"name": "separation", "type": "string", "value": "[1, 2]"}]},
+        {"id": 3, "name": "Room", "type": "AreaManager", "x": 0, "y": 0, "properties": [
+          {"name": "initialPosition", "type": "object", "value": 1}]})"));
     TestWorld w;
     ASSERT_TRUE(w.LoadScene("Floor7")) << w.Log().Dump();
     GameObject* ground = w.world().Find("Ground");
@@ -48,8 +51,8 @@ TEST(TiledMap, TileLayersBecomeGroundAndObjectsTakeTheirProperties) {
     EXPECT_FLOAT_EQ(eye->orthographicSize, 3.5f);
     EXPECT_NEAR(eye->backgroundColor.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(eye->backgroundColor.r, 1);
-    EXPECT_EQ(eye->followOffset, Vector2(1, 2));
-    EXPECT_EQ(eye->followTarget->gameObject()->name, "Target");
+    EXPECT_EQ(eye->GetComponent<game::CameraController>()->separation, Vector2(1, 2));
+    EXPECT_EQ(w.world().Find("Room")->GetComponent<game::AreaManager>()->initialPosition->gameObject()->name, "Target");
     EXPECT_EQ(eye->transform()->position(), Vector3(1.5f, -2, 0)) << "the bottom centre of its box";
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// A room: while the hero overlaps its rectangle, the camera frames it.
+#include <memory>
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/world/BoundaryData.h"
+#include "game/world/IFinalBossStateReporter.h"
+
+namespace game {
+
+class CameraController;
+
+class AreaManager : public engine::Component, public IFinalBossStateReporter {
+public:
+    static void Describe(engine::ClassBuilder<AreaManager>& b);
+
+    static constexpr float SetAreaCameraZ = -12;
+
+    engine::Ref<engine::Transform> initialPosition;
+    engine::Color areaColor = engine::Color::white();  // how the editor draws it
+    BoundaryData boundaryData;  // offsets from the area's position
+    std::shared_ptr<BoundaryData> boundariesInCamera;
+    engine::LayerMask targetMask;
+    bool isTouching = false;
+    bool boundariesUpdated = false;
+
+    void LateUpdate() override;
+    void SetCurrentArea();
+    void FinalBossWasDestroyed() override {}
+
+    // The rectangle in world coordinates, and whether a collider of `targetMask` overlaps it.
+    BoundaryData WorldRectangle(const BoundaryData& offsets) const;
+    bool Overlaps(const BoundaryData& rectangle) const;
+    // Hands the camera a fresh copy of the rectangle (which also re-measures the view).
+    void GiveBoundsToCamera(const BoundaryData& rectangle);
+};
+
+}  // namespace game

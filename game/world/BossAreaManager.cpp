@@ -1,0 +1,81 @@
+#include "game/world/BossAreaManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/player/PlayerController.h"
+#include "game/world/ArenaPeers.h"
+#include "game/world/CameraController.h"
+
+namespace game {
+
+void BossAreaManager::Describe(engine::ClassBuilder<BossAreaManager>& b) {
+    b.Field("roomDoor", &BossAreaManager::roomDoor)
+        .Field("boss", &BossAreaManager::boss)
+        .Field("initialPosition", &BossAreaManager::initialPosition)
+        .Field("areaColor", &BossAreaManager::areaColor)
+        .Field("bossAreaColor", &BossAreaManager::bossAreaColor)
+        .Field("boundaryData", &BossAreaManager::boundaryData)
+        .Field("boundaryBossData", &BossAreaManager::boundaryBossData)
+        .Field("targetMask", &BossAreaManager::targetMask)
+        .Field("inBossBattle", &BossAreaManager::inBossBattle)
+        .Field("isTouching", &BossAreaManager::isTouching)
+        .Field("isBattleAreaTouching", &BossAreaManager::isBattleAreaTouching)
+        .Field("boundariesUpdated", &BossAreaManager::boundariesUpdated);
+}
+
+BoundaryData BossAreaManager::WorldRectangle(const BoundaryData& offsets) const {
+    BoundaryData r = offsets;
+    engine::Vector3 p = transform()->position();
+    r.SetOffset({p.x, p.y});
+    return r;
+}
+
+bool BossAreaManager::Overlaps(const BoundaryData& r) const {
+    engine::Vector2 size{r.boundaryX.max - r.boundaryX.min, r.boundaryY.max - r.boundaryY.min};
+    engine::Vector2 centre{(r.boundaryX.min + r.boundaryX.max) * 0.5f, (r.boundaryY.min + r.boundaryY.max) * 0.5f};
+    return engine::Physics2D::OverlapBox(centre, size, 0, targetMask) != nullptr;
+}
+
+void BossAreaManager::GiveBoundsToCamera(const BoundaryData& rectangle) {
+    boundariesInCamera = std::make_shared<BoundaryData>(rectangle);
+    if (CameraController* cam = world().FindObjectOfType<CameraController>()) cam->SetBoundaries(boundariesInCamera);
+}
+
+// The battle zone is applied before the arena's first entry, so entering both in one frame
+// leaves the arena on the camera.
+void BossAreaManager::LateUpdate() {
+    BoundaryData arena = WorldRectangle(boundaryData);
+    BoundaryData battle = WorldRectangle(boundaryBossData);
+    isTouching = Overlaps(arena);
+    isBattleAreaTouching = Overlaps(battle);
+    if (!inBossBattle && isBattleAreaTouching) {
+        inBossBattle = true;
+        GiveBoundsToCamera(battle);
+        if (IBossArenaMusic* level = world().FindObjectOfType<IBossArenaMusic>()) level->StartBossBattle();
+    }
+    if (isTouching && !boundariesUpdated) {
+        boundariesUpdated = true;
+        if (IBossArenaMusic* level = world().FindObjectOfType<IBossArenaMusic>()) level->InBossArea();
+        if (RoomDoor* door = roomDoor.Get()) door->Desactive();
+        else engine::Log::Error("there is not door");
+        GiveBoundsToCamera(arena);
+    }
+    if (isTouching) {
+        CameraController* cam = world().FindObjectOfType<CameraController>();
+        if (cam && boundariesInCamera && !cam->BoundariesUpdated(boundariesInCamera)) cam->SetBoundaries(boundariesInCamera);
+    } else {
+        boundariesUpdated = false;
+    }
+}
+
+void BossAreaManager::SetCurrentArea() {
+    engine::Transform* at = initialPosition.Get();
+    if (!at) return;
+    engine::Vector3 p = at->position();
+    if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetPosition(p + engine::Vector3{0, 0, SetAreaCameraZ});
+    if (PlayerController* hero = PlayerController::instance()) hero->transform()->SetPosition({p.x, p.y, 0});
+}
+
+}  // namespace game
