@@ -136,6 +136,18 @@ TEST(PlayerDamage, SpikesHurtByTwoAndPutAnAirborneHeroBackOnItsLastGround) {
     }
 }
 
+TEST(PlayerDamage, TheSpikedBallHurtsTheHeroAsItRollsThrough) {
+    HeroInPlay f;
+    // It rolls 4 units to the right from 3 units left of the hero, and back.
+    GameObject* ball = f.w.Instantiate("Hazards/SpikedBall", f.hero->transform()->position() + Vector3{-3, 0.5f, 0});
+    ASSERT_NE(ball, nullptr) << f.w.Log().Dump();
+    f.w.StepSeconds(1.4);
+    EXPECT_FLOAT_EQ(f.hero->health, 17);
+    EXPECT_TRUE(f.hero->playerIsRecovering);
+    EXPECT_EQ(TimesPlayed("Sounds/hit.wav"), 1);
+    EXPECT_EQ(f.w.Log().CountErrors(), 0u) << f.w.Log().Dump();
+}
+
 TEST(PlayerDamage, TheDebugWeaponBreaksACrateInTwoHits) {
     HeroInPlay f;
     Vector3 at = f.hero->transform()->position() + Vector3{1.1f, 0, 0};
