@@ -43,9 +43,7 @@ float PlaneAngle(const Transform& t) {
     Vector3 u = t.up();
     return std::atan2(-u.x, u.y);
 }
-}  // namespace
 
-namespace {
 // A pair of colliders, however many shapes each is made of; triggers and solid contacts
 // of the same two colliders are told apart (a collider may change from one to the other).
 struct PairKey {
