@@ -150,7 +150,7 @@ def make_hero():
 
 def make_tiles():
     T = 32
-    names = ["brick_top", "brick", "wall", "wall_window", "pillar", "torch"]
+    names = ["brick_top", "brick", "wall", "wall_window", "pillar", "torch", "ladder"]
     atlas = Image(T * len(names), T)
     rnd = random.Random(7)
     stone = (92, 88, 110)
@@ -189,12 +189,58 @@ def make_tiles():
             tile.rect(14, 14, 4, 12, (90, 60, 30))
             tile.rect(12, 6, 8, 8, (250, 170, 40))
             tile.rect(14, 4, 4, 6, (255, 230, 120))
+        elif name == "ladder":
+            wood = (150, 105, 55)
+            tile.rect(6, 0, 3, T, wood)
+            tile.rect(23, 0, 3, T, wood)
+            tile.rect(7, 0, 1, T, shade(wood, 1.25))
+            tile.rect(24, 0, 1, T, shade(wood, 1.25))
+            for y0 in (4, 20):
+                tile.rect(6, y0, 20, 3, shade(wood, 1.1))
+                tile.rect(6, y0 + 2, 20, 1, shade(wood, 0.7))
         atlas.blit(tile, i * T, 0)
     atlas.save(os.path.join(ROOT, "Tiles", "tower.png"))
     meta = {"pixelsPerUnit": 32, "frames": {n: {"x": i * T, "y": 0, "w": T, "h": T, "pivot": [0, 1]}
                                            for i, n in enumerate(names)}}
     with open(os.path.join(ROOT, "Tiles", "tower.json"), "w") as f:
         json.dump(meta, f, indent=1)
+
+
+# ---------------------------------------------------------------- the room door
+
+def make_door():
+    """A two-tile-wide, three-tile-high wooden door in its frame: closed, half open, open."""
+    W, H = 64, 96
+    frame, wood, iron = (70, 66, 88), (120, 78, 40), (50, 50, 60)
+    poses = ["closed", "half", "open"]
+    atlas = Image(W * len(poses), H)
+    for i, pose in enumerate(poses):
+        img = Image(W, H)
+        img.rect(0, 0, W, 6, frame)          # lintel
+        img.rect(0, 0, 5, H, frame)          # posts
+        img.rect(W - 5, 0, 5, H, frame)
+        leaf = {"closed": W - 10, "half": (W - 10) // 2, "open": 6}[pose]
+        img.rect(5, 6, leaf, H - 6, wood)
+        for x0 in range(5, 5 + leaf, 9):     # planks
+            img.rect(x0, 6, 1, H - 6, shade(wood, 0.7))
+        if leaf > 12:
+            img.rect(5, 24, leaf, 4, iron)   # bands
+            img.rect(5, 70, leaf, 4, iron)
+            img.rect(5 + leaf - 8, 46, 4, 6, (200, 180, 90))  # handle
+        atlas.blit(img, i * W, 0)
+    atlas.save(os.path.join(ROOT, "Sprites", "door.png"))
+    meta = {"pixelsPerUnit": 32, "frames": {p: {"x": i * W, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
+                                           for i, p in enumerate(poses)}}
+    with open(os.path.join(ROOT, "Sprites", "door.json"), "w") as f:
+        json.dump(meta, f, indent=1)
+    frame_of = lambda p, d: {"sprite": "Sprites/door.png#" + p, "duration": d}
+    anim = {"states": {
+        "Idle": {"loop": True, "frames": [frame_of("closed", 1.0)]},
+        "OpenDoor": {"loop": False, "frames": [frame_of("half", 0.15), frame_of("open", 1.0)]},
+        "CloseDoor": {"loop": False, "frames": [frame_of("half", 0.15), frame_of("closed", 1.0)]},
+    }}
+    with open(os.path.join(ROOT, "Animations", "room_door.json"), "w") as f:
+        json.dump(anim, f, indent=1)
 
 
 # ---------------------------------------------------------------- sounds
@@ -230,10 +276,18 @@ def make_sounds():
             v = 0.25 * env * (math.sin(2 * math.pi * n * t) + 0.3 * math.sin(2 * math.pi * n * 2 * t))
             music.append(v)
     write_wav("tower_theme.wav", music)
+    # the room door: a creak up, and a thud
+    creak = [0.3 * math.sin(2 * math.pi * (180 + 120 * i / (rate * 0.3)) * i / rate) * (1 - i / (rate * 0.3))
+             for i in range(int(rate * 0.3))]
+    write_wav("door_open.wav", creak)
+    thud = [rnd.uniform(-1, 1) * math.exp(-i / 600) * 0.7 + 0.4 * math.sin(2 * math.pi * 60 * i / rate) * math.exp(-i / 1500)
+            for i in range(int(rate * 0.25))]
+    write_wav("door_close.wav", thud)
 
 
 if __name__ == "__main__":
     make_hero()
     make_tiles()
+    make_door()
     make_sounds()
     print("art and sounds written to", os.path.normpath(ROOT))

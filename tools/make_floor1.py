@@ -1,87 +1,157 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Floor1.tmj, the first floor: three rooms of the tower's base.
+"""Writes content/Scenes/Floor1.tmj, the first floor: five rooms of the tower's base joined by
+room doors, framed one at a time by the camera.
+
+  Hall     a ladder up to a ledge that only the ladder reaches
+  Gallery  wider than the view: a pit with spikes to jump
+  Shaft    taller than the view: a ladder down from the upper landing to the lower floor
+  Chapel   narrower than the view, a quiet room before the boss
+  Arena    the boss arena, with its battle zone
+
 The map is plain level-editor JSON, so it can be opened and changed in the editor afterwards;
-this script is only how its first version was laid out."""
+this script is only how its first version was laid out. One tile is one unit; row r of the
+map spans y from -(r + 1) to -r."""
 import json
 import os
 
-W, H = 96, 20
-EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
+W, H = 128, 35
+EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH, LADDER = 0, 1, 2, 3, 4, 5, 6, 7
 
-solid = [[False] * W for _ in range(H)]
+solid = [[True] * W for _ in range(H)]  # rock everywhere, rooms carved out of it
 
-def fill(x0, y0, x1, y1):
+
+def carve(x0, y0, x1, y1, value=False):
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
             if 0 <= x < W and 0 <= y < H:
-                solid[y][x] = True
+                solid[y][x] = value
 
-fill(0, 17, W - 1, H - 1)           # the floor
-fill(0, 0, 1, H - 1)                # outer walls
-fill(W - 2, 0, W - 1, H - 1)
-fill(0, 0, W - 1, 1)                # ceiling
-# room 1: steps up to a ledge
-fill(8, 15, 11, 16); fill(12, 13, 15, 16); fill(20, 11, 26, 11)
-# the wall between rooms 1 and 2, with a passage at the floor
-fill(31, 2, 32, 13)
-# room 2: a pit and floating platforms
-for x in range(40, 46):
-    for y in range(17, 19):
-        solid[y][x] = False
-fill(38, 14, 41, 14); fill(46, 12, 50, 12); fill(54, 10, 57, 10)
-fill(63, 2, 64, 12)
-# room 3: a staircase to a high balcony
-for i in range(6):
-    fill(70 + i * 3, 16 - i, 72 + i * 3, 16 - i)
-fill(86, 10, 93, 10)
 
-ground = []
-background = []
-decorations = []  # drawn over the wall: their tiles are transparent around them
+def fill(x0, y0, x1, y1):
+    carve(x0, y0, x1, y1, True)
+
+
+# Rooms as world rectangles (x0, x1, y0, y1) and the floor line of their doors.
+ROOMS = {
+    "Hall": (0, 24, -20, -8),
+    "Gallery": (24, 64, -20, -8),
+    "Shaft": (64, 84, -34, -8),
+    "Chapel": (84, 98, -34, -22),
+    "Arena": (98, 128, -34, -20),
+}
+BATTLE_ZONE = (104, 126, -34, -22)
+
+# Hall: floor at row 17 (y = -17); a ledge at y = -11, six above the floor, out of a jump's reach.
+carve(2, 9, 22, 16)
+fill(14, 11, 17, 11)
+# Gallery: a pit four wide and two deep.
+carve(25, 9, 62, 16)
+carve(41, 17, 44, 18)
+fill(31, 14, 34, 14)   # a step up to look around from
+fill(51, 13, 55, 13)
+# Shaft: an upper landing at the main floor's height, the lower floor at row 31 (y = -31).
+carve(65, 9, 82, 30)
+fill(65, 17, 69, 17)
+# Chapel and Arena on the lower floor.
+carve(85, 23, 96, 30)
+carve(99, 21, 125, 30)
+# Door passages, three tiles high, through the two-tile walls between rooms.
+DOORS = [("Door1", 24, 17), ("Door2", 64, 17), ("Door3", 84, 31), ("Door4", 98, 31)]
+for _, x, floor_row in DOORS:
+    carve(x - 1, floor_row - 3, x, floor_row - 1)
+
+# Ladders: (column, bottom y, top y, trigger width). The first stands beside the ledge and
+# reaches a unit above it, so the hero can jump off sideways onto it; the second hangs from the
+# landing's edge down to just above the lower floor (a ladder that reached into the floor would
+# carry a climbing hero into the ground).
+LADDERS = [("Ladder1", 13, -16.9, -10.0, 1.0), ("Ladder2", 70, -30.9, -17.0, 1.6)]
+
+TORCHES = [(3, 14), (19, 14), (29, 14), (47, 14), (58, 14), (67, 13), (78, 26), (74, 19), (87, 26), (94, 26),
+           (102, 26), (113, 24), (123, 26)]
+PILLARS = [36, 52, 108, 118]
+WINDOWS = [(8, 11), (38, 11), (48, 11), (75, 12), (90, 25), (106, 23), (120, 23)]
+
+ground, background, decorations = [], [], []
+ladder_tiles = set()
+for _, col, bottom, top, _ in LADDERS:
+    for row in range(int(-top), int(-bottom) + 1):
+        ladder_tiles.add((col, row))
 for y in range(H):
     for x in range(W):
         if solid[y][x]:
             ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
-        else:
-            ground.append(EMPTY)
-        if solid[y][x]:
             background.append(EMPTY)
-        elif x % 12 == 6 and 4 <= y <= 6:
-            background.append(WINDOW)
-        else:
-            background.append(WALL)
-        if solid[y][x]:
             decorations.append(EMPTY)
-        elif x % 16 == 3 and y == 14:
+            continue
+        ground.append(EMPTY)
+        background.append(WINDOW if (x, y) in WINDOWS else WALL)
+        if (x, y) in ladder_tiles:
+            decorations.append(LADDER)
+        elif (x, y) in TORCHES:
             decorations.append(TORCH)
-        elif x % 24 == 0 and y > 1:
+        elif x in PILLARS:
             decorations.append(PILLAR)
         else:
             decorations.append(EMPTY)
+
 
 def props(**kv):
     types = {bool: "bool", int: "int", float: "float", str: "string"}
     return [{"name": k, "type": types[type(v)], "value": v} for k, v in kv.items()]
 
-objects = [
-    {"id": 1, "name": "Hero", "type": "Player/Hero", "x": 5 * 32, "y": 17 * 32, "width": 0, "height": 0,
-     "point": True, "rotation": 0, "visible": True, "properties": props(walkSpeed=5.0)},
-    {"id": 2, "name": "Main Camera", "type": "Game/MainCamera", "x": 5 * 32, "y": 12 * 32, "width": 0, "height": 0,
-     "point": True, "rotation": 0, "visible": True},
-    # The whole floor is one room for now: the camera keeps its view inside it.
-    {"id": 3, "name": "Floor", "type": "AreaManager", "x": 0, "y": 0, "width": 0, "height": 0,
-     "point": True, "rotation": 0, "visible": True,
-     "properties": [{"name": "boundaryData", "type": "string",
-                     "value": json.dumps({"boundaryX": {"min": 0, "max": W}, "boundaryY": {"min": -H, "max": 0}})},
-                    {"name": "targetMask", "type": "string", "value": "Player"}]},
-]
+
+objects = []
+
+
+def place(name, kind, x, y, properties=None):
+    """An object whose foot point is at world (x, y)."""
+    objects.append({"id": len(objects) + 1, "name": name, "type": kind, "x": x * 32, "y": -y * 32, "width": 0,
+                    "height": 0, "point": True, "rotation": 0, "visible": True, "properties": properties or []})
+    return len(objects)
+
+
+def rectangle(x0, x1, y0, y1):
+    return json.dumps({"boundaryX": {"min": 0, "max": x1 - x0}, "boundaryY": {"min": 0, "max": y1 - y0}})
+
+
+place("Hero", "Player/Hero", 5, -17, props(walkSpeed=5.0))
+# The first view of the hall, where the camera's own start leaves it.
+place("Main Camera", "Game/MainCamera", 10, -14.375)
+door_ids = {name: place(name, "World/RoomDoor", x, -row) for name, x, row in DOORS}
+for name, col, bottom, top, width in LADDERS:
+    place(name, "World/Ladder", col + 0.5, bottom,
+          [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (width, top - bottom)},
+           {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((top - bottom) / 2)}])
+for name, (x0, x1, y0, y1) in ROOMS.items():
+    if name == "Arena":
+        bx0, bx1, by0, by1 = BATTLE_ZONE
+        battle = json.dumps({"boundaryX": {"min": bx0 - x0, "max": bx1 - x0},
+                             "boundaryY": {"min": by0 - y0, "max": by1 - y0}})
+        place(name, "World/BossArena", x0, y0,
+              [{"name": "boundaryData", "type": "string", "value": rectangle(x0, x1, y0, y1)},
+               {"name": "boundaryBossData", "type": "string", "value": battle},
+               {"name": "roomDoor", "type": "object", "value": door_ids["Door4"]}])
+    else:
+        place(name, "World/Room", x0, y0, [{"name": "boundaryData", "type": "string", "value": rectangle(x0, x1, y0, y1)}])
+place("BossFight", "World/BossFightActivator", 112, -31,
+      [{"name": "roomDoor", "type": "object", "value": door_ids["Door4"]}])
+# Hazards and breakables: spikes at the bottom of the gallery's pit, a crate in the shaft's
+# quiet corner for those who look around.
+place("PitSpikes", "Hazards/SpikeStrip", 43, -19)
+place("Crate", "Breakables/Crate", 66.5, -31)
+
+notes = props(
+    comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "
+                   "with the foot of the shaft beside it.",
+    comment_Ladder1="The ledge is out of a jump's reach: the ladder is the way up, and a jump sideways off its top.",
+)
 
 tmj = {
     "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
     "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": 4,
-    "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 192,
-                  "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 6, "tilecount": 6,
+    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": len(objects) + 1,
+    "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 224,
+                  "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 7, "tilecount": 7,
                   "margin": 0, "spacing": 0}],
     "layers": [
         {"id": 1, "name": "Background", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
@@ -92,7 +162,7 @@ tmj = {
          "opacity": 1, "visible": True, "data": ground,
          "properties": props(collision=True, layer="Ground", tag="Ground", sortingLayer="Ground")},
         {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-         "visible": True, "x": 0, "y": 0, "objects": objects},
+         "visible": True, "x": 0, "y": 0, "objects": objects, "properties": notes},
     ],
 }
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "Floor1.tmj")
