@@ -12,14 +12,12 @@ void BreakableController::Describe(engine::ClassBuilder<BreakableController>& b)
     b.Field("health", &BreakableController::health)
         .Field("shakeDuration", &BreakableController::shakeDuration)
         .Field("damageFeedbackEffect", &BreakableController::damageFeedbackEffect)
-        .Field("blinkEffect", &BreakableController::blinkEffect)
         .Field("breakEffect", &BreakableController::breakEffect)
         .Field("breakSfx", &BreakableController::breakSfx);
 }
 
 void BreakableController::Awake() {
     if (!damageFeedbackEffect) damageFeedbackEffect = GetComponentInChildren<DamageFeedbackEffect>(true);
-    if (!blinkEffect) blinkEffect = GetComponentInChildren<BlinkEffect>(true);
 }
 
 void BreakableController::TakeDamage(float damagePoints) {
@@ -42,7 +40,6 @@ bool BreakableController::DamageWasTaken() { return lastHitCounted_; }
 
 engine::Routine BreakableController::_Break() {
     co_await engine::WaitForSeconds(shakeDuration);
-    if (BlinkEffect* blink = blinkEffect.Get()) blink->Dissapear();
     if (!breakSfx.empty()) {
         if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(breakSfx);
     }

@@ -1,12 +1,11 @@
 #pragma once
 // A breakable target (a crate, an urn): flashes and shakes on every hit, and when its health
-// is spent shakes a last time, vanishes and is removed.
+// is spent shakes a last time and is removed.
 #include "engine/content/Assets.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/combat/ICombatTarget.h"
-#include "game/effects/BlinkEffect.h"
 #include "game/effects/DamageFeedbackEffect.h"
 
 namespace game {
@@ -18,7 +17,6 @@ public:
     float health = 2;
     float shakeDuration = 0.25f;
     engine::Ref<DamageFeedbackEffect> damageFeedbackEffect;  // found below it when not set
-    engine::Ref<BlinkEffect> blinkEffect;                    // found below it when not set
     engine::TemplateRef breakEffect;
     engine::AudioClipRef breakSfx;
 

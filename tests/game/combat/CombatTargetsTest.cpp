@@ -154,7 +154,7 @@ TEST(ChildCollision, ReportsContactsAndHitsToTheParentAndWithoutOneIgnoresThem) 
     }
 }
 
-TEST(BreakableController, FlashesAndShakesOnEachHitThenVanishesAndTheLateHitsDoNotCount) {
+TEST(BreakableController, FlashesAndShakesOnEachHitThenGoesAndTheLateHitsDoNotCount) {
     Audio::SetBackend(nullptr);
     TestWorld w;
     GameObject* crate = w.Instantiate("Breakables/Crate", {3, 0, 0});
@@ -165,18 +165,19 @@ TEST(BreakableController, FlashesAndShakesOnEachHitThenVanishesAndTheLateHitsDoN
     breakable->TakeDamage(1);
     EXPECT_TRUE(breakable->DamageWasTaken());
     EXPECT_GT(sprite->flashAmount, 0);
+    EXPECT_NE(sprite->transform()->localPosition().x, 0) << "shakes";
     EXPECT_FALSE(breakable->broken);
     w.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(sprite->flashAmount, 0);
     breakable->TakeDamage(1);
     EXPECT_TRUE(breakable->DamageWasTaken());
     EXPECT_TRUE(breakable->broken);
     EXPECT_FALSE(crate->GetComponent<Collider2D>()->enabled()) << "nothing touches it any more";
     breakable->TakeDamage(1);
     EXPECT_FALSE(breakable->DamageWasTaken()) << "already broken: no hit sound";
-    EXPECT_FLOAT_EQ(sprite->color.a, 1) << "still there while it shakes";
-    w.StepSeconds(0.25);
-    EXPECT_FLOAT_EQ(sprite->color.a, 0) << "vanished";
-    w.StepFrames(1);
+    w.StepSeconds(0.2);
+    EXPECT_TRUE(crateRef.Get()) << "still there while it shakes a last time";
+    w.StepSeconds(0.1);
     EXPECT_FALSE(crateRef.Get());
     EXPECT_EQ(TimesPlayed("Sounds/crate_break.wav"), 1);
 }
