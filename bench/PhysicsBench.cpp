@@ -20,10 +20,13 @@
 
 using namespace engine;
 
-// Every allocation of the program goes through here; the benchmarks read the count.
+// Every allocation of the program goes through here; the benchmarks read the count. The
+// compiler cannot see that these deletes pair with the news above them.
 namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -34,6 +37,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
