@@ -28,7 +28,9 @@ struct Contact2D {
 };
 
 // Components that want contact events implement this; both objects of a contact are told,
-// and the body's object too when the collider sits on a child.
+// and the body's object too when the collider sits on a child. Events come once per pair of
+// colliders however many shapes each is made of, and a collider reshaped while it still
+// overlaps keeps its contacts.
 class ICollisionListener {
 public:
     virtual ~ICollisionListener() = default;
