@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/content/ContentBuild.h"
@@ -16,6 +17,11 @@ constexpr std::size_t MaxContentFileBytes = 64u << 20;
 std::map<std::string, std::shared_ptr<const Json>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Json>> cache;
     return cache;
+}
+// Templates that failed to build: their errors were logged once and are not repeated.
+std::set<std::string>& Failed() {
+    static std::set<std::string> failed;
+    return failed;
 }
 }  // namespace
 
@@ -74,6 +80,7 @@ std::shared_ptr<const Json> Resources::LoadTemplate(const std::string& resourceP
 
 GameObject* Resources::Instantiate(const std::string& resourcePath, Vector3 position, Vector3 eulerDegrees,
                                    Transform* parent) {
+    if (Failed().count(resourcePath)) return nullptr;
     World& world = World::Current();
     GameObject* root = nullptr;
     {
@@ -88,6 +95,7 @@ GameObject* Resources::Instantiate(const std::string& resourcePath, Vector3 posi
         build.ResolveDeferred();
         if (!build.errors().empty()) {
             build.LogErrors();
+            Failed().insert(resourcePath);
             if (root) world.Destroy(root);  // never woken: the scope skips it
             root = nullptr;
         }
@@ -95,6 +103,9 @@ GameObject* Resources::Instantiate(const std::string& resourcePath, Vector3 posi
     return root;
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+    Failed().clear();
+}
 
 }  // namespace engine

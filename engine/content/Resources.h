@@ -18,7 +18,8 @@ public:
     // The parsed template, or null with the reason in `error`.
     static std::shared_ptr<const Json> LoadTemplate(const std::string& resourcePath, std::string* error);
     // Creates the template's object tree at the position and rotation, in the active scene.
-    // Null if the template is missing or broken (each error is logged, nothing is left behind).
+    // Null if the template is missing or broken (each error is logged, nothing is left behind;
+    // a template that failed once fails quietly after that, until the cache is cleared).
     static GameObject* Instantiate(const std::string& resourcePath, Vector3 position = {}, Vector3 eulerDegrees = {},
                                    Transform* parent = nullptr);
     template <typename T>

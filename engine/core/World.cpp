@@ -151,7 +151,7 @@ void World::DestroyNow(GameObject& root) {
     }
     for (GameObject* g : tree) routines_.StopAllOf(*g);  // anything OnDestroy may have started
     for (GameObject* g : tree)
-        for (EngineSystem* s : systems_) s->OnObjectDestroyed(*g);
+        ForEachSystem([g](EngineSystem& s) { s.OnObjectDestroyed(*g); });
     if (Transform* p = root.transform()->parent()) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), root.transform()), sib.end());
@@ -273,7 +273,7 @@ void World::RemoveSystem(EngineSystem* system) {
 void World::RunFixedSteps() {
     clock_.RunFixedSteps(MaxFixedStepsPerFrame, [this] {
         hooks_.Run(FrameHooks::FixedUpdate);
-        for (EngineSystem* s : systems_) s->FixedStep(FixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(FixedDeltaTime); });
     });
 }
 
@@ -316,14 +316,14 @@ void World::RunFrame(std::int64_t frameTicks, float dt) {
     clock_.Advance(frameTicks, dt);
     routines_.now = clock_.ticks();
     routines_.frame = clock_.frameCount();
-    for (EngineSystem* s : systems_) s->ReadInput();  // 1. input
+    ForEachSystem([](EngineSystem& s) { s.ReadInput(); });  // 1. input
     RunFixedSteps();                                   // 2. physics
     RunStarts();                                       // 3. Start
     hooks_.Run(FrameHooks::Update);                    // 4. Update
     routines_.ResumeDue(clock_.ticks(), clock_.frameCount());  // 5. routines
     hooks_.Run(FrameHooks::LateUpdate);                // 6. LateUpdate
     EndOfFrame();                                      // 7. destruction, scene loads
-    for (EngineSystem* s : systems_) s->Render();      // 8. render
+    ForEachSystem([](EngineSystem& s) { s.Render(); });     // 8. render
 }
 
 }  // namespace engine

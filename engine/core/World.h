@@ -187,6 +187,13 @@ private:
     void FreeObject(GameObject& go);
     void CompactObjects();
     void LoadScene(AsyncOperation& op);
+    // Modules added during the pass (the first sprite made inside a contact adds the render
+    // list) take part from the next one.
+    template <typename F>
+    void ForEachSystem(F&& f) {
+        const std::size_t n = systems_.size();
+        for (std::size_t i = 0; i < n && i < systems_.size(); ++i) f(*systems_[i]);
+    }
     void RunFrame(std::int64_t frameTicks, float dt);
 
     WorldSettings settings_;

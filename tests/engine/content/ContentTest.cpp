@@ -173,6 +173,7 @@ TEST(Content, EachKindOfMistakeGivesOneErrorNamingFileObjectAndField) {
         TestWorld w;
         GameObject* go = w.Instantiate("Bad");
         EXPECT_EQ(go, nullptr) << c.what;
+        EXPECT_EQ(w.Instantiate("Bad"), nullptr) << c.what << ": asked for again, it fails quietly";
         ASSERT_EQ(w.Log().CountErrors(), 1u) << c.what << "\n" << w.Log().Dump();
         const std::string& text = w.Log().Lines().back().text;
         for (const std::string& m : c.mustMention) EXPECT_NE(text.find(m), std::string::npos) << c.what << ": " << text;

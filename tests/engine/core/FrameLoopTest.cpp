@@ -121,3 +121,32 @@ TEST(FrameLoop, MeasuredFramesRunAsManyPhysicsStepsAsAreDue) {
     EXPECT_LE(world.time(), 0.2f);
     EXPECT_FLOAT_EQ(world.deltaTime(), 0.1f);
 }
+
+// A module made during a pass over the modules (the first sprite made inside a contact makes
+// the render list) joins from the next pass; the pass itself is not disturbed.
+TEST(FrameLoop, AModuleAddedDuringAPassJoinsFromTheNextOne) {
+    struct Counter : EngineSystem {
+        int steps = 0;
+        void FixedStep(float) override { ++steps; }
+    };
+    struct Maker : EngineSystem {
+        World* world = nullptr;
+        void FixedStep(float) override {
+            if (!world->GetModule<Counter>())
+                for (int i = 0; i < 16; ++i) world->AddModule<Counter>();  // enough to move the list
+        }
+    };
+    TestWorld w;
+    Maker maker;
+    maker.world = &w.world();
+    EngineSystem after;
+    w.world().AddSystem(&maker);
+    w.world().AddSystem(&after);
+    w.StepFrames(1);
+    ASSERT_NE(w.world().GetModule<Counter>(), nullptr);
+    EXPECT_EQ(w.world().GetModule<Counter>()->steps, 0);
+    w.StepFrames(1);
+    EXPECT_EQ(w.world().GetModule<Counter>()->steps, 1);
+    w.world().RemoveSystem(&maker);
+    w.world().RemoveSystem(&after);
+}
