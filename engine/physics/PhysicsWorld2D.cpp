@@ -188,13 +188,14 @@ void PhysicsWorld2D::BodyChanged(Rigidbody2D& body) { dirtyBodies_.push_back(&bo
 
 void PhysicsWorld2D::BodyGone(Rigidbody2D& body) {
     DestroyBody(body);
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    if (body.listed_) bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    body.listed_ = false;
 }
 
 void PhysicsWorld2D::OnObjectDestroyed(GameObject& object) {
     for (const auto& component : object.components()) {
         if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get())) {
-            if (rb->body_ || std::find(bodies_.begin(), bodies_.end(), rb) != bodies_.end()) BodyGone(*rb);
+            if (rb->body_ || rb->listed_) BodyGone(*rb);
         } else if (auto* c = dynamic_cast<Collider2D*>(component.get())) {
             if (c->listed_ || c->body_ || c->ownStatic_) ColliderGone(*c);
         }
@@ -249,7 +250,10 @@ void PhysicsWorld2D::BuildBody(Rigidbody2D& rb) {
     rb.body_ = Handle(impl_->world.CreateBody(&def));
     rb.physics_ = this;
     t->hasChanged = false;
-    if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
+    if (!rb.listed_) {
+        bodies_.push_back(&rb);
+        rb.listed_ = true;
+    }
     // Colliders at or under the body move onto it.
     for (Collider2D* c : rb.gameObject()->GetComponentsInChildren<Collider2D>(true)) ColliderChanged(*c);
 }

@@ -54,6 +54,7 @@ private:
     PhysicsWorld2D* physics_ = nullptr;
     PhysicsBody* body_ = nullptr;
     Vector2 pendingVelocity_{};  // set before the body exists
+    bool listed_ = false;        // in the physics world's list of bodies
 };
 
 }  // namespace engine
