@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Animator.h"
+#include "game/player/HeroInteractables.h"
 #include "../world/WorldFixture.h"
 
 using namespace engine;
@@ -164,4 +165,46 @@ TEST(PlayerDoors, EnterDoorFadesOutAndExitDoorFadesInAndGivesControlBack) {
     EXPECT_TRUE(f.runner->done);
     EXPECT_FLOAT_EQ(sprite->color.a, 1);
     EXPECT_TRUE(f.hero->isControlable && f.hero->canMove && f.hero->canUsePowerUp);
+}
+
+namespace {
+
+// Stand-ins for a floor door and a lever in front of the hero.
+class FakeDoor : public Component, public IHeroDoor {
+public:
+    int opened = 0;
+    void OpenDoor() override { ++opened; }
+};
+class FakeLever : public Component, public IHeroLever {
+public:
+    int moved = 0;
+    void MoveLever() override { ++moved; }
+};
+
+}  // namespace
+
+TEST(PlayerDoors, UpInFrontOfAFloorDoorOpensItAndThePowerUpButtonPullsALever) {
+    world_testing::HeroAndCamera f;
+    Vector3 at = f.heroAt();
+    BoxCollider2D* thing = Box(f.w, "Thing", {at.x + 0.5f, at.y}, {0.6f, 2}, {0, 1}, "Interactable", true);
+    auto* door = thing->gameObject()->AddComponent<FakeDoor>();
+    auto* lever = thing->gameObject()->AddComponent<FakeLever>();
+    f.w.StepFrames(1);
+    EXPECT_EQ(door->opened, 0) << "nothing without up";
+    f.w.Input().ScriptAxis("Vertical", 1);
+    f.w.StepFrames(1);
+    EXPECT_EQ(door->opened, 1);
+    f.w.Input().ScriptAxis("Vertical", 0);
+    f.w.Input().ScriptTap("Attack");
+    f.w.StepFrames(1);
+    EXPECT_EQ(lever->moved, 1);
+    EXPECT_TRUE(f.hero->playerIsUsingLever);
+    EXPECT_FALSE(f.hero->canMove);
+    EXPECT_EQ(f.hero->animatorController->GetComponent<Animator>()->currentState(), "UseLever");
+    f.w.Input().ScriptTap("Attack");
+    f.w.StepFrames(1);
+    EXPECT_EQ(lever->moved, 1) << "not again while the hero is at it";
+    f.w.StepSeconds(1);
+    EXPECT_FALSE(f.hero->playerIsUsingLever);
+    EXPECT_TRUE(f.hero->canMove);
 }

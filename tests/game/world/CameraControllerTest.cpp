@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "WorldFixture.h"
+#include "game/world/CameraBackgroundController.h"
 
 using namespace engine;
 using namespace game;
@@ -154,4 +155,30 @@ TEST(CameraController, ShakesForThePresetsTimeAndNotWhileScripted) {
     }
     f.w.StepSeconds(0.4);
     EXPECT_FALSE(f.controller->cameraIsShaking);
+}
+
+TEST(CameraController, AGlideIntoARoomPlacesTheCameraOnTheHeroClampedToThatRoomWithoutTakingItsBounds) {
+    HeroAndCamera f;
+    auto current = Rect(-10, 10, -2, 20);
+    f.controller->SetBoundaries(current);
+    f.w.StepFrames(2);
+    f.hero->UpdatePosition({25, -1});
+    f.Run(f.controller->StartMoveCameraToRoomSmoth(Rect(12, 60, -2, 20)));
+    EXPECT_NEAR(f.cam().x, 25, 1e-4) << "placed at once";
+    EXPECT_NEAR(f.cam().y, -2 + 5.625f, 1e-4);
+    f.w.StepFrames(3);
+    EXPECT_TRUE(f.runner->done);
+    EXPECT_TRUE(f.controller->movingCamera);
+    EXPECT_TRUE(f.controller->BoundariesUpdated(current)) << "the current bounds stay";
+}
+
+TEST(CameraBackgroundController, HangsItsObjectOnTheCameraAfterASecond) {
+    HeroAndCamera f;
+    auto* background = f.w.Create("Background", {50, 50})->AddComponent<CameraBackgroundController>();
+    background->offsetZ = 5;
+    f.w.StepSeconds(0.9);
+    EXPECT_EQ(background->transform()->parent(), nullptr);
+    f.w.StepSeconds(0.2);
+    EXPECT_EQ(background->transform()->parent(), f.camera->transform());
+    EXPECT_EQ(background->transform()->localPosition(), Vector3(0, 0, 5));
 }
