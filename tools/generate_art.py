@@ -243,6 +243,66 @@ def make_door():
         json.dump(anim, f, indent=1)
 
 
+# ---------------------------------------------------------------- hazards and breakables
+
+def make_combat():
+    """The spike strip, the spiked ball and the crate; the hit and break sounds."""
+    frames = {}
+    atlas = Image(96 + 32 + 32, 32)
+    # Spikes: warm red steel, three tiles wide, standing on a dark base; the pivot is the
+    # strip's bottom centre.
+    spikes = Image(96, 16)
+    base, steel = (70, 30, 24), (210, 70, 40)
+    spikes.rect(0, 12, 96, 4, base)
+    for k in range(12):
+        x0 = k * 8
+        for j in range(12):
+            half = j * 4 // 12
+            for i in range(-half, half + 1):
+                spikes.set(x0 + 4 + i, j, shade(steel, 1.25 if i < 0 else 0.9))
+        spikes.set(x0 + 4, 0, (255, 200, 150))
+    atlas.blit(spikes, 0, 16)
+    frames["spikes"] = {"x": 0, "y": 16, "w": 96, "h": 16, "pivot": [0.5, 0]}
+    # The spiked ball: an orange core with eight points; the pivot is its centre.
+    ball = Image(32, 32)
+    core = (230, 120, 30)
+    for y in range(32):
+        for x in range(32):
+            dx, dy = x - 15.5, y - 15.5
+            r = math.hypot(dx, dy)
+            a = math.atan2(dy, dx)
+            point = 9 + 6 * max(0.0, math.cos(4 * a)) ** 6
+            if r <= 9:
+                ball.set(x, y, shade(core, 1.2 - 0.5 * (dx + dy + 18) / 36))
+            elif r <= point:
+                ball.set(x, y, (200, 200, 210) if r < point - 1 else (120, 120, 135))
+    atlas.blit(ball, 96, 0)
+    frames["spikedball"] = {"x": 96, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
+    # The crate: planks in a frame with a cross brace; the pivot is its bottom centre.
+    crate = Image(28, 28)
+    wood, dark = (160, 110, 60), (90, 58, 30)
+    crate.rect(0, 0, 28, 28, wood)
+    for y in (7, 14, 21):
+        crate.rect(0, y, 28, 1, shade(wood, 0.75))
+    crate.rect(0, 0, 28, 3, dark); crate.rect(0, 25, 28, 3, dark)
+    crate.rect(0, 0, 3, 28, dark); crate.rect(25, 0, 3, 28, dark)
+    for i in range(22):
+        crate.rect(3 + i, 3 + i, 2, 1, dark)
+    atlas.blit(crate, 128 + 2, 4)
+    frames["crate"] = {"x": 130, "y": 4, "w": 28, "h": 28, "pivot": [0.5, 0]}
+    atlas.save(os.path.join(ROOT, "Sprites", "combat.png"))
+    with open(os.path.join(ROOT, "Sprites", "combat.json"), "w") as f:
+        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+
+    rnd = random.Random(11)
+    rate = 22050
+    hit = [math.sin(2 * math.pi * 180 * t / rate) * math.exp(-t / 900) * 0.8 + rnd.uniform(-0.3, 0.3) * math.exp(-t / 400)
+           for t in range(int(rate * 0.15))]
+    write_wav("hit.wav", hit)
+    crack = [rnd.uniform(-1, 1) * math.exp(-t / 1800) * (0.6 + 0.4 * math.sin(t / 7)) for t in range(int(rate * 0.3))]
+    write_wav("crate_break.wav", crack)
+
+
 # ---------------------------------------------------------------- sounds
 
 def write_wav(name, samples, rate=22050):
@@ -290,4 +350,5 @@ if __name__ == "__main__":
     make_tiles()
     make_door()
     make_sounds()
+    make_combat()
     print("art and sounds written to", os.path.normpath(ROOT))
