@@ -22,7 +22,7 @@ using testing_support::TestWorld;
 namespace {
 
 // The walk through Floor1 that tests/fixtures/Floor1Walk.rec holds. Re-record it when the
-// floor changes: NIGHTSPIRE_RECORD_FLOOR1=tests/fixtures/Floor1Walk.rec runs the walk below
+// floor changes: NIGHTSPIRE_RECORD_FLOOR1=<absolute path of the fixture> runs the walk below
 // and writes the recording there.
 const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/Floor1Walk.rec";
 constexpr std::uint64_t Seed = 11;
