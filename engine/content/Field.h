@@ -239,7 +239,7 @@ struct FieldTraits<std::vector<T>> {
         std::vector<T> fresh(j.size());
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i)
-            ok = FieldTraits<T>::Read(j[i], fresh[i], c.Sub("[" + std::to_string(i) + "]")) && ok;
+            ok = FieldTraits<T>::Read(j[i], fresh[i], c.Sub(std::string("[").append(std::to_string(i)).append("]"))) && ok;
         if (!ok) return false;
         out = std::move(fresh);
         // References in the elements were deferred with their addresses in `fresh`; moving a
