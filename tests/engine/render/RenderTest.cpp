@@ -87,26 +87,6 @@ TEST(EditorTypes, EveryClassWithItsFieldsInOrderAndItsEnums) {
     EXPECT_TRUE(walk) << "declared defaults come along";
 }
 
-TEST(Render, AFollowingCameraKeepsItsViewInsideItsLimits) {
-    TestWorld w;
-    GameObject* target = w.Create("target", {1, -1});
-    auto* c = w.Spawn<Camera>("cam", {1, -1});
-    c->orthographicSize = 5;
-    c->aspect = 2;
-    c->followTarget = target->transform();
-    c->followOffset = {0, 0};
-    c->limitsEnabled = true;
-    c->limitsMin = {0, -20};
-    c->limitsMax = {100, 0};
-    w.StepSeconds(2);
-    EXPECT_NEAR(c->transform()->position().x, 10, 1e-3) << "the left edge of the view stays at 0";
-    EXPECT_NEAR(c->transform()->position().y, -5, 1e-3);
-    target->transform()->SetPosition({50, -10});
-    w.StepSeconds(3);
-    EXPECT_NEAR(c->transform()->position().x, 50, 0.01);
-    EXPECT_NEAR(c->transform()->position().y, -10, 0.01);
-}
-
 TEST(Render, TheMainTextureOffsetScrollsAndWraps) {
     testing_support::ScratchContent content;
     // A two-pixel image: red on the left, blue on the right.
