@@ -8,7 +8,7 @@
 namespace game {
 
 void HitBoxPatrolController::Describe(engine::ClassBuilder<HitBoxPatrolController>& b) {
-    b.Field("offset", &HitBoxPatrolController::offset)
+    b.Field("travel", &HitBoxPatrolController::travel)
         .Field("speed", &HitBoxPatrolController::speed);
 }
 
@@ -19,13 +19,13 @@ void HitBoxPatrolController::Awake() {
 }
 
 void HitBoxPatrolController::FixedUpdate() {
-    const float length = offset.Magnitude();
+    const float length = travel.Magnitude();
     if (length <= 0 || speed <= 0) return;
     const float dt = engine::Time::fixedDeltaTime();
     travelled_ = std::fmod(travelled_ + speed * dt, 2 * length);
     const bool outward = travelled_ <= length;
     const float along = outward ? travelled_ : 2 * length - travelled_;
-    engine::Vector2 target = start_ + offset * (along / length);
+    engine::Vector2 target = start_ + travel * (along / length);
     if (engine::Rigidbody2D* body = body_.Get(); body && body->isKinematic()) {
         body->MovePosition(target);
     } else {

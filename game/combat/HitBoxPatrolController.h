@@ -1,5 +1,5 @@
 #pragma once
-// Carries a hit box back and forth between where it was placed and `offset` from there,
+// Carries a hit box back and forth between where it was placed and `travel` from there,
 // at `speed` units a second (a rolling spiked ball, a patrolling blade).
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
@@ -13,7 +13,7 @@ class HitBoxPatrolController : public engine::Component {
 public:
     static void Describe(engine::ClassBuilder<HitBoxPatrolController>& b);
 
-    engine::Vector2 offset{4, 0};
+    engine::Vector2 travel{4, 0};  // the far end, from where it was placed
     float speed = 2;
 
     void Awake() override;

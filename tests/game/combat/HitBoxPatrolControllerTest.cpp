@@ -20,7 +20,7 @@ TEST(HitBoxPatrolController, GoesToTheFarEndAndBackAtItsSpeedAndNeverBeyond) {
             GameObject* ball = w.Create("Ball", {2, 1, 0});
             if (kinematic) ball->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
             patrol = ball->AddComponent<HitBoxPatrolController>();
-            patrol->offset = {3, 0};
+            patrol->travel = {3, 0};
             patrol->speed = 2;
         }
         auto x = [&] { return patrol->transform()->position().x; };
