@@ -128,6 +128,12 @@ TEST(Screen, EveryActorsFeetTouchTheGround) {
         if (!sprite) continue;
         ++actors;
         SCOPED_TRACE(body->name());
+        // The floor is rooms: look at each actor where it stands (drawn at once, before the
+        // camera's own controller moves it again).
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        Vector3 at = body->transform()->position();
+        cam->transform()->SetPosition({at.x, at.y + 2, cam->transform()->position().z});
         std::optional<Image> with = r.Capture();
         sprite->SetEnabled(false);
         std::optional<Image> without = r.Capture();
