@@ -1,0 +1,30 @@
+#include "game/GameTypes.h"
+#include "game/enemies/EnemyAgentPlatformer2D.h"
+#include "game/enemies/EnemyGameObject.h"
+#include "game/enemies/FollowWayPointsActivator.h"
+#include "game/enemies/FollowWayPointsController.h"
+#include "game/enemies/WayPointManager.h"
+#include "game/enemies/behaviours/IdleEnemyState.h"
+#include "game/enemies/behaviours/WalkOnGroundState.h"
+#include "game/enemies/roster/TestWalkerController.h"
+
+namespace game {
+
+// Behaviour states are listed here rather than by self-registering objects in their own
+// files: the game is a static library, and the linker drops an object file nothing refers to.
+void RegisterEnemyTypes(engine::TypeRegistry& registry) {
+    registry.Add<EnemyAgentPlatformer2D>();
+    registry.Add<WayPointManager>();
+    registry.Add<FollowWayPointsController>();
+    registry.Add<FollowWayPointsActivator>();
+
+    registry.AddRecord<EnemyStateData>();
+    registry.AddRecord<IdleEnemyStateData>();
+    registry.AddRecord<WalkOnGroundStateData>();
+    registry.AddPlain<IdleEnemyState, EnemyState>();
+    registry.AddPlain<WalkOnGroundState, EnemyState>();
+
+    registry.Add<TestWalkerController>();
+}
+
+}  // namespace game
