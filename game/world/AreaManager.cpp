@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerController.h"
+#include "game/world/AreaBounds.h"
 #include "game/world/CameraController.h"
 
 namespace game {
@@ -17,35 +18,17 @@ void AreaManager::Describe(engine::ClassBuilder<AreaManager>& b) {
         .Field("boundariesUpdated", &AreaManager::boundariesUpdated);
 }
 
-BoundaryData AreaManager::WorldRectangle(const BoundaryData& offsets) const {
-    BoundaryData r = offsets;
-    engine::Vector3 p = transform()->position();
-    r.SetOffset({p.x, p.y});
-    return r;
-}
-
-bool AreaManager::Overlaps(const BoundaryData& r) const {
-    engine::Vector2 size{r.boundaryX.max - r.boundaryX.min, r.boundaryY.max - r.boundaryY.min};
-    engine::Vector2 centre{(r.boundaryX.min + r.boundaryX.max) * 0.5f, (r.boundaryY.min + r.boundaryY.max) * 0.5f};
-    return engine::Physics2D::OverlapBox(centre, size, 0, targetMask) != nullptr;
-}
-
-void AreaManager::GiveBoundsToCamera(const BoundaryData& rectangle) {
-    boundariesInCamera = std::make_shared<BoundaryData>(rectangle);
-    if (CameraController* cam = world().FindObjectOfType<CameraController>()) cam->SetBoundaries(boundariesInCamera);
-}
-
 void AreaManager::LateUpdate() {
-    BoundaryData rectangle = WorldRectangle(boundaryData);
-    isTouching = Overlaps(rectangle);
+    BoundaryData rectangle = PlacedAt(boundaryData, *transform());
+    isTouching = AnythingInside(rectangle, targetMask);
     if (isTouching && !boundariesUpdated) {
         boundariesUpdated = true;
-        GiveBoundsToCamera(rectangle);
+        boundariesInCamera = GiveBoundsToCamera(rectangle);
     }
     if (isTouching) {
         // Another area took the camera while the hero is still in here: take it back.
         CameraController* cam = world().FindObjectOfType<CameraController>();
-        if (cam && !cam->BoundariesUpdated(boundariesInCamera)) GiveBoundsToCamera(rectangle);
+        if (cam && !cam->BoundariesUpdated(boundariesInCamera)) boundariesInCamera = GiveBoundsToCamera(rectangle);
     } else {
         boundariesUpdated = false;
     }

@@ -33,10 +33,7 @@ public:
     void FinalBossWasDestroyed() override {}
 
     // The rectangle in world coordinates, and whether a collider of `targetMask` overlaps it.
-    BoundaryData WorldRectangle(const BoundaryData& offsets) const;
-    bool Overlaps(const BoundaryData& rectangle) const;
     // Hands the camera a fresh copy of the rectangle (which also re-measures the view).
-    void GiveBoundsToCamera(const BoundaryData& rectangle);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/player/PlayerController.h"
 #include "game/world/ArenaPeers.h"
+#include "game/world/AreaBounds.h"
 #include "game/world/CameraController.h"
 
 namespace game {
@@ -25,34 +26,16 @@ void BossAreaManager::Describe(engine::ClassBuilder<BossAreaManager>& b) {
         .Field("boundariesUpdated", &BossAreaManager::boundariesUpdated);
 }
 
-BoundaryData BossAreaManager::WorldRectangle(const BoundaryData& offsets) const {
-    BoundaryData r = offsets;
-    engine::Vector3 p = transform()->position();
-    r.SetOffset({p.x, p.y});
-    return r;
-}
-
-bool BossAreaManager::Overlaps(const BoundaryData& r) const {
-    engine::Vector2 size{r.boundaryX.max - r.boundaryX.min, r.boundaryY.max - r.boundaryY.min};
-    engine::Vector2 centre{(r.boundaryX.min + r.boundaryX.max) * 0.5f, (r.boundaryY.min + r.boundaryY.max) * 0.5f};
-    return engine::Physics2D::OverlapBox(centre, size, 0, targetMask) != nullptr;
-}
-
-void BossAreaManager::GiveBoundsToCamera(const BoundaryData& rectangle) {
-    boundariesInCamera = std::make_shared<BoundaryData>(rectangle);
-    if (CameraController* cam = world().FindObjectOfType<CameraController>()) cam->SetBoundaries(boundariesInCamera);
-}
-
 // The battle zone is applied before the arena's first entry, so entering both in one frame
 // leaves the arena on the camera.
 void BossAreaManager::LateUpdate() {
-    BoundaryData arena = WorldRectangle(boundaryData);
-    BoundaryData battle = WorldRectangle(boundaryBossData);
-    isTouching = Overlaps(arena);
-    isBattleAreaTouching = Overlaps(battle);
+    BoundaryData arena = PlacedAt(boundaryData, *transform());
+    BoundaryData battle = PlacedAt(boundaryBossData, *transform());
+    isTouching = AnythingInside(arena, targetMask);
+    isBattleAreaTouching = AnythingInside(battle, targetMask);
     if (!inBossBattle && isBattleAreaTouching) {
         inBossBattle = true;
-        GiveBoundsToCamera(battle);
+        boundariesInCamera = GiveBoundsToCamera(battle);
         if (IBossArenaMusic* level = world().FindObjectOfType<IBossArenaMusic>()) level->StartBossBattle();
     }
     if (isTouching && !boundariesUpdated) {
@@ -60,7 +43,7 @@ void BossAreaManager::LateUpdate() {
         if (IBossArenaMusic* level = world().FindObjectOfType<IBossArenaMusic>()) level->InBossArea();
         if (RoomDoor* door = roomDoor.Get()) door->Desactive();
         else engine::Log::Error("there is not door");
-        GiveBoundsToCamera(arena);
+        boundariesInCamera = GiveBoundsToCamera(arena);
     }
     if (isTouching) {
         CameraController* cam = world().FindObjectOfType<CameraController>();

@@ -37,9 +37,6 @@ public:
     void SetCurrentArea();
 
 private:
-    BoundaryData WorldRectangle(const BoundaryData& offsets) const;
-    bool Overlaps(const BoundaryData& rectangle) const;
-    void GiveBoundsToCamera(const BoundaryData& rectangle);
 };
 
 }  // namespace game
