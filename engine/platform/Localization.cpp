@@ -1,0 +1,89 @@
+#include "engine/platform/Localization.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct Table {
+    std::string language;
+    std::map<std::string, std::string> terms;
+    bool loaded = false;
+};
+Table& State() {
+    static Table t;
+    return t;
+}
+
+void Load(Table& t, const std::string& language) {
+    t.language = language;
+    t.terms.clear();
+    t.loaded = true;
+    std::string relative = "Localization/" + language + ".json";
+    std::string file = ContentPaths::AssetFile(relative);
+    if (!ContentPaths::IsSafeRelative(relative) || !ContentPaths::FileExists(file)) {
+        Log::Error("There are no texts in ", language, " (", file, "): terms are shown untranslated");
+        return;
+    }
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("terms") || !j["terms"].is_object()) {
+        Log::Error(file, ": expected { \"terms\": { \"Term\": \"text\", ... } }: terms are shown untranslated");
+        return;
+    }
+    for (const auto& [term, text] : j["terms"].items()) {
+        if (!text.is_string()) {
+            Log::Error(file, ": terms.", term, ": expected a text, found ", text.type_name());
+            continue;
+        }
+        t.terms[term] = text.get<std::string>();
+    }
+}
+}  // namespace
+
+std::string Localization::LanguageOfLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (c == '_' || c == '-' || c == '.') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    static const std::map<std::string, std::string> names{{"en", "English"}, {"es", "Spanish"}};
+    auto it = names.find(code);
+    return it == names.end() ? std::string() : it->second;
+}
+
+std::string Localization::SystemLanguage() {
+    std::string found;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (SDL_Locale* l = locales; l->language && found.empty(); ++l) found = LanguageOfLocale(l->language);
+        SDL_free(locales);
+    }
+    return found.empty() ? "English" : found;
+}
+
+const std::string& Localization::Language() {
+    Table& t = State();
+    if (!t.loaded) Load(t, SystemLanguage());
+    return t.language;
+}
+
+void Localization::SetLanguage(const std::string& language) { Load(State(), language); }
+
+std::string Localization::Translate(const std::string& term) {
+    Table& t = State();
+    if (!t.loaded) Load(t, SystemLanguage());
+    auto it = t.terms.find(term);
+    return it == t.terms.end() ? term : it->second;
+}
+
+void Localization::Reset() { State() = Table{}; }
+
+}  // namespace engine
