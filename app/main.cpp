@@ -24,12 +24,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/scenes/SceneHelper.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ struct Options {
     std::uint64_t seed = 0;
     std::string logFile = "nightspire.log";
     std::string platform;
+    std::string language;  // empty: the device's
     std::string scene = "Floor1";
     std::string record, replay, bindings, screenshot, exportTypes;
     int width = 1280, height = 720;
@@ -145,7 +148,6 @@ int Run(const Options& o, std::uint64_t seed) {
         engine::SdlInput::OpenControllers();
     }
 
-    auto load = world.LoadSceneAsync(o.scene);
     // The game's coordinator comes up with the first scene; without it there is no game.
     if (!game::GameManager::instance()) {
         engine::Log::Error("The game can't start: the template ", game::GameManager::ResourcePath,
@@ -153,6 +155,19 @@ int Run(const Options& o, std::uint64_t seed) {
                            ".json) did not load; its errors are above");
         engine::Audio::SetBackend(nullptr);
         return 1;
+    }
+
+    // The first scene goes the way every later one does, through the scene loader: the
+    // listeners hear of it, the touch controls come up on a phone, and the hero steps out of
+    // the arrival door and gets its control. A scene of another name (a test room) is loaded
+    // as it is.
+    std::shared_ptr<engine::AsyncOperation> load;
+    game::SceneHelper* helper = game::SceneHelper::instance();
+    auto sceneId = engine::EnumFromName<game::SceneId>(o.scene);
+    if (helper && sceneId) {
+        helper->LoadScene(*sceneId);
+    } else {
+        load = world.LoadSceneAsync(o.scene);
     }
 
     // A headless run is bounded: by --frames, a replay's length, or 600 frames.
@@ -169,9 +184,10 @@ int Run(const Options& o, std::uint64_t seed) {
         } else {
             world.Frame();
         }
-        if (load->isDone && !checkedScene) {
+        bool arrived = load ? load->isDone : world.activeScene()->name() == o.scene;
+        if (arrived && !checkedScene) {
             checkedScene = true;
-            if (!load->succeeded) {
+            if (load && !load->succeeded) {
                 engine::Log::Error("The scene ", o.scene, " couldn't be loaded; its errors are above");
                 status = 1;
                 break;
@@ -235,6 +251,8 @@ int main(int argc, char** argv) {
     app.add_option("--bindings", o.bindings, "Key and controller bindings file (JSON)")->check(CLI::ExistingFile);
     app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
+    app.add_option("--language", o.language,
+                   "Language of the texts (English, Spanish; default: the system's preferred language)");
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
     std::string dataDir;
@@ -299,5 +317,6 @@ int main(int argc, char** argv) {
         engine::Application::ForcePlatform(o.platform == "android" || o.platform == "Android"
                                                ? engine::RuntimePlatform::Android
                                                : engine::RuntimePlatform::WindowsPlayer);
+    if (!o.language.empty()) engine::Localization::SetLanguage(o.language);
     return Run(o, seed);
 }

@@ -20,7 +20,10 @@ Scene* SceneSet::Create(const std::string& name) {
 std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::uint64_t frame) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = name;
-    if (pending_) pending_->Finish(false);
+    if (pending_) {
+        pending_->superseded = true;
+        pending_->Finish(false);
+    }
     pending_ = op;
     pendingFrame_ = frame;
     return op;

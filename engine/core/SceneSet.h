@@ -25,6 +25,7 @@ struct AsyncOperation {
     std::string sceneName;
     bool isDone = false;
     bool succeeded = false;
+    bool superseded = false;  // a later request replaced it before it was carried out
     float progress = 0;
     void Finish(bool ok) {
         succeeded = ok;

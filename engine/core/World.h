@@ -128,6 +128,10 @@ public:
     // Replaces every loaded scene but the persistent one on a later frame's end; the
     // operation reports when it is done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // The scene source knows a scene of that name.
+    bool HasScene(const std::string& name) const {
+        return scenes_.source() && scenes_.source()->HasScene(name);
+    }
     std::vector<GameObject*> RootObjects(const Scene* scene) const;
 
     // ---- the frame

@@ -1,13 +1,38 @@
 #include "game/scenes/SceneHelper.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Localization.h"
 #include "game/core/GameManager.h"
 #include "game/core/LazySingleton.h"
+#include "game/player/PlayerController.h"
+#include "game/scenes/ISceneArrivalPeers.h"
 #include "game/scenes/ISceneStateReporter.h"
+#include "game/scenes/SaveSystem.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/world/ScenePortal.h"
 
 namespace game {
 
 engine::Ref<SceneHelper> SceneHelper::cachedInstance;
+
+namespace {
+bool Contains(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
+
+std::string ActiveSceneName(engine::World& world) {
+    engine::Scene* s = world.activeScene();
+    return s ? s->name() : std::string();
+}
+
+void TellLoadStart(engine::World& world) {
+    for (ISceneStateReporter* r : world.FindObjectsOfType<ISceneStateReporter>()) r->OnLoadSceneStart();
+}
+void TellLoaded(engine::World& world) {
+    for (ISceneStateReporter* r : world.FindObjectsOfType<ISceneStateReporter>()) r->OnNewSceneLoaded();
+}
+}  // namespace
 
 void SceneHelper::Describe(engine::ClassBuilder<SceneHelper>& b) {
     b.Field("sceneToLoad", &SceneHelper::sceneToLoad).Field("finalLevel", &SceneHelper::finalLevel);
@@ -25,23 +50,116 @@ SceneId SceneHelper::GetSceneIdFromName(const std::string& sceneName) {
     return engine::EnumFromName<SceneId>(sceneName).value_or(SceneId::MainScreen);
 }
 
-SceneId SceneHelper::GetCurrentSceneId() const {
-    engine::Scene* active = world().activeScene();
-    return GetSceneIdFromName(active ? active->name() : std::string());
+SceneId SceneHelper::GetCurrentSceneId() const { return GetSceneIdFromName(ActiveSceneName(world())); }
+
+SceneId SceneHelper::Loadable(SceneId id) const {
+    std::string_view name = engine::EnumName(id);
+    if (name.empty()) {
+        engine::Log::Error("There is no scene number ", static_cast<int>(id), ": loading the main screen instead");
+        return SceneId::MainScreen;
+    }
+    if (!world().HasScene(std::string(name))) {
+        engine::Log::Error("There is no scene ", name, " (content/Scenes/", name,
+                           ".tmj or .json): loading the main screen instead");
+        return SceneId::MainScreen;
+    }
+    return id;
 }
 
 void SceneHelper::LoadScene(SceneId id) { StartRoutine(_LoadScene(id)); }
 
-engine::Routine SceneHelper::_LoadScene(SceneId id) {
-    sceneToLoad = id;
-    auto op = world().LoadSceneAsync(std::string(engine::EnumName(id)));
-    for (ISceneStateReporter* r : world().FindObjectsOfType<ISceneStateReporter>()) r->OnLoadSceneStart();
-    co_await engine::WaitForOperation(op);
-    co_await engine::WaitForSeconds(SettleSeconds);
-    for (ISceneStateReporter* r : world().FindObjectsOfType<ISceneStateReporter>()) r->OnNewSceneLoaded();
-    if (GameManager* manager = GameManager::instance()) manager->SceneLoaded();
+void SceneHelper::LoadScene(LevelId levelId) {
+    LoadScene(engine::EnumFromName<SceneId>(engine::EnumName(levelId)).value_or(SceneId::MainScreen));
 }
 
 engine::Routine SceneHelper::ReloadScene() { co_await _LoadScene(GetCurrentSceneId()); }
+
+engine::Routine SceneHelper::LoadFirstTime() {
+    if (LoadingScreen* screen = LoadingScreen::instance()) co_await screen->_ShowScreen(false);
+    co_await engine::WaitForSeconds(ShownSeconds);
+    co_await engine::WaitForSeconds(SettleSeconds);
+    if (LoadingScreen* screen = LoadingScreen::instance()) co_await screen->_HideScreen();
+}
+
+engine::Routine SceneHelper::_LoadScene(SceneId target) {
+    sceneToLoad = target;
+    co_await engine::WaitForSeconds(StartSeconds);
+    bool final = target == finalLevel;
+    if (final) target = SceneId::MainScreen;
+    target = Loadable(target);
+    engine::Ref<LoadingScreen> screen = LoadingScreen::instance();
+    if (LoadingScreen* s = screen.Get()) co_await s->_ShowScreen(final);
+    co_await engine::WaitForSeconds(ShownSeconds);
+
+    SceneId left = GetCurrentSceneId();
+    std::string targetName(engine::EnumName(target));
+    auto load = world().LoadSceneAsync(targetName);
+    // The old scene is still alive here: its savable objects are saved as they stand.
+    if (SaveSystem* save = SaveSystem::instance()) save->SaveGameObjectsState();
+    TellLoadStart(world());
+    co_await engine::WaitForOperation(load);
+    // A load overtaken by a later request is no failure: the later one brings its scene.
+    if (!load->succeeded && !load->superseded && target != SceneId::MainScreen) {
+        engine::Log::Error("The scene ", targetName, " couldn't be loaded (its errors are above): loading the main screen instead");
+        target = SceneId::MainScreen;
+        targetName = engine::EnumName(target);
+        load = world().LoadSceneAsync(targetName);
+        co_await engine::WaitForOperation(load);
+    }
+
+    SaveSystem* save = SaveSystem::instance();
+    if (!Contains(targetName, "Screen") && save) save->SaveCurrentScene(GetCurrentSceneId());
+    if (PlayerController* hero = PlayerController::instance()) hero->Hide();
+    if (save) {
+        save->LoadGameObjectsState();
+        save->SaveGameState();
+    }
+    co_await engine::WaitForSeconds(SettleSeconds);
+
+    TellLoaded(world());
+    std::string active = ActiveSceneName(world());
+    ILevelTextScreen* hud = world().FindObjectOfType<ILevelTextScreen>();
+    if (Contains(active, "Floor")) {
+        const std::string& language = engine::Localization::Language();
+        engine::Log::Info("systemLanguage", language);
+        std::string number = std::to_string(static_cast<int>(GetCurrentSceneId()));
+        std::string title = (Contains(language, "Spanish") ? "Piso " : "Floor ") + number;
+        engine::Log::Info("Floor title: ", title);
+        if (hud) hud->ShowLevelText(title);
+    }
+    if (hud) hud->UpdateMainCamera();
+
+    if (Contains(active, "Floor")) {
+        PlayerController* hero = PlayerController::instance();
+        if (hero && left == GetCurrentSceneId())
+            if (auto* restartable = hero->gameObject()->GetComponent<IRestartableHero>()) restartable->RestartGameObject();
+        engine::Ref<ScenePortal> arrival;
+        for (ScenePortal* p : world().ObjectsOfType<ScenePortal>())
+            if (p->HasSpawnPosition()) {
+                arrival = p;
+                break;
+            }
+        if (hero && arrival) hero->UpdatePosition(arrival.Get()->GetSpawnPosition());
+        if (!arrival)
+            engine::Log::Error("The floor ", active,
+                               " has no door with a spawn position: the hero starts where the floor placed it");
+        co_await engine::WaitForSeconds(ArrivalSeconds);
+        if (ScenePortal* door = arrival.Get()) {
+            co_await door->_CloseDoor();
+        } else if (PlayerController* h = PlayerController::instance()) {
+            // No door to step out of: the hero fades in where it stands, so the game goes on.
+            co_await h->ExitDoor();
+        }
+        if (LoadingScreen* s = screen.Get()) co_await s->_HideScreen();
+        if (GameManager* gm = GameManager::instance()) gm->SceneLoaded();
+    } else {
+        if (PlayerController* hero = PlayerController::instance()) {
+            world().Destroy(hero->gameObject());
+            if (auto* hud2 = world().FindObjectOfType<ILevelTextScreen>())
+                if (auto* c = dynamic_cast<engine::Component*>(hud2)) world().Destroy(c->gameObject());
+        }
+        if (LoadingScreen* s = screen.Get()) co_await s->_HideScreen();
+    }
+}
 
 }  // namespace game

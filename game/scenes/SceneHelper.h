@@ -1,12 +1,14 @@
 #pragma once
-// The one path by which the game changes scenes ("Scenes/SceneHelper"). For now a load goes
-// straight through the engine; the loading overlay, the saving passes and the hero's arrival
-// join it as those pieces land.
+// The one path by which the game changes scenes ("Scenes/SceneHelper"). A load fades the
+// loading overlay in, saves the savable objects around the engine's load, tells the
+// scene-state listeners, records the slot's floor, brings the hero out of the arrival door,
+// fades the overlay out and hands the game back to the game manager.
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/scenes/LevelId.h"
 #include "game/scenes/SceneId.h"
 
 namespace game {
@@ -14,7 +16,10 @@ namespace game {
 class SceneHelper : public engine::Component {
 public:
     static constexpr const char* ResourcePath = "Scenes/SceneHelper";
-    static constexpr float SettleSeconds = 0.4f;  // between the load and telling the listeners
+    static constexpr float StartSeconds = 0.1f;      // before the overlay comes
+    static constexpr float ShownSeconds = 0.2f;      // with the overlay up, before the load
+    static constexpr float SettleSeconds = 0.4f;     // between the load and telling the listeners
+    static constexpr float ArrivalSeconds = 2.0f;    // the hero placed, before the door opens
     static void Describe(engine::ClassBuilder<SceneHelper>& b);
     static SceneHelper* instance();
 
@@ -28,12 +33,18 @@ public:
     SceneId GetCurrentSceneId() const;
     static SceneId GetSceneIdFromName(const std::string& sceneName);
 
+    // Starts the load on the helper's own object, so it outlives the caller's scene.
     void LoadScene(SceneId id);
+    // The level's scene of the same name; the main screen when there is none.
+    void LoadScene(LevelId levelId);
     engine::Routine _LoadScene(SceneId id);
     // Loads the current scene again and waits for it.
     engine::Routine ReloadScene();
+    engine::Routine LoadFirstTime();
 
 private:
+    // The scene to load for a request: the main screen (logged) when there is no such scene.
+    SceneId Loadable(SceneId id) const;
     static engine::Ref<SceneHelper> cachedInstance;
 };
 
