@@ -99,7 +99,8 @@ inline engine::GameObject* Ground(testing_support::TestWorld& w, engine::Vector3
 inline game::LayerChecker* Probe(engine::GameObject* parent, const char* name, engine::Vector3 local,
                                  game::LayerCheckerType type, float angle, float distance,
                                  std::initializer_list<std::string_view> layers = {"Ground"}, engine::Vector2 size = {}) {
-    engine::GameObject* go = parent->world().CreateGameObject(name, local, {}, parent->transform());
+    engine::GameObject* go = parent->world().CreateGameObject(name, {}, {}, parent->transform());
+    go->transform()->SetLocalPosition(local);
     auto* p = go->AddComponent<game::LayerChecker>();
     p->layerCheckerType = type;
     p->angle = angle;
