@@ -142,6 +142,9 @@ place("Crate", "Breakables/Crate", 66.5, -31)
 # Past the pit, a spiked ball rolls to and fro on the gallery's floor: jump it or take 3.
 place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.5,
       [{"name": "travel", "type": "string", "value": "[4, 0]"}, {"name": "speed", "type": "float", "value": 1.5}])
+# A stand-in walker patrols the gallery's upper step, out of the way below, until the real
+# enemies take its place.
+place("TestWalker", "Enemies/TestWalker", 53.5, -13)
 
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "
