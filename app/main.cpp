@@ -111,6 +111,23 @@ std::vector<std::string> PlayableScenes() {
     return playable;
 }
 
+// Whether the scene loads and places a camera, tried in a world of its own.
+bool SceneHasCamera(const std::string& name) {
+    engine::LogCapture quiet;
+    engine::Log::SetEchoToStderr(false);
+    bool shows = false;
+    {
+        engine::World world;
+        engine::SceneFiles scenes;
+        world.SetSceneSource(&scenes);
+        auto load = world.LoadSceneAsync(name);
+        for (int i = 0; i < 4 && !load->isDone; ++i) world.Frame();
+        shows = load->succeeded && engine::Camera::main();
+    }
+    engine::Log::SetEchoToStderr(true);
+    return shows;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -119,6 +136,12 @@ std::string Joined(const std::vector<std::string>& names) {
 
 int Run(const Options& o, std::uint64_t seed) {
     bool windowed = !o.headless;
+    // Asked before the run, as the scene loader brings the first scene in only after its fade.
+    if ((windowed || !o.screenshot.empty()) && !SceneHasCamera(o.scene)) {
+        engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
+                           "scenes to play: ", Joined(PlayableScenes()), ")");
+        return 1;
+    }
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);

@@ -1,5 +1,6 @@
 #include "engine/ui/UiButton.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,7 +40,7 @@ void UiButton::Click() {
         bool done = false;
         if (target)
             for (Component* c : target->GetComponents<Component>())
-                if (call.component == c->TypeName())
+                if (call.component == c->TypeName() || call.component == ShortClassName(typeid(*c)))
                     if (auto* callable = dynamic_cast<IUiCallable*>(c)) done = callable->OnUiCall(call.method) || done;
         if (!done)
             Log::Error("Button '", gameObject()->name, "': onClick calls ", call.component, ".", call.method,

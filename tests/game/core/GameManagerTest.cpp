@@ -144,10 +144,11 @@ TEST(GameManager, RestartReloadsTheFloorAndLeavesGameOverOnlyWhenItIsLoaded) {
     gm->GameOver();
     gm->RestartGame();
     EXPECT_EQ(gm->GetGameState(), GameState::GameOver);
-    w.StepFrames(2);
+    // The loader's overlay fades in first, then the floor is loaded afresh.
+    for (int i = 0; i < 180 && room; ++i) w.StepFrames(1);
     EXPECT_FALSE(room) << "the floor was loaded afresh";
     EXPECT_EQ(gm->GetGameState(), GameState::GameOver);
-    w.StepSeconds(0.5);
+    w.StepSeconds(8);  // the arrival: 2 s, the door, the overlay out
     EXPECT_TRUE(gm->InGame());
     EXPECT_NE(w.world().Find("Ground"), nullptr);
 }
