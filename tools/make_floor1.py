@@ -145,6 +145,10 @@ place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.5,
 # A stand-in walker patrols the gallery's upper step, out of the way below, until the real
 # enemies take its place.
 place("TestWalker", "Enemies/TestWalker", 53.5, -13)
+# The floor doors: the arrival door behind the hero's start, the door one floor up at the far
+# end of the arena, with room on its right to stand in front of it.
+place("ArrivalDoor", "World/ArrivalDoor", 4, -17)
+place("ExitDoor", "World/FloorDoor", 122, -31)
 
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "
