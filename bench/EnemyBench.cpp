@@ -1,0 +1,278 @@
+// Patrol stress: N walkers on a floor of segments, each with an edge and a wall probe, turning
+// at edges and walls and resting between walks; built from the real enemy object, its agent and
+// probes, against the same scene written in bare Box2D here. Both sides count their turns, so
+// they can be checked to do the same work.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/GameTypes.h"
+#include "game/enemies/EnemyAgentPlatformer2D.h"
+#include "game/enemies/EnemyGameObject.h"
+#include "game/enemies/behaviours/IdleEnemyState.h"
+#include "game/enemies/behaviours/WalkOnGroundState.h"
+
+namespace {
+
+constexpr float SegmentWidth = 50, SegmentGap = 4, WallHeight = 3;
+constexpr int PerSegment = 16;
+constexpr float Half = 0.375f, Speed = 2.5f, Gravity = 37.5f;
+constexpr float PatrolSeconds = 2, IdleSeconds = 1;
+constexpr int WarmUp = 60, Frames = 3000;
+constexpr float Dt = 1.0f / 60.0f;
+
+float SegmentStart(int s) { return s * (SegmentWidth + SegmentGap); }
+float WallCentre(int s) { return SegmentStart(s) + SegmentWidth / 3; }
+// Walkers spread along the segment, clear of the wall.
+float WalkerX(int i) {
+    const int slot = i % PerSegment;
+    const float start = SegmentStart(i / PerSegment);
+    return slot < 5 ? start + 1.5f + slot * 3.0f : start + 19.0f + (slot - 5) * 2.8f;
+}
+float FirstTimer(int i) { return 0.1f + std::fmod(i * 0.37f, 2.0f); }
+
+struct Result {
+    double meanUs = 0, p99Us = 0;
+    long long turns = 0;
+    double bytesPerWalker = 0;
+};
+
+double Allocated() { return static_cast<double>(mallinfo2().uordblks); }
+
+template <typename F>
+void Measure(Result& r, F&& frame) {
+    for (int i = 0; i < WarmUp; ++i) frame();
+    std::vector<double> us;
+    us.reserve(Frames);
+    for (int i = 0; i < Frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        frame();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    double sum = 0;
+    for (double u : us) sum += u;
+    r.meanUs = sum / us.size();
+    std::sort(us.begin(), us.end());
+    r.p99Us = us[static_cast<std::size_t>(us.size() * 0.99)];
+}
+
+// ---------------------------------------------------------------- bare Box2D
+
+struct Ray : b2RayCastCallback {
+    bool hit = false;
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
+        if (f->GetFilterData().categoryBits != 1) return -1;  // walkers are not ground
+        hit = true;
+        return 0;
+    }
+};
+
+Result Bare(int n) {
+    Result r;
+    const double before = Allocated();
+    auto world = std::make_unique<b2World>(b2Vec2(0, -Gravity));
+    const int segments = (n + PerSegment - 1) / PerSegment;
+    for (int s = 0; s < segments; ++s) {
+        b2BodyDef def;
+        b2Body* ground = world->CreateBody(&def);
+        b2PolygonShape floor;
+        floor.SetAsBox(SegmentWidth / 2, 0.5f, {SegmentStart(s) + SegmentWidth / 2, -0.5f}, 0);
+        ground->CreateFixture(&floor, 0);
+        b2PolygonShape wall;
+        wall.SetAsBox(0.5f, WallHeight / 2, {WallCentre(s), WallHeight / 2}, 0);
+        ground->CreateFixture(&wall, 0);
+    }
+    struct W {
+        b2Body* body;
+        float dir, timer;
+        bool patrol;
+    };
+    std::vector<W> walkers;
+    const double withFloor = Allocated();
+    for (int i = 0; i < n; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position = {WalkerX(i), Half};
+        b2Body* body = world->CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(Half, Half);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.density = 1;
+        fd.friction = 0;
+        fd.filter.categoryBits = 2;
+        fd.filter.maskBits = 1;
+        body->CreateFixture(&fd);
+        walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f, FirstTimer(i), true});
+    }
+    r.bytesPerWalker = (Allocated() - withFloor) / n;
+    (void)before;
+    auto frame = [&] {
+        for (W& w : walkers) {
+            w.timer -= Dt;
+            if (w.timer <= 0) {
+                w.patrol = !w.patrol;
+                w.timer += w.patrol ? PatrolSeconds : IdleSeconds;
+            }
+            b2Vec2 p = w.body->GetPosition();
+            b2Vec2 v = w.body->GetLinearVelocity();
+            if (w.patrol) {
+                bool onGround = false;
+                for (b2ContactEdge* c = w.body->GetContactList(); c; c = c->next)
+                    if (c->contact->IsTouching()) onGround = true;
+                Ray edge, wall;
+                const float ahead = p.x + w.dir * (Half + 0.01f);
+                world->RayCast(&edge, {ahead, p.y}, {ahead, p.y - 0.75f});
+                world->RayCast(&wall, p, {p.x + w.dir * 0.5f, p.y});
+                if (onGround && (!edge.hit || wall.hit)) {
+                    w.dir = -w.dir;
+                    ++r.turns;
+                }
+                w.body->SetLinearVelocity({w.dir * Speed, v.y});
+            } else {
+                w.body->SetLinearVelocity({0, v.y});
+            }
+        }
+        world->Step(Dt, 8, 3);
+    };
+    Measure(r, frame);
+    return r;
+}
+
+// ---------------------------------------------------------------- our enemy
+
+class BenchWalker : public game::EnemyGameObject {
+public:
+    NIGHTSPIRE_NESTED_ENUM(BenchWalkerState, int, Inactive = 0, WalkOnGroundState = 1, IdleEnemyState = 2)
+    game::WalkOnGroundStateData walk;
+    game::IdleEnemyStateData idle;
+    float timer = 0;
+    float lastFacing = 1;
+    long long* turns = nullptr;
+    void OnEnemyAwake() override {
+        AddStateData(BenchWalkerState::WalkOnGroundState, &walk);
+        AddStateData(BenchWalkerState::IdleEnemyState, &idle);
+        ExecuteState(BenchWalkerState::WalkOnGroundState);
+    }
+    void OnEnemyUpdate() override {
+        const float facing = GetLookingDirection();
+        if (facing != lastFacing && turns) ++*turns;
+        lastFacing = facing;
+        timer -= world().deltaTime();
+        if (timer > 0) return;
+        if (CurrentStateIs<game::WalkOnGroundState>()) {
+            GetEnemyAgent()->StopAgent();
+            ExecuteState(BenchWalkerState::IdleEnemyState);
+            timer += IdleSeconds;
+        } else {
+            ExecuteState(BenchWalkerState::WalkOnGroundState);
+            timer += PatrolSeconds;
+        }
+    }
+    void OnDie() override {}
+    void OnEnemySleep() override {}
+};
+
+game::LayerChecker* Probe(engine::GameObject* parent, engine::Vector3 local, float angle, float distance) {
+    engine::GameObject* go = parent->world().CreateGameObject("Probe", {}, {}, parent->transform());
+    go->transform()->SetLocalPosition(local);
+    auto* p = go->AddComponent<game::LayerChecker>();
+    p->layerCheckerType = game::LayerCheckerType::Ray;
+    p->angle = angle;
+    p->distance = distance;
+    p->targetLayerMask = engine::LayerMask::GetMask({"Ground"});
+    return p;
+}
+
+Result Ours(int n) {
+    using namespace engine;
+    Result r;
+    Log::SetEchoToStderr(false);
+    game::RegisterGameTypes(TypeRegistry::Global());
+    auto world = std::make_unique<World>();
+    world->CreateScene("Bench");
+    Physics2D::SetGravity({0, -Gravity});
+    const int enemy = Layers::NameToLayer("Enemy");
+    Physics2D::IgnoreLayerCollision(enemy, enemy);
+    const int segments = (n + PerSegment - 1) / PerSegment;
+    for (int s = 0; s < segments; ++s) {
+        auto solid = [&](Vector3 at, Vector2 size) {
+            World::ConstructionScope scope(*world);
+            GameObject* g = world->CreateGameObject("Ground", at);
+            g->layer = Layers::NameToLayer("Ground");
+            g->AddComponent<BoxCollider2D>()->size = size;
+        };
+        solid({SegmentStart(s) + SegmentWidth / 2, -0.5f}, {SegmentWidth, 1});
+        solid({WallCentre(s), WallHeight / 2}, {1, WallHeight});
+    }
+    world->Frame();
+    const double withFloor = Allocated();
+    for (int i = 0; i < n; ++i) {
+        World::ConstructionScope scope(*world);
+        GameObject* go = world->CreateGameObject("Walker", {WalkerX(i), Half}, {0, i % 2 == 0 ? 0.0f : 180.0f, 0});
+        go->layer = enemy;
+        go->AddComponent<Rigidbody2D>();
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->size = {2 * Half, 2 * Half};
+        box->friction = 0;
+        go->AddComponent<game::EnemyAgentPlatformer2D>();
+        auto* w = go->AddComponent<BenchWalker>();
+        w->walk.speed = Speed;
+        w->timer = FirstTimer(i);
+        w->lastFacing = i % 2 == 0 ? 1.0f : -1.0f;
+        w->turns = &r.turns;
+        w->groundCheckerB = Probe(go, {Half + 0.01f, 0}, 270, 0.75f);
+        w->groundCheckerA = Probe(go, {-(Half + 0.01f), 0}, 270, 0.75f);
+        w->blockCheckerB = Probe(go, {0, 0}, 0, 0.5f);
+        w->blockCheckerA = Probe(go, {0, 0}, 180, 0.5f);
+        game::LayerChecker* foot = Probe(go, {0, -Half + 0.01f}, 270, 0.05f);
+        w->footCheckerA = foot;
+        w->footCheckerB = foot;
+    }
+    world->Frame();  // bodies made
+    r.bytesPerWalker = (Allocated() - withFloor) / n;
+    r.turns = 0;
+    Measure(r, [&] { world->Frame(); });
+    world.reset();
+    Physics2D::IgnoreLayerCollision(enemy, enemy, false);
+    return r;
+}
+
+void BM_PatrolStress(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Result ours, bare;
+    for (auto _ : state) {
+        bare = Bare(n);
+        ours = Ours(n);
+    }
+    state.counters["ours_mean_us"] = ours.meanUs;
+    state.counters["ours_p99_us"] = ours.p99Us;
+    state.counters["bare_mean_us"] = bare.meanUs;
+    state.counters["bare_p99_us"] = bare.p99Us;
+    state.counters["ratio"] = ours.meanUs / bare.meanUs;
+    state.counters["ours_turns"] = static_cast<double>(ours.turns);
+    state.counters["bare_turns"] = static_cast<double>(bare.turns);
+    state.counters["ours_B_per_walker"] = ours.bytesPerWalker;
+    state.counters["bare_B_per_walker"] = bare.bytesPerWalker;
+    std::printf("N=%d ours mean %.1f us p99 %.1f us | bare mean %.1f us p99 %.1f us | ratio %.2f | turns ours %lld bare %lld | "
+                "bytes per walker ours %.0f bare %.0f\n",
+                n, ours.meanUs, ours.p99Us, bare.meanUs, bare.p99Us, ours.meanUs / bare.meanUs, ours.turns, bare.turns,
+                ours.bytesPerWalker, bare.bytesPerWalker);
+}
+BENCHMARK(BM_PatrolStress)->Arg(50)->Arg(200)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
