@@ -275,17 +275,8 @@ void PlayerController::OnCollisionEnter2D(const engine::Contact2D& contact) {
 }
 
 DamageFeedbackEffect* PlayerController::HitFeedback() {
-    if (DamageFeedbackEffect* effect = damageFeedbackEffect.Get()) return effect;
-    DamageFeedbackEffect* effect = GetComponentInChildren<DamageFeedbackEffect>(true);
-    if (!effect) {
-        engine::SpriteRenderer* sprite = GetComponentInChildren<engine::SpriteRenderer>(true);
-        if (!sprite) return nullptr;
-        effect = sprite->gameObject()->AddComponent<DamageFeedbackEffect>();
-        effect->blinkSpeed = FallbackHitBlinkSpeed;
-        effect->maxBlinkAmount = FallbackHitBlinkAmount;
-    }
-    damageFeedbackEffect = effect;
-    return effect;
+    // Set in the hero's template; a hero without one simply shows no flash.
+    return damageFeedbackEffect.Get();
 }
 
 void PlayerController::HandleDebugWeapon() {

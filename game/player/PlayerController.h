@@ -58,8 +58,6 @@ public:
     static constexpr float HitStunSeconds = 0.2f;
     static constexpr float HitRecoverySeconds = 0.6f;
     // The hit blinking the hero gets while its template carries no feedback effect of its own.
-    static constexpr float FallbackHitBlinkSpeed = 20;
-    static constexpr float FallbackHitBlinkAmount = 0.8f;
     // The test weapon, until power-ups land: a hit box swung in front of the hero.
     static constexpr const char* DebugAttackButton = "DebugAttack";
     static constexpr const char* DebugAttackKey = "C";
