@@ -140,7 +140,7 @@ place("BossFight", "World/BossFightActivator", 112, -31,
 place("PitSpikes", "Hazards/SpikeStrip", 43, -19)
 place("Crate", "Breakables/Crate", 66.5, -31)
 # Past the pit, a spiked ball rolls to and fro on the gallery's floor: jump it or take 3.
-place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.5,
+place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.53125,
       [{"name": "travel", "type": "string", "value": "[4, 0]"}, {"name": "speed", "type": "float", "value": 1.5}])
 # A stand-in walker patrols the gallery's upper step, out of the way below, until the real
 # enemies take its place.
