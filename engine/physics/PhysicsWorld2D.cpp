@@ -350,6 +350,27 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     }
     ct->hasChanged = false;
     if (rb) rb->SetMass(rb->mass);  // the body's mass is set, not summed from its shapes
+    WakeOverlapping(c);
+}
+
+// No pair is looked at while neither body is awake, so a shape made over a sleeping body (a
+// hit box switched on over a resting target) would never meet it: wake what lies under it.
+void PhysicsWorld2D::WakeOverlapping(Collider2D& c) {
+    struct Waker : b2QueryCallback {
+        const b2Body* self = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() != b2_staticBody) b->SetAwake(true);
+            return true;
+        }
+    };
+    Waker waker;
+    waker.self = B2(c.body_);
+    for (PhysicsFixture* h : c.fixtures_) {
+        b2Fixture* fixture = B2(h);
+        if (!fixture->GetBody()->IsEnabled()) continue;  // not in the tree yet
+        impl_->world.QueryAABB(&waker, fixture->GetAABB(0));
+    }
 }
 
 // A rebuilt shape ends its contacts and the next step begins them again; asleep, neither

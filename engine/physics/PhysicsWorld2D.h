@@ -50,6 +50,7 @@ private:
     void BuildCollider(Collider2D& c);
     void DestroyFixtures(Collider2D& c);
     void WakeTouching(Collider2D& c);
+    void WakeOverlapping(Collider2D& c);
     void SyncTransformsToBodies();
     void SyncBodiesToTransforms();
     void DispatchContacts();

@@ -421,3 +421,27 @@ TEST(Physics, ARayStartingInsideAColliderHitsItAtDistanceZero) {
     EXPECT_EQ(fromBall.collider->gameObject(), ground);
     EXPECT_NEAR(fromBall.distance, 5, 1e-3);
 }
+
+// A trigger switched on (or made) over a body that has gone to sleep still meets it: a hit
+// box swung over a resting target, a pick-up dropped onto a sleeping crate.
+TEST(Physics, AShapeMadeOverASleepingBodyMeetsIt) {
+    for (bool onABody : {false, true}) {
+        SCOPED_TRACE(onABody ? "trigger on a kinematic body" : "trigger on its own");
+        TestWorld w;
+        Ground(w, {-10, 0}, {std::string(20, '#'), std::string(20, '#')});
+        GameObject* crate = Crate(w, {0, 0.5f});
+        w.StepSeconds(3);  // long enough to fall asleep
+        GameObject* box = w.Create("hit box", {0, 0.5f});
+        box->tag = "HitBox";
+        if (onABody) box->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto* log = crate->AddComponent<ContactLog>();
+        auto* trigger = box->AddComponent<BoxCollider2D>();
+        trigger->isTrigger = true;
+        trigger->SetEnabled(false);
+        w.StepFrames(2);
+        trigger->SetEnabled(true);
+        w.StepFrames(2);
+        EXPECT_EQ(log->events.size(), 1u);
+        if (!log->events.empty()) EXPECT_EQ(log->events[0].substr(0, 20), "enter trigger HitBox");
+    }
+}
