@@ -31,6 +31,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/enemies/EnemyDebugOverlay.h"
 #include "game/scenes/SceneHelper.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct Options {
     int width = 1280, height = 720;
     bool renderAllFrames = false;
     bool listScenes = false;
+    bool debugOverlay = false;
 };
 
 // A whole number from min to max, told apart from text that is not a number at all.
@@ -266,6 +268,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
     app.add_flag("--render-all-frames", o.renderAllFrames,
                  "Headless: draw every frame, not only the screenshot's (to measure drawing)");
+    app.add_flag("--debug-overlay", o.debugOverlay,
+                 "Show each enemy's state, vision and attack areas and probes (F3 in a window)");
     app.add_option("--width", o.width, "Window width in pixels")->check(WholeNumber(160, 7680));
     app.add_option("--height", o.height, "Window height in pixels")->check(WholeNumber(120, 4320));
     app.add_option("--record", o.record, "Record the run's input to FILE");

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMapRenderer.h"
@@ -124,6 +126,11 @@ void Renderer2D::Draw() {
             if (sp->sprite.empty() || sp->color.a <= 0) continue;
             items_.push_back({SortingIndex(sp->sortingLayerName), sp->sortingOrder, 1, e.sequence, nullptr, sp});
         }
+        for (const auto& e : list->particles()) {
+            ParticleSystem* ps = e.component;
+            if (ps->particleCount() == 0) continue;
+            items_.push_back({SortingIndex(ps->sortingLayerName), ps->sortingOrder, 1, e.sequence, nullptr, nullptr, ps});
+        }
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
@@ -133,7 +140,12 @@ void Renderer2D::Draw() {
         for (const Item& it : items_) {
             if (it.map) DrawTiles(*it.map, view);
             if (it.sprite) DrawSprite(*it.sprite, view);
+            if (it.particles) DrawParticles(*it.particles, view);
         }
+        if (!DebugDraw::Empty())
+            DebugDraw::DrawInto(window_, [&view](Vector2 p) {
+                return Vector2{static_cast<float>(view.X(p.x)), static_cast<float>(view.Y(p.y))};
+            });
     }
     window_.EndFrame();
 }
@@ -194,22 +206,44 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
     float reach = std::max(w, h);  // a turned sprite can reach this far from its box
     if (dst.x > vw + reach || dst.y > vh + reach || dst.x + w + reach < 0 || dst.y + h + reach < 0) return;
     PixelRect src{f->x, f->y, f->w, f->h};
-    float shift = s.textureOffset.x - std::floor(s.textureOffset.x);  // "_MainTex" offset, wrapped
-    int cut = Round(shift * static_cast<float>(f->w));
-    if (cut > 0 && cut < f->w && !mirrored && angle == 0) {
-        // The texture scrolls: its part from the offset on comes first, the rest wraps round.
-        float firstW = std::round(w * static_cast<float>(f->w - cut) / static_cast<float>(f->w));
-        window_.Draw(f->texture, {f->x + cut, f->y, f->w - cut, f->h}, {dst.x, dst.y, firstW, h}, s.color);
-        window_.Draw(f->texture, {f->x, f->y, cut, f->h}, {dst.x + firstW, dst.y, w - firstW, h}, s.color);
+    Color flash = s.flashColor;
+    flash.a = Mathf::Clamp01(s.flashAmount) * s.color.a;
+    bool flashes = s.flashAmount > 0 && f->silhouette.valid();
+    // "_MainTex" offset, wrapped: the texture scrolls, what leaves one edge comes back at the other.
+    int cutX = Round((s.textureOffset.x - std::floor(s.textureOffset.x)) * static_cast<float>(f->w)) % std::max(1, f->w);
+    int cutY = Round((s.textureOffset.y - std::floor(s.textureOffset.y)) * static_cast<float>(f->h)) % std::max(1, f->h);
+    if ((cutX > 0 || cutY > 0) && angle == 0) {
+        // Up to four pieces. Across: the columns from the offset on first, then the rest. Up:
+        // the offset raises the picture, so its bottom rows show at the top.
+        float leftW = std::round(w * static_cast<float>(f->w - cutX) / static_cast<float>(f->w));
+        float topH = std::round(h * static_cast<float>(cutY) / static_cast<float>(f->h));
+        struct Span { int src, srcLen; float at, len; };
+        Span cols[2] = {{cutX, f->w - cutX, 0, leftW}, {0, cutX, leftW, w - leftW}};
+        Span rows[2] = {{f->h - cutY, cutY, 0, topH}, {0, f->h - cutY, topH, h - topH}};
+        for (const Span& r : rows) {
+            if (r.srcLen <= 0) continue;
+            for (const Span& c : cols) {
+                if (c.srcLen <= 0) continue;
+                // A mirrored sprite shows each piece flipped, at the mirrored place.
+                float x = mirrored ? w - c.at - c.len : c.at;
+                PixelRect piece{f->x + c.src, f->y + r.src, c.srcLen, r.srcLen};
+                DrawRect to{dst.x + x, dst.y + r.at, c.len, r.len};
+                window_.Draw(f->texture, piece, to, s.color, 0, {}, mirrored);
+                if (flashes) window_.Draw(f->silhouette, piece, to, flash, 0, {}, mirrored);
+            }
+        }
     } else {
         window_.Draw(f->texture, src, dst, s.color, angle, center, mirrored);
-    }
-    if (s.flashAmount > 0 && f->silhouette.valid()) {
-        Color flash = s.flashColor;
-        flash.a = Mathf::Clamp01(s.flashAmount) * s.color.a;
-        window_.Draw(f->silhouette, src, dst, flash, angle, center, mirrored);
+        if (flashes) window_.Draw(f->silhouette, src, dst, flash, angle, center, mirrored);
     }
     ++drawn_;
+}
+
+void Renderer2D::DrawParticles(ParticleSystem& p, const View& view) {
+    const SpriteFrame* f = p.sprite.empty() ? nullptr : Sprite(p.sprite.path);
+    drawn_ += particleBatch_.Draw(window_, p, f, view.ppu, [&view](Vector2 w) {
+        return Vector2{static_cast<float>(view.X(w.x)), static_cast<float>(view.Y(w.y))};
+    });
 }
 
 }  // namespace engine

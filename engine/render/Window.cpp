@@ -159,6 +159,29 @@ void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Colo
     }
 }
 
+void Window::DrawLine(Vector2 a, Vector2 b, Color color) {
+    if (!impl_->renderer) return;
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderDrawLineF(impl_->renderer, a.x, a.y, b.x, b.y);
+}
+
+static_assert(sizeof(GeometryVertex) == sizeof(SDL_Vertex), "GeometryVertex is drawn as SDL_Vertex");
+
+void Window::DrawGeometry(TextureHandle texture, const GeometryVertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
+    if (!impl_->renderer || vertexCount <= 0) return;
+    SDL_Texture* t = nullptr;
+    if (texture.id >= 0 && static_cast<std::size_t>(texture.id) < impl_->textures.size()) {
+        t = impl_->textures[static_cast<std::size_t>(texture.id)];
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->renderer, t, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
+}
+
 void Window::EndFrame() {
     if (!impl_->renderer) return;
     SDL_SetRenderTarget(impl_->renderer, nullptr);

@@ -3,6 +3,7 @@
 // view drawn at the game's own resolution, and that view shown at the largest whole scale
 // that fits the window, the rest letterboxed. Pixel art stays crisp and every pixel row is
 // as wide as the next, whatever the window's size.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,13 @@ struct DrawRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
+// A corner of a drawn triangle, in the view's pixels, with its texture coordinate in 0..1.
+struct GeometryVertex {
+    Vector2 position;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    Vector2 uv;
+};
+
 class Window {
 public:
     explicit Window(const RenderSettings& settings);
@@ -69,6 +77,11 @@ public:
     void BeginFrame(Color background);
     void Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angleDegrees = 0,
               Vector2 center = {}, bool flipX = false);
+    // A one-pixel line in the view's pixels (overlays).
+    void DrawLine(Vector2 a, Vector2 b, Color color);
+    // Triangles in one call (particles); an invalid texture draws them in their colours alone.
+    void DrawGeometry(TextureHandle texture, const GeometryVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
     void EndFrame();
     void Present();
     // The window's picture as EndFrame left it.

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 #include "game/enemies/EnemyAgentPlatformer2D.h"
+#include "game/enemies/EnemyDebugOverlay.h"
 #include "game/enemies/EnemyGameObject.h"
 #include "game/enemies/FollowWayPointsActivator.h"
 #include "game/enemies/FollowWayPointsController.h"
@@ -14,6 +15,7 @@ namespace game {
 // files: the game is a static library, and the linker drops an object file nothing refers to.
 void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.Add<EnemyAgentPlatformer2D>();
+    registry.Add<EnemyDebugOverlay>();
     registry.Add<WayPointManager>();
     registry.Add<FollowWayPointsController>();
     registry.Add<FollowWayPointsActivator>();

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "EnemyFixtures.h"
+#include "engine/render/DebugDraw.h"
+#include "game/enemies/EnemyDebugOverlay.h"
+
+using namespace engine;
+using namespace game;
+using namespace enemy_test;
+using testing_support::TestWorld;
+
+TEST(EnemyDebugOverlay, ShowsEachEnemysStateAndItsProbesGreenWhereTheyTouch) {
+    TestWorld w;
+    Ground(w, {0, -0.5f}, {10, 1});
+    auto* e = MakeEnemy(w, {0, 0.01f});
+    auto* overlay = w.Spawn<EnemyDebugOverlay>("Overlay");
+    w.StepFrames(2);
+    EXPECT_TRUE(DebugDraw::Empty());  // hidden until switched on
+    overlay->shown = true;
+    w.StepFrames(1);
+    ASSERT_EQ(DebugDraw::Labels().size(), 1u);
+    EXPECT_EQ(DebugDraw::Labels()[0].text, "FirstState");
+    // A ray is one line, a box four, a circle sixteen: 6 rays, 2 boxes, 2 circles.
+    EXPECT_EQ(DebugDraw::Lines().size(), 6u + 8u + 32u);
+    const Vector2 foot = e->footCheckerA->transform()->position();  // asked first each frame
+    bool footGreen = false;
+    for (const auto& l : DebugDraw::Lines())
+        if (l.a == foot) footGreen = l.color.g > 0.9f && l.color.r < 0.5f;
+    EXPECT_TRUE(footGreen);  // the foot ray stands on the floor
+    w.Input().KeyEvent("F3", true);
+    w.StepFrames(1);
+    EXPECT_FALSE(overlay->shown);
+    EXPECT_TRUE(DebugDraw::Empty());
+}
