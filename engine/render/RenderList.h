@@ -12,6 +12,7 @@ namespace engine {
 class SpriteRenderer;
 class TileMapRenderer;
 class Camera;
+class ParticleSystem;
 
 class RenderList : public EngineSystem {
 public:
@@ -31,10 +32,13 @@ public:
     void Remove(TileMapRenderer* m) { Leave(maps_, m); }
     void Add(Camera* c) { Join(cameras_, c); }
     void Remove(Camera* c) { Leave(cameras_, c); }
+    void Add(ParticleSystem* p) { Join(particles_, p); }
+    void Remove(ParticleSystem* p) { Leave(particles_, p); }
 
     const std::vector<Entry<SpriteRenderer>>& sprites() const { return sprites_; }
     const std::vector<Entry<TileMapRenderer>>& maps() const { return maps_; }
     const std::vector<Entry<Camera>>& cameras() const { return cameras_; }
+    const std::vector<Entry<ParticleSystem>>& particles() const { return particles_; }
 
 private:
     template <typename T>
@@ -56,6 +60,7 @@ private:
     std::vector<Entry<SpriteRenderer>> sprites_;
     std::vector<Entry<TileMapRenderer>> maps_;
     std::vector<Entry<Camera>> cameras_;
+    std::vector<Entry<ParticleSystem>> particles_;
     std::size_t next_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleBatch.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
@@ -18,6 +19,7 @@ namespace engine {
 class SpriteRenderer;
 class TileMapRenderer;
 class Camera;
+class ParticleSystem;
 
 struct SpriteFrame {
     TextureHandle texture;
@@ -58,6 +60,7 @@ private:
     void Draw();
     void DrawTiles(TileMapRenderer& map, const View& view);
     void DrawSprite(SpriteRenderer& s, const View& view);
+    void DrawParticles(ParticleSystem& p, const View& view);
     const SpriteAtlas& Atlas(const std::string& file, const TextureHandle& texture);
 
     Window window_;
@@ -70,8 +73,10 @@ private:
         std::size_t sequence;
         TileMapRenderer* map;
         SpriteRenderer* sprite;
+        ParticleSystem* particles = nullptr;
     };
     std::vector<Item> items_;
+    ParticleBatch particleBatch_;
     std::size_t drawn_ = 0;
     std::size_t framesDrawn_ = 0;
 };
