@@ -147,7 +147,7 @@ place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.53125,
 place("TestWalker", "Enemies/TestWalker", 53.5, -13)
 # The floor doors: the arrival door behind the hero's start, the door one floor up at the far
 # end of the arena, with room on its right to stand in front of it.
-place("ArrivalDoor", "World/ArrivalDoor", 4, -17)
+place("ArrivalDoor", "World/ArrivalDoor", 7, -17)
 place("ExitDoor", "World/FloorDoor", 122, -31)
 
 notes = props(

@@ -1,5 +1,7 @@
 #include "engine/core/SceneSet.h"
 
+#include <chrono>
+
 namespace engine {
 
 SceneSet::SceneSet() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 0, true)) {}
@@ -17,6 +19,18 @@ Scene* SceneSet::Create(const std::string& name) {
     return active_;
 }
 
+namespace {
+bool Ready(const std::future<std::shared_ptr<const void>>& f) {
+    return !f.valid() || f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+}  // namespace
+
+SceneSet::~SceneSet() {
+    // A worker still preparing is waited for: it reads the source, which may go with us.
+    if (preparing_.valid()) preparing_.wait();
+    for (auto& f : abandoned_) f.wait();
+}
+
 std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::uint64_t frame) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = name;
@@ -24,13 +38,26 @@ std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::
         pending_->superseded = true;
         pending_->Finish(false);
     }
+    if (preparing_.valid()) abandoned_.push_back(std::move(preparing_));
     pending_ = op;
     pendingFrame_ = frame;
+    if (source_ && source_->HasScene(name)) {
+        ISceneSource* source = source_;
+        preparing_ = std::async(std::launch::async, [source, name] { return source->Prepare(name); });
+    }
     return op;
 }
 
-std::shared_ptr<AsyncOperation> SceneSet::TakeDue(std::uint64_t frame) {
+std::shared_ptr<AsyncOperation> SceneSet::TakeDue(std::uint64_t frame, std::shared_ptr<const void>* prepared,
+                                                  bool waitForPreparation) {
+    std::erase_if(abandoned_, [](const auto& f) { return Ready(f); });
     if (!pending_ || frame <= pendingFrame_) return nullptr;
+    if (waitForPreparation && preparing_.valid()) preparing_.wait();
+    if (!Ready(preparing_)) {
+        pending_->progress = 0.5f;
+        return nullptr;
+    }
+    *prepared = preparing_.valid() ? preparing_.get() : nullptr;
     return std::move(pending_);
 }
 

@@ -2,6 +2,7 @@
 // The scenes a world has loaded: the active one, the others, the persistent scene of objects
 // kept across changes, and the scene load waiting for its frame.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ public:
     virtual bool HasScene(const std::string& name) = 0;
     // False when the scene could not be built whole; errors are logged by the source.
     virtual bool Populate(World& world, Scene& scene, const std::string& name) = 0;
+
+    // The part of a load that needs no world (reading and parsing its files), run on a worker
+    // thread while frames go on; it must touch nothing the main thread uses. What it returns
+    // is handed to Build on the main thread, where the objects are made. By default nothing
+    // is prepared and Build is Populate.
+    virtual std::shared_ptr<const void> Prepare(const std::string& /*name*/) { return nullptr; }
+    virtual bool Build(World& world, Scene& scene, const std::string& name,
+                       const std::shared_ptr<const void>& /*prepared*/) {
+        return Populate(world, scene, name);
+    }
 };
 
 struct AsyncOperation {
@@ -49,10 +60,16 @@ public:
     ISceneSource* source() const { return source_; }
     void SetSource(ISceneSource* source) { source_ = source; }
 
-    // A load asked for on `frame`; the later request wins, the earlier one reports done.
+    ~SceneSet();
+    // A load asked for on `frame`; the later request wins, the earlier one reports done
+    // (superseded). The source's preparation starts at once on a worker thread.
     std::shared_ptr<AsyncOperation> Request(const std::string& name, std::uint64_t frame);
-    // The load to carry out at the end of `frame`, if one is due (asked for on an earlier frame).
-    std::shared_ptr<AsyncOperation> TakeDue(std::uint64_t frame);
+    // The load to carry out at the end of `frame`, if one is due: asked for on an earlier
+    // frame, and its preparation finished. `prepared` receives what the worker made. With
+    // `waitForPreparation` (fixed-step runs, which must land a load on the same frame every
+    // time) a due load waits for its worker instead of going to a later frame.
+    std::shared_ptr<AsyncOperation> TakeDue(std::uint64_t frame, std::shared_ptr<const void>* prepared,
+                                            bool waitForPreparation);
 
 private:
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -62,6 +79,9 @@ private:
     ISceneSource* source_ = nullptr;
     std::shared_ptr<AsyncOperation> pending_;
     std::uint64_t pendingFrame_ = 0;
+    std::future<std::shared_ptr<const void>> preparing_;
+    // Preparations of overtaken loads, let finish on their own so no frame waits for them.
+    std::vector<std::future<std::shared_ptr<const void>>> abandoned_;
 };
 
 }  // namespace engine

@@ -242,7 +242,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
     return scenes_.Request(name, clock_.frameCount());
 }
 
-void World::LoadScene(AsyncOperation& op) {
+void World::LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& prepared) {
     ISceneSource* source = scenes_.source();
     if (!source || !source->HasScene(op.sceneName)) {
         Log::Error("Scene '", op.sceneName, "' couldn't be loaded: there is no such scene");
@@ -259,7 +259,7 @@ void World::LoadScene(AsyncOperation& op) {
     bool ok = false;
     {
         ConstructionScope scope(*this);
-        ok = source->Populate(*this, *scene, op.sceneName);
+        ok = source->Build(*this, *scene, op.sceneName, prepared);
     }
     op.Finish(ok);
 }
@@ -291,7 +291,9 @@ void World::EndOfFrame() {
             }
         }
     }
-    if (std::shared_ptr<AsyncOperation> load = scenes_.TakeDue(clock_.frameCount())) LoadScene(*load);
+    std::shared_ptr<const void> prepared;
+    if (std::shared_ptr<AsyncOperation> load = scenes_.TakeDue(clock_.frameCount(), &prepared, settings_.fixedTimeStep))
+        LoadScene(*load, prepared);
     CompactObjects();
     hooks_.Compact();
     index_.Compact();

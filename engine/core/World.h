@@ -125,8 +125,10 @@ public:
     // Makes an empty scene and makes it the active one (the others stay loaded).
     Scene* CreateScene(const std::string& name) { return scenes_.Create(name); }
     void SetSceneSource(ISceneSource* source) { scenes_.SetSource(source); }
-    // Replaces every loaded scene but the persistent one on a later frame's end; the
-    // operation reports when it is done.
+    // Replaces every loaded scene but the persistent one at the end of a later frame, once the
+    // scene source has read and parsed the scene on a worker thread (frames go on meanwhile;
+    // a fixed-step world waits for the worker on the load's frame, so runs replay alike);
+    // the objects are made on this thread. The operation reports when it is done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // The scene source knows a scene of that name.
     bool HasScene(const std::string& name) const {
@@ -190,7 +192,7 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& go);
     void CompactObjects();
-    void LoadScene(AsyncOperation& op);
+    void LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& prepared);
     // Modules added during the pass (the first sprite made inside a contact adds the render
     // list) take part from the next one.
     template <typename F>
