@@ -29,6 +29,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/UiCompositor.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
@@ -227,7 +228,16 @@ int Run(const Options& o, std::uint64_t seed) {
         if (engine::Application::quitRequested()) break;
         if (input.replaying() && input.replayFinished() && o.frames < 0) break;
     }
-    if (status == 0 && !o.screenshot.empty() && !renderer->SaveScreenshot(o.screenshot)) status = 1;
+    if (status == 0 && !o.screenshot.empty()) {
+        // The screens' canvases go over the world's picture.
+        std::optional<engine::Image> shot = renderer->Capture();
+        std::string error = "nothing was drawn";
+        if (shot) engine::UiCompositor::Compose(world, *shot);
+        if (!shot || !shot->SavePng(o.screenshot, &error)) {
+            engine::Log::Error("Couldn't save the screenshot ", o.screenshot, ": ", error);
+            status = 1;
+        }
+    }
     if (status == 0) {
         engine::Log::Info("Ran ", world.frameCount(), " frames in ", world.activeScene()->name(), " (", world.time(),
                           " s of game time)");

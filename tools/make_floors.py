@@ -33,7 +33,7 @@ def build(name, shape, notes):
 
     carve(2, 2, W - 3, FLOOR_ROW - 1)
     shape(carve)
-    torches = {(6, 9), (16, 9), (28, 9), (38, 9)}
+    torches = {(10, 9), (18, 9), (28, 9), (33, 9)}  # clear of the doors and their labels
     windows = {(11, 5), (22, 5), (33, 5)}
     ground, background, decorations = [], [], []
     for y in range(H):
