@@ -16,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterEffectTypes(registry);
     game::RegisterWorldTypes(registry);
     game::RegisterFadeTypes(registry);
+    game::RegisterDecorEffectTypes(registry);
     game::RegisterEnemyTypes(registry);
     game::RegisterScreenTypes(registry);
     registry.Link();  // a missing base fails here, at start-up

@@ -15,6 +15,7 @@ void RegisterCombatTypes(engine::TypeRegistry& registry);  // game/combat/Combat
 void RegisterEffectTypes(engine::TypeRegistry& registry);  // game/effects/EffectTypes.cpp
 void RegisterWorldTypes(engine::TypeRegistry& registry);   // game/world/WorldTypes.cpp
 void RegisterFadeTypes(engine::TypeRegistry& registry);    // game/effects/FadeTypes.cpp
+void RegisterDecorEffectTypes(engine::TypeRegistry& registry);  // game/effects/DecorEffectTypes.cpp
 void RegisterEnemyTypes(engine::TypeRegistry& registry);   // game/enemies/EnemyTypes.cpp
 void RegisterScreenTypes(engine::TypeRegistry& registry);  // game/ui/ScreenTypes.cpp
 
