@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/LevelRepository.h"
+#include "game/scenes/SceneManager2.h"
 #include "game/ui/LevelScreen.h"
 #include "game/ui/LoadingScreenController.h"
 #include "game/scenes/SceneLoadingFixture.h"
@@ -111,4 +112,21 @@ TEST(LevelCatalogue, EachLoadRunsOnAFreshLoadingScreen) {
     f.helper->LoadScene(game::SceneId::Floor3);
     f.w.StepSeconds(0.3);
     EXPECT_NE(f.w.world().FindObjectOfType<game::LoadingScreen>(), nullptr) << "made again from its template";
+}
+
+TEST(LevelCatalogue, TheMinimalLoaderWaitsLoadsWaitsAgainAndTellsItsListener) {
+    Loader f;
+    game::SceneManager2* loader = game::SceneManager2::instance();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->gameObject()->name, "SceneManager");
+    EXPECT_EQ(game::SceneManager2::instance(), loader) << "one, kept";
+    loader->InitializeComponent(game::LoadingScreenController::instance());
+    loader->LoadScene(game::SceneId::Floor3);
+    f.w.StepSeconds(1.9);
+    EXPECT_NE(f.Active(), "Floor3") << "2 s before the load";
+    f.w.StepSeconds(0.3);
+    EXPECT_EQ(f.Active(), "Floor3");
+    EXPECT_FALSE(f.w.Log().Contains("FadeOut"));
+    f.w.StepSeconds(3);
+    EXPECT_TRUE(f.w.Log().Contains("FadeOut")) << "the listener is told 3 s after the load";
 }
