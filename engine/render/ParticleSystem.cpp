@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderList.h"
 
 namespace engine {
@@ -87,35 +88,88 @@ void ParticleSystem::Simulate(float dt) {
     }
     events_.clear();
     Vector2 g = Physics2D::gravity() * gravityScale;
+    // First the flight and the ends of life, and how far any particle goes this step.
+    float longest = 0;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
-        bool dead = p.age >= p.lifetime;
-        if (!dead) {
-            p.velocity = p.velocity + g * dt;
-            Vector2 step = p.velocity * dt;
-            float length = step.Magnitude();
-            if (collides && length > 0) {
-                RaycastHit2D hit = Physics2D::Raycast(p.position, step / length, length, collisionMask);
-                if (hit) {
-                    events_.push_back({hit.point, hit.normal, p.velocity, hit.collider->gameObject()});
-                    if (killOnCollision) dead = true;
-                    else p.position = hit.point, p.velocity = Vector2{};
+        if (p.age >= p.lifetime) {
+            p = particles_.back();  // order does not matter: swap the last one in
+            particles_.pop_back();
+            continue;
+        }
+        p.velocity = p.velocity + g * dt;
+        longest = std::max(longest, p.velocity.Magnitude() * dt);
+        lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+        hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+        ++i;
+    }
+    if (!collides || particles_.empty()) {
+        for (Particle& p : particles_) p.position = p.position + p.velocity * dt;
+        return;
+    }
+    PhysicsWorld2D& physics = PhysicsWorld2D::Of(world());
+    MarkCellsNearColliders(physics, lo, hi, longest);
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        Vector2 step = p.velocity * dt;
+        float length = step.Magnitude();
+        bool dead = false;
+        if (length > 0 && MayHit(p.position)) {
+            RaycastHit2D hit = physics.Raycast(p.position, step / length, length, collisionMask);
+            if (hit) {
+                events_.push_back({hit.point, hit.normal, p.velocity, hit.collider->gameObject()});
+                if (killOnCollision) {
+                    dead = true;
                 } else {
-                    p.position = p.position + step;
+                    p.position = hit.point;
+                    p.velocity = Vector2{};
                 }
             } else {
                 p.position = p.position + step;
             }
+        } else {
+            p.position = p.position + step;
         }
         if (dead) {
-            p = particles_.back();  // order does not matter: swap the last one in
+            p = particles_.back();
             particles_.pop_back();
         } else {
             ++i;
         }
     }
     if (!events_.empty()) Report();
+}
+
+// A coarse grid over the particles: a cell is marked when a collider of the mask lies within
+// a step's reach of it. A particle in an unmarked cell cannot meet anything this step, so its
+// ray would find nothing and is not cast. When the particles are spread too thin for the grid
+// to pay, every cell counts as marked.
+void ParticleSystem::MarkCellsNearColliders(PhysicsWorld2D& physics, Vector2 lo, Vector2 hi, float reach) {
+    cellsAcross_ = cellsUp_ = 0;
+    cellOrigin_ = lo;
+    int across = static_cast<int>((hi.x - lo.x) / CellSize) + 1;
+    int up = static_cast<int>((hi.y - lo.y) / CellSize) + 1;
+    if (static_cast<std::size_t>(across) * static_cast<std::size_t>(up) * CellsPerParticle > particles_.size()) return;
+    cellsAcross_ = across;
+    cellsUp_ = up;
+    nearCells_.assign(static_cast<std::size_t>(across * up), 0);
+    float size = CellSize + 2 * (reach + CellMargin);
+    for (int y = 0; y < up; ++y)
+        for (int x = 0; x < across; ++x) {
+            Vector2 centre{lo.x + (static_cast<float>(x) + 0.5f) * CellSize, lo.y + (static_cast<float>(y) + 0.5f) * CellSize};
+            nearCells_[static_cast<std::size_t>(y * across + x)] =
+                physics.OverlapBox(centre, {size, size}, 0, collisionMask) != nullptr;
+        }
+}
+
+bool ParticleSystem::MayHit(Vector2 at) const {
+    if (cellsAcross_ == 0) return true;
+    int x = static_cast<int>((at.x - cellOrigin_.x) / CellSize);
+    int y = static_cast<int>((at.y - cellOrigin_.y) / CellSize);
+    if (x < 0 || y < 0 || x >= cellsAcross_ || y >= cellsUp_) return true;
+    return nearCells_[static_cast<std::size_t>(y * cellsAcross_ + x)] != 0;
 }
 
 void ParticleSystem::Report() {

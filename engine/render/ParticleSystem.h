@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class PhysicsWorld2D;
+
 struct Particle {
     Vector2 position;
     Vector2 velocity;
@@ -82,12 +84,21 @@ public:
     float SizeAt(const Particle& p) const;
 
 private:
+    static constexpr float CellSize = 1;
+    static constexpr float CellMargin = 0.01f;
+    // At most one grid cell for this many particles, or the grid costs more than it saves.
+    static constexpr std::size_t CellsPerParticle = 4;
     void Reserve();
     void Report();
+    void MarkCellsNearColliders(PhysicsWorld2D& physics, Vector2 lo, Vector2 hi, float reach);
+    bool MayHit(Vector2 at) const;
 
     std::vector<Particle> particles_;
     std::vector<ParticleCollisionEvent> events_;
     std::vector<GameObject*> reported_;
+    std::vector<unsigned char> nearCells_;
+    Vector2 cellOrigin_;
+    int cellsAcross_ = 0, cellsUp_ = 0;
     float emitDebt_ = 0;
     bool playing_ = false;
 };

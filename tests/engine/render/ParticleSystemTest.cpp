@@ -230,3 +230,28 @@ TEST(ParticleSystem, ScrolledTexturesWrapAcrossUpAndWhenMirrored) {
                                              << " bottom right " << int(br.r) << "," << int(br.g) << "," << int(br.b);
     }
 }
+
+// Rays are skipped only far from colliders: fast particles spread over a wide area still meet
+// a thin wall, wherever they start from.
+TEST(ParticleSystem, FastParticlesSpreadWideDoNotPassThinWalls) {
+    TestWorld w;
+    Box(w, {12, 0}, {0.05f, 40});
+    auto* ps = w.Spawn<ParticleSystem>("spray", {0, 0});
+    auto* heard = ps->gameObject()->AddComponent<Listener>();
+    ps->maxParticles = 2000;  // dense enough for the grid that spares rays to be used
+    ps->startLifetime = 3;
+    ps->startSpeedMin = 20;
+    ps->startSpeedMax = 40;
+    ps->angle = 0;
+    ps->spread = 60;
+    ps->gravityScale = 0;
+    ps->collides = true;
+    ps->collisionMask = LayerMask::GetMask({"Ground"});
+    for (int i = 0; i < 10; ++i) {
+        ps->gameObject()->transform()->SetPosition({static_cast<float>(-i), static_cast<float>(i % 3)});
+        ps->Emit(200);
+    }
+    w.StepSeconds(1.5);
+    EXPECT_EQ(heard->events, 2000);
+    EXPECT_EQ(ps->particleCount(), 0u);
+}
