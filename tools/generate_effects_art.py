@@ -70,7 +70,7 @@ write_atlas("effects", effects, frames)
 
 # ---------------------------------------------------------------- parallax layers
 
-SKY_TOP, SKY_LOW = (10, 9, 24), (34, 24, 52)
+SKY_TOP, SKY_LOW = (14, 12, 32), (46, 34, 68)
 TOWER, TOWER_LIT = (26, 22, 40), (64, 48, 40)
 WALL, WALL_DARK = (40, 34, 56), (30, 26, 44)
 
@@ -164,10 +164,23 @@ def write_template(path, tree):
 
 # The sky keeps to the hero: one picture, five times its size, always round the view.
 write_template("Effects/Parallax/Sky", layer("Sky", 1.0, [piece("Sky", "sky", 0, 0, -30, 5, 5)]))
-towers = [piece("Towers%d" % i, "towers", x, -6, -20) for i, x in enumerate(range(-40, 72, 8))]
-towers += [piece("TowersFoot%d" % i, "towers_fill", x, -30, -20, 8, 24) for i, x in enumerate(range(-40, 72, 8))]
+# The towers' tops stand above the near wall's, so the towers show over it.
+towers = [piece("Towers%d" % i, "towers", x, -2, -20) for i, x in enumerate(range(-40, 72, 8))]
+towers += [piece("TowersFoot%d" % i, "towers_fill", x, -26, -20, 8, 24) for i, x in enumerate(range(-40, 72, 8))]
 write_template("Effects/Parallax/FarTowers", layer("FarTowers", 0.75, towers))
-wall = [piece("Wall%d" % i, "wall", x, -4, -10) for i, x in enumerate(range(-40, 104, 8))]
-wall += [piece("WallFoot%d" % i, "wall_fill", x, -36, -10, 8, 32) for i, x in enumerate(range(-40, 104, 8))]
+wall = [piece("Wall%d" % i, "wall", x, -6, -10) for i, x in enumerate(range(-40, 104, 8))]
+wall += [piece("WallFoot%d" % i, "wall_fill", x, -38, -10, 8, 32) for i, x in enumerate(range(-40, 104, 8))]
 write_template("Effects/Parallax/NearWall", layer("NearWall", 0.5, wall))
-print("wrote the parallax templates")
+
+# A torch's flame: small embers rising and fading over the torch tile, behind every actor.
+write_template("Decor/TorchFlame", {"name": "TorchFlame", "components": [{"type": "ParticleSystem", "fields": {
+    "sortingLayerName": "Background", "sortingOrder": 1, "maxParticles": 40, "playOnAwake": True, "looping": True,
+    "emissionRate": 22, "startLifetime": 0.45, "startSpeedMin": 0.3, "startSpeedMax": 0.9, "angle": 90,
+    "spread": 50, "gravityScale": -0.12, "startColor": [1, 0.8, 0.35, 1], "endColor": [0.85, 0.2, 0.05, 0],
+    "startSize": 0.12, "endSize": 0.04}}]})
+# The gear of a chain platform, turning while its chain runs.
+write_template("Decor/Gear", {"name": "Gear", "components": [
+    {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/effects.png#gear", "sortingLayerName": "Ground",
+                                          "sortingOrder": 1}},
+    {"type": "GameObjectRotation", "fields": {"eulers": [0, 0, -1], "rotationSpeed": 90}}]})
+print("wrote the parallax and decoration templates")

@@ -14,6 +14,8 @@ map spans y from -(r + 1) to -r."""
 import json
 import os
 
+from floor_effects import open_wall, place_effects
+
 W, H = 128, 35
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH, LADDER = 0, 1, 2, 3, 4, 5, 6, 7
 
@@ -94,6 +96,11 @@ for y in range(H):
         else:
             decorations.append(EMPTY)
 
+# Openings in the back wall of the larger rooms, where the night outside and its parallax
+# layers show through (tile rectangles x0, y0, x1, y1).
+OPENINGS = [(3, 10, 6, 13), (27, 10, 30, 13), (42, 10, 45, 13), (57, 10, 60, 12), (76, 14, 80, 20), (114, 21, 117, 24)]
+open_wall(background, W, OPENINGS, WALL, EMPTY)
+
 
 def props(**kv):
     types = {bool: "bool", int: "int", float: "float", str: "string"}
@@ -149,6 +156,8 @@ place("TestWalker", "Enemies/TestWalker", 53.5, -13)
 # end of the arena, with room on its right to stand in front of it.
 place("ArrivalDoor", "World/ArrivalDoor", 7, -17)
 place("ExitDoor", "World/FloorDoor", 122, -31)
+# The sky, the far towers and the near wall behind the openings; a flame over every torch.
+place_effects(place, (5, -17), TORCHES)
 
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "

@@ -12,6 +12,8 @@ map spans y from -(r + 1) to -r."""
 import json
 import os
 
+from floor_effects import open_wall, place_effects
+
 W, H = 44, 16
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
 FLOOR_ROW = 13  # the floor line is y = -13
@@ -46,6 +48,8 @@ def build(name, shape, notes):
             ground.append(EMPTY)
             background.append(WINDOW if (x, y) in windows else WALL)
             decorations.append(TORCH if (x, y) in torches else EMPTY)
+    # Two openings in the back wall, between the windows, for the night outside.
+    open_wall(background, W, [(14, 4, 17, 7), (25, 4, 28, 7)], WALL, EMPTY)
 
     objects = []
 
@@ -62,6 +66,8 @@ def build(name, shape, notes):
     place("ExitDoor", "World/FloorDoor", W - 7, floor_y)
     rect = json.dumps({"boundaryX": {"min": 0, "max": W}, "boundaryY": {"min": 0, "max": H}})
     place("Hall", "World/Room", 0, -H, props(boundaryData=rect))
+    # The sky, the far towers and the near wall behind the openings; a flame over every torch.
+    place_effects(place, (6, floor_y), torches)
 
     tmj = {
         "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
