@@ -19,7 +19,8 @@ Items& items() {
     static Items i;
     return i;
 }
-constexpr int LabelPixels = 12;
+constexpr int LabelPixels = 16;
+constexpr const char* LabelFont = "Fonts/DotGothic16-Regular.ttf";  // a content path
 }  // namespace
 
 void DebugDraw::Clear() {
@@ -43,7 +44,7 @@ void DebugDraw::DrawInto(Window& window, const std::function<Vector2(Vector2)>& 
     for (const LabelItem& l : it.labels) {
         auto found = it.textures.find(l.text);
         if (found == it.textures.end()) {
-            const Image* image = FontLibrary::Shared().Render(FontLibrary::FallbackFont, LabelPixels, l.text);
+            const Image* image = FontLibrary::Shared().Render(LabelFont, LabelPixels, l.text);
             found = it.textures.emplace(l.text, image ? window.CreateTexture(*image) : TextureHandle{}).first;
         }
         const TextureHandle& tex = found->second;
