@@ -78,8 +78,9 @@ TEST(Background, TheFirstStaysAcrossScenesAndALaterOneGivesWay) {
     EXPECT_EQ(first->gameObject()->scene(), w.world().persistentScene());
     GameObject* second = w.Create("another floor's background");
     second->AddComponent<Background>();
+    Ref<GameObject> arrived = second;
     w.StepFrames(1);
-    EXPECT_TRUE(second->IsDestroying() || w.world().FindObjectsOfType<Background>().size() == 1);
+    EXPECT_FALSE(arrived.Get()) << "gave way";
     EXPECT_EQ(w.world().FindObjectsOfType<Background>().size(), 1u);
     EXPECT_EQ(Background::instance(), first);
 }
