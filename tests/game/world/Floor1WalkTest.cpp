@@ -12,6 +12,7 @@
 #include "game/world/AreaManager.h"
 #include "game/world/BossAreaManager.h"
 #include "game/world/CameraController.h"
+#include "game/scenes/SceneLoadingFixture.h"
 #include "game/world/RoomDoor.h"
 #include "support/TestWorld.h"
 
@@ -70,8 +71,8 @@ public:
         };
         ++framesInStep_;
         switch (step_) {
-            case 0:  // to the foot of the hall's ladder
-                axes(1, 0);
+            case 0:  // to the foot of the hall's ladder, once the hero has stepped out of the door
+                axes(hero.isControlable ? 1 : 0, 0);
                 if (p.x >= 13.4f) Next();
                 break;
             case 1:  // stand still a moment, then up
@@ -131,7 +132,8 @@ struct WalkReport {
 };
 
 struct Walk {
-    TestWorld w{Seed};
+    scene_testing::Loader game;  // the floor arrives through the scene loader, as in the game
+    TestWorld& w = game.w;
     std::vector<Rectangle> rooms;
     WalkReport report;
 
@@ -142,11 +144,11 @@ struct Walk {
             std::uint64_t seed = 0;
             if (!w.Input().StartReplay(file, &seed)) return false;
             Random::InitState(seed);
-        } else if (!file.empty()) {
-            if (!w.Input().StartRecording(file, Seed)) return false;
+        } else {
+            Random::InitState(Seed);
+            if (!file.empty() && !w.Input().StartRecording(file, Seed)) return false;
         }
-        if (!w.LoadScene("Floor1")) return false;
-        rooms = Rooms(w.world());
+        game.helper->LoadScene(SceneId::Floor1);
         return true;
     }
 
@@ -164,6 +166,7 @@ struct Walk {
         CameraController* cam = w.world().FindObjectOfType<CameraController>();
         Camera* camera = Camera::main();
         if (!hero || !cam || !camera || !cam->boundaryData) return;
+        if (rooms.empty()) rooms = Rooms(w.world());  // the floor has arrived
         Vector3 c = camera->transform()->position();
         float halfW = camera->orthographicSize * camera->aspect, halfH = camera->orthographicSize;
         Rectangle view{"view", c.x - halfW, c.x + halfW, c.y - halfH, c.y + halfH};
