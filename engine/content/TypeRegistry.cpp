@@ -1,5 +1,6 @@
 #include "engine/content/TypeRegistry.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -78,10 +79,13 @@ std::unique_ptr<Component> TypeRegistry::Create(const std::string& name, std::ui
 
 std::vector<std::string> TypeRegistry::CheckClassNamingEnums() const {
     std::vector<std::string> errors;
-    for (const EnumInfo* e : classNamingEnums_)
-        for (const EnumInfo::Member& m : e->members())
-            if (!Find(m.name))
-                errors.push_back("Enumeration " + e->typeName() + ": member " + m.name + " names no registered class");
+    for (const ClassNamingEnum& e : classNamingEnums_)
+        for (const EnumInfo::Member& m : e.info->members()) {
+            bool exempt = std::find(e.namingNone.begin(), e.namingNone.end(), m.name) != e.namingNone.end();
+            if (!exempt && !Find(m.name))
+                errors.push_back("Enumeration " + e.info->typeName() + ": member " + m.name +
+                                 " names no registered class");
+        }
     return errors;
 }
 

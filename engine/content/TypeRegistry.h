@@ -120,10 +120,11 @@ public:
         info.createPlain = []() -> std::shared_ptr<void> { return std::shared_ptr<Root>(std::make_shared<T>()); };
         return info;
     }
-    // An enumeration whose members each name a registered class (a state machine's states).
+    // An enumeration whose members each name a registered class (a state machine's states),
+    // but for the members listed as naming none (a state machine's "Inactive").
     template <DescribedEnum E>
-    void AddClassNamingEnum() {
-        classNamingEnums_.push_back(&EnumInfoOf<E>());
+    void AddClassNamingEnum(std::vector<std::string> namingNone = {}) {
+        classNamingEnums_.push_back({&EnumInfoOf<E>(), std::move(namingNone)});
     }
     // An older class name that level files may still use.
     void Alias(const std::string& oldName, const std::string& name) { aliases_[oldName] = name; }
@@ -140,7 +141,6 @@ public:
         if (!info || info->kind != ClassKind::Plain || info->plainRoot != std::type_index(typeid(Root))) return nullptr;
         return std::static_pointer_cast<Root>(info->createPlain());
     }
-    const std::vector<const EnumInfo*>& ClassNamingEnums() const { return classNamingEnums_; }
     // "Enumeration X: member Y names no registered class", one line per member that doesn't.
     std::vector<std::string> CheckClassNamingEnums() const;
 
@@ -168,7 +168,11 @@ private:
     std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
     std::map<std::type_index, ClassInfo*> byType_;
     std::map<std::string, std::string> aliases_;
-    std::vector<const EnumInfo*> classNamingEnums_;
+    struct ClassNamingEnum {
+        const EnumInfo* info;
+        std::vector<std::string> namingNone;
+    };
+    std::vector<ClassNamingEnum> classNamingEnums_;
     mutable bool linked_ = true;
 };
 

@@ -25,6 +25,7 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.AddRecord<WalkOnGroundStateData>();
     registry.AddPlain<IdleEnemyState, EnemyState>();
     registry.AddPlain<WalkOnGroundState, EnemyState>();
+    registry.AddClassNamingEnum<TestWalkerController::TestWalkerState>({"Inactive"});
 
     registry.Add<TestWalkerController>();
 }

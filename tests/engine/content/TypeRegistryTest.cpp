@@ -46,7 +46,7 @@ public:
     std::string Say() const override { return "patrol"; }
 };
 
-NIGHTSPIRE_ENUM(StateName, int, IdleState = 0, PatrolState = 1)
+NIGHTSPIRE_ENUM(StateName, int, Inactive = 0, IdleState = 1, PatrolState = 2)
 NIGHTSPIRE_ENUM(BrokenStateName, int, IdleState = 0, FlyState = 1)
 
 }  // namespace
@@ -97,7 +97,7 @@ TEST(TypeRegistry, EnumerationsThatNameClassesAreChecked) {
     TypeRegistry reg;
     reg.AddPlain<IdleState, State>();
     reg.AddPlain<PatrolState, State>();
-    reg.AddClassNamingEnum<StateName>();
+    reg.AddClassNamingEnum<StateName>({"Inactive"});
     EXPECT_TRUE(reg.CheckClassNamingEnums().empty());
     reg.AddClassNamingEnum<BrokenStateName>();
     EXPECT_EQ(reg.CheckClassNamingEnums(),
