@@ -8,6 +8,7 @@ struct State {
     std::uint32_t s[4];
 };
 State g_state;
+State g_cosmetic;  // looks only (particles): its draws never shift the game's own
 bool g_seeded = false;
 
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -17,21 +18,18 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-}  // namespace
 
-void Random::InitState(std::uint64_t seed) {
+void Seed(State& state, std::uint64_t seed) {
     std::uint64_t x = seed;
     std::uint64_t a = SplitMix(x), b = SplitMix(x);
-    g_state.s[0] = static_cast<std::uint32_t>(a);
-    g_state.s[1] = static_cast<std::uint32_t>(a >> 32);
-    g_state.s[2] = static_cast<std::uint32_t>(b);
-    g_state.s[3] = static_cast<std::uint32_t>(b >> 32);
-    g_seeded = true;
+    state.s[0] = static_cast<std::uint32_t>(a);
+    state.s[1] = static_cast<std::uint32_t>(a >> 32);
+    state.s[2] = static_cast<std::uint32_t>(b);
+    state.s[3] = static_cast<std::uint32_t>(b >> 32);
 }
 
-std::uint32_t Random::NextUInt() {
-    if (!g_seeded) InitState(0);
-    std::uint32_t* s = g_state.s;
+std::uint32_t Next(State& state) {
+    std::uint32_t* s = state.s;
     const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
     const std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -41,6 +39,24 @@ std::uint32_t Random::NextUInt() {
     s[2] ^= t;
     s[3] = Rotl(s[3], 11);
     return result;
+}
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+    Seed(g_state, seed);
+    Seed(g_cosmetic, seed ^ 0x636f736d65746963ULL);
+    g_seeded = true;
+}
+
+std::uint32_t Random::NextUInt() {
+    if (!g_seeded) InitState(0);
+    return Next(g_state);
+}
+
+float Random::CosmeticRange(float minInclusive, float maxInclusive) {
+    if (!g_seeded) InitState(0);
+    float v = static_cast<float>(Next(g_cosmetic) >> 8) / static_cast<float>((1u << 24) - 1);
+    return minInclusive + (maxInclusive - minInclusive) * v;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -14,6 +14,9 @@ public:
     // Uniform over [0, 1], both bounds included.
     static float value();
     static std::uint32_t NextUInt();
+    // A second stream, seeded with the first, for what only changes the look (particles):
+    // drawing from it leaves the game's own draws, and so a recorded run, as they were.
+    static float CosmeticRange(float minInclusive, float maxInclusive);
 };
 
 }  // namespace engine

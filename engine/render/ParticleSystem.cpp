@@ -71,8 +71,8 @@ void ParticleSystem::Emit(int count) {
     Reserve();
     Vector3 origin = transform()->position();
     for (int i = 0; i < count && particles_.size() < static_cast<std::size_t>(std::max(0, maxParticles)); ++i) {
-        float a = (angle + Random::Range(-spread * 0.5f, spread * 0.5f)) * Mathf::Deg2Rad;
-        float speed = Random::Range(startSpeedMin, startSpeedMax);
+        float a = (angle + Random::CosmeticRange(-spread * 0.5f, spread * 0.5f)) * Mathf::Deg2Rad;
+        float speed = Random::CosmeticRange(startSpeedMin, startSpeedMax);
         particles_.push_back({{origin.x, origin.y}, {std::cos(a) * speed, std::sin(a) * speed}, 0, startLifetime});
     }
 }

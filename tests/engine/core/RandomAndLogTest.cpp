@@ -137,3 +137,13 @@ TEST(Log, ACaptureKeepsTheNewestLinesUpToItsCapacity) {
     EXPECT_EQ(capture.Lines().front().text, "line 2");
     EXPECT_EQ(capture.Dropped(), 2u);
 }
+
+TEST(Random, LookOnlyDrawsLeaveTheGamesDrawsAsTheyWere) {
+    Random::InitState(7);
+    const std::uint32_t plain = Random::NextUInt();
+    Random::InitState(7);
+    float spread = 0;
+    for (int i = 0; i < 5; ++i) spread += Random::CosmeticRange(-1, 1);
+    EXPECT_EQ(Random::NextUInt(), plain);
+    EXPECT_NE(spread, 0.0f);
+}
