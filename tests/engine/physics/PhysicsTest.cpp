@@ -442,6 +442,8 @@ TEST(Physics, AShapeMadeOverASleepingBodyMeetsIt) {
         trigger->SetEnabled(true);
         w.StepFrames(2);
         EXPECT_EQ(log->events.size(), 1u);
-        if (!log->events.empty()) EXPECT_EQ(log->events[0].substr(0, 20), "enter trigger HitBox");
+        if (!log->events.empty()) {
+            EXPECT_EQ(log->events[0].substr(0, 20), "enter trigger HitBox");
+        }
     }
 }

@@ -120,7 +120,9 @@ TEST(FloorDoorRun, AScriptedRunWalksFloor1ToItsDoorAndArrivesOnFloor2) {
     Loader f;
     engine::Random::InitState(Seed);
     const char* record = std::getenv("NIGHTSPIRE_RECORD_FLOOR_DOOR");
-    if (record) ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
+    if (record) {
+        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
+    }
     f.helper->LoadScene(game::SceneId::Floor1);
     DoorRunScript script;
     ASSERT_TRUE(RunToFloor2(f, &script)) << "stopped at step " << script.step() << " at x " << f.HeroAt().x << "\n"
