@@ -12,9 +12,9 @@ The map is plain level-editor JSON, so it can be opened and changed in the edito
 this script is only how its first version was laid out. One tile is one unit; row r of the
 map spans y from -(r + 1) to -r."""
 import json
-import os
 
 from floor_effects import open_wall, place_effects
+from tiled_map import props, write_floor
 
 W, H = 128, 35
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH, LADDER = 0, 1, 2, 3, 4, 5, 6, 7
@@ -102,11 +102,6 @@ OPENINGS = [(3, 10, 6, 13), (27, 10, 30, 13), (42, 10, 45, 13), (57, 10, 60, 12)
 open_wall(background, W, OPENINGS, WALL, EMPTY)
 
 
-def props(**kv):
-    types = {bool: "bool", int: "int", float: "float", str: "string"}
-    return [{"name": k, "type": types[type(v)], "value": v} for k, v in kv.items()]
-
-
 objects = []
 
 
@@ -165,26 +160,4 @@ notes = props(
     comment_Ladder1="The ledge is out of a jump's reach: the ladder is the way up, and a jump sideways off its top.",
 )
 
-tmj = {
-    "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
-    "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-    "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": len(objects) + 1,
-    "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 224,
-                  "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 7, "tilecount": 7,
-                  "margin": 0, "spacing": 0}],
-    "layers": [
-        {"id": 1, "name": "Background", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": background, "properties": props(sortingLayer="Background")},
-        {"id": 4, "name": "Decorations", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": decorations, "properties": props(sortingLayer="Background")},
-        {"id": 2, "name": "Ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": ground,
-         "properties": props(collision=True, layer="Ground", tag="Ground", sortingLayer="Ground")},
-        {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-         "visible": True, "x": 0, "y": 0, "objects": objects, "properties": notes},
-    ],
-}
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", "Floor1.tmj")
-with open(path, "w") as f:
-    json.dump(tmj, f, separators=(",", ":"))
-print("wrote", os.path.normpath(path))
+write_floor("Floor1", W, H, background, decorations, ground, objects, notes)

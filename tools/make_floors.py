@@ -10,18 +10,13 @@ only the frame the scene loader and the doors need.
 Like make_floor1.py, the result is plain level-editor JSON. One tile is one unit; row r of the
 map spans y from -(r + 1) to -r."""
 import json
-import os
 
 from floor_effects import open_wall, place_effects
+from tiled_map import props, write_floor
 
 W, H = 44, 16
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
 FLOOR_ROW = 13  # the floor line is y = -13
-
-
-def props(**kv):
-    types = {bool: "bool", int: "int", float: "float", str: "string"}
-    return [{"name": k, "type": types[type(v)], "value": v} for k, v in kv.items()]
 
 
 def build(name, shape, notes):
@@ -69,29 +64,7 @@ def build(name, shape, notes):
     # The sky, the far towers and the near wall behind the openings; a flame over every torch.
     place_effects(place, (6, floor_y), torches)
 
-    tmj = {
-        "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
-        "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-        "tilewidth": 32, "tileheight": 32, "nextlayerid": 5, "nextobjectid": len(objects) + 1,
-        "tilesets": [{"firstgid": 1, "name": "tower", "image": "../Tiles/tower.png", "imagewidth": 224,
-                      "imageheight": 32, "tilewidth": 32, "tileheight": 32, "columns": 7, "tilecount": 7,
-                      "margin": 0, "spacing": 0}],
-        "layers": [
-            {"id": 1, "name": "Background", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-             "opacity": 1, "visible": True, "data": background, "properties": props(sortingLayer="Background")},
-            {"id": 4, "name": "Decorations", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-             "opacity": 1, "visible": True, "data": decorations, "properties": props(sortingLayer="Background")},
-            {"id": 2, "name": "Ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-             "opacity": 1, "visible": True, "data": ground,
-             "properties": props(collision=True, layer="Ground", tag="Ground", sortingLayer="Ground")},
-            {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-             "visible": True, "x": 0, "y": 0, "objects": objects, "properties": props(**notes)},
-        ],
-    }
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", name + ".tmj")
-    with open(path, "w") as f:
-        json.dump(tmj, f, separators=(",", ":"))
-    print("wrote", os.path.normpath(path))
+    write_floor(name, W, H, background, decorations, ground, objects, props(**notes))
 
 
 def floor2(carve):
