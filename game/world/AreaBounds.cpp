@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/player/PlayerController.h"
 #include "game/world/CameraController.h"
 
 namespace game {
@@ -23,6 +25,17 @@ std::shared_ptr<BoundaryData> GiveBoundsToCamera(const BoundaryData& rectangle) 
     auto bounds = std::make_shared<BoundaryData>(rectangle);
     if (CameraController* cam = engine::World::Current().FindObjectOfType<CameraController>()) cam->SetBoundaries(bounds);
     return bounds;
+}
+
+namespace {
+constexpr float AreaCameraZ = -12;  // the camera's depth when an area is made current
+}
+
+void MoveCameraAndHeroTo(const engine::Transform* start) {
+    if (!start) return;
+    engine::Vector3 p = start->position();
+    if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetPosition(p + engine::Vector3{0, 0, AreaCameraZ});
+    if (PlayerController* hero = PlayerController::instance()) hero->transform()->SetPosition({p.x, p.y, 0});
 }
 
 }  // namespace game

@@ -16,5 +16,7 @@ bool AnythingInside(const BoundaryData& rectangle, engine::LayerMask mask);
 // Gives the camera controller (if there is one) a rectangle of its own, kept by the caller
 // so the camera can tell whose bounds it holds.
 std::shared_ptr<BoundaryData> GiveBoundsToCamera(const BoundaryData& rectangle);
+// An area made current: the camera (at its depth) and the hero to its start point, if it has one.
+void MoveCameraAndHeroTo(const engine::Transform* start);
 
 }  // namespace game

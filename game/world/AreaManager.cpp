@@ -34,12 +34,6 @@ void AreaManager::LateUpdate() {
     }
 }
 
-void AreaManager::SetCurrentArea() {
-    engine::Transform* at = initialPosition.Get();
-    if (!at) return;
-    engine::Vector3 p = at->position();
-    if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetPosition(p + engine::Vector3{0, 0, SetAreaCameraZ});
-    if (PlayerController* hero = PlayerController::instance()) hero->transform()->SetPosition({p.x, p.y, 0});
-}
+void AreaManager::SetCurrentArea() { MoveCameraAndHeroTo(initialPosition.Get()); }
 
 }  // namespace game

@@ -18,7 +18,6 @@ class AreaManager : public engine::Component, public IFinalBossStateReporter {
 public:
     static void Describe(engine::ClassBuilder<AreaManager>& b);
 
-    static constexpr float SetAreaCameraZ = -12;
 
     engine::Ref<engine::Transform> initialPosition;
     engine::Color areaColor = engine::Color::white();  // how the editor draws it

@@ -53,12 +53,6 @@ void BossAreaManager::LateUpdate() {
     }
 }
 
-void BossAreaManager::SetCurrentArea() {
-    engine::Transform* at = initialPosition.Get();
-    if (!at) return;
-    engine::Vector3 p = at->position();
-    if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetPosition(p + engine::Vector3{0, 0, SetAreaCameraZ});
-    if (PlayerController* hero = PlayerController::instance()) hero->transform()->SetPosition({p.x, p.y, 0});
-}
+void BossAreaManager::SetCurrentArea() { MoveCameraAndHeroTo(initialPosition.Get()); }
 
 }  // namespace game

@@ -17,7 +17,6 @@ class BossAreaManager : public engine::Component {
 public:
     static void Describe(engine::ClassBuilder<BossAreaManager>& b);
 
-    static constexpr float SetAreaCameraZ = -12;
 
     engine::Ref<RoomDoor> roomDoor;
     engine::Ref<engine::Component> boss;  // not used
