@@ -63,7 +63,9 @@ TEST(CameraController, KeepsItsHeightWhileTheHeroJumpsAndFollowsItOnLanding) {
     for (int i = 0; i < 180 && !landed; ++i) {
         f.w.StepFrames(1);
         landed = f.hero->playerIsOnGround;
-        if (!landed) EXPECT_FLOAT_EQ(f.cam().y, before) << "frame " << i;
+        if (!landed) {
+            EXPECT_FLOAT_EQ(f.cam().y, before) << "frame " << i;
+        }
     }
     ASSERT_TRUE(landed);
     // A jump from the ground: the camera stays at the ground's height all the way.

@@ -40,7 +40,9 @@ struct DoorFloor {
         frames = 0;
         while (door->roomDoorState != RoomDoorState::Idle && frames < 600) {
             f.w.StepFrames(1), ++frames;
-            if (door->roomDoorState == RoomDoorState::OpenDoor) EXPECT_NEAR(f.cam().x, 5, 0.1f + 1e-3);
+            if (door->roomDoorState == RoomDoorState::OpenDoor) {
+                EXPECT_NEAR(f.cam().x, 5, 0.1f + 1e-3);
+            }
         }
         return frames / 60.0;
     }
