@@ -29,7 +29,6 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/ui/UiCompositor.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
@@ -229,10 +228,8 @@ int Run(const Options& o, std::uint64_t seed) {
         if (input.replaying() && input.replayFinished() && o.frames < 0) break;
     }
     if (status == 0 && !o.screenshot.empty()) {
-        // The screens' canvases go over the world's picture.
         std::optional<engine::Image> shot = renderer->Capture();
         std::string error = "nothing was drawn";
-        if (shot) engine::UiCompositor::Compose(world, *shot);
         if (!shot || !shot->SavePng(o.screenshot, &error)) {
             engine::Log::Error("Couldn't save the screenshot ", o.screenshot, ": ", error);
             status = 1;

@@ -26,7 +26,26 @@ int SortingIndex(const std::string& name) {
     return it == l.end() ? 1 : static_cast<int>(it - l.begin());
 }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+Renderer2D::ScreenPass screenPass = nullptr;
 }  // namespace
+
+void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
+
+TextureHandle Renderer2D::ImageTexture(const Image& image) {
+    auto it = imageTextures_.find(&image);
+    if (it != imageTextures_.end() && it->second.width == image.width() && it->second.height == image.height())
+        return it->second;
+    return imageTextures_[&image] = window_.CreateTexture(image);
+}
+
+TextureHandle Renderer2D::WhiteTexture() {
+    if (!white_.valid()) {
+        Image pixel(1, 1);
+        pixel.Set(0, 0, {255, 255, 255, 255});
+        white_ = window_.CreateTexture(pixel);
+    }
+    return white_;
+}
 
 // The camera's view in the view's pixels. World points snap to whole pixels the same way
 // wherever they are used, so two tiles that share an edge share its pixel column.
@@ -147,6 +166,7 @@ void Renderer2D::Draw() {
                 return Vector2{static_cast<float>(view.X(p.x)), static_cast<float>(view.Y(p.y))};
             });
     }
+    if (world && screenPass) screenPass(*world, *this);
     window_.EndFrame();
 }
 

@@ -51,6 +51,15 @@ public:
 
     // A sprite by content path ("Sprites/hero.png#idle_0"); null if it cannot be loaded.
     const SpriteFrame* Sprite(const std::string& path);
+    // A picture made in memory (a line of text) as a texture, made once per image.
+    TextureHandle ImageTexture(const Image& image);
+    // One white pixel, tinted for panels of plain colour.
+    TextureHandle WhiteTexture();
+    // Drawn over the world in every frame, before the view goes to the window: the screens.
+    // The screen toolkit installs it; a renderer without it draws the world alone.
+    using ScreenPass = void (*)(World& world, Renderer2D& renderer);
+    static void SetScreenPass(ScreenPass pass);
+
     // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
     std::size_t framesDrawn() const { return framesDrawn_; }
@@ -68,6 +77,8 @@ private:
     std::map<std::string, SpriteAtlas> atlases_;
     std::map<std::string, std::unique_ptr<SpriteFrame>> frames_;
     std::map<std::string, bool> failed_;
+    std::map<const Image*, TextureHandle> imageTextures_;
+    TextureHandle white_;
     struct Item {
         int layer, order, kind;
         std::size_t sequence;

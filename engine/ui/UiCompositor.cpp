@@ -16,45 +16,57 @@ namespace engine {
 
 namespace {
 
-struct Placement {
-    int scale = 1, x0 = 0, y0 = 0;
-};
-
-void Blend(Image& frame, int x, int y, Color c, float alpha) {
-    if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height() || alpha <= 0) return;
-    Rgba d = frame.At(x, y);
-    auto mix = [alpha](std::uint8_t under, float over) {
-        return static_cast<std::uint8_t>(std::lround(under * (1 - alpha) + over * 255 * alpha));
-    };
-    frame.Set(x, y, {mix(d.r, c.r), mix(d.g, c.g), mix(d.b, c.b), 255});
+Color WithAlpha(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
 }
 
-void FillRect(Image& frame, const Placement& p, const UiRect& r, Color c, float alpha) {
-    int x0 = p.x0 + static_cast<int>(r.x) * p.scale, y0 = p.y0 + static_cast<int>(r.y) * p.scale;
-    int x1 = x0 + static_cast<int>(r.w) * p.scale, y1 = y0 + static_cast<int>(r.h) * p.scale;
-    for (int y = std::max(y0, 0); y < std::min(y1, frame.height()); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, frame.width()); ++x) Blend(frame, x, y, c, alpha);
+void DrawPanel(Renderer2D& r, const UiRect& rect, Color c) {
+    TextureHandle white = r.WhiteTexture();
+    r.window().Draw(white, {0, 0, 1, 1}, {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)},
+                    c);
 }
 
-void DrawText(Image& frame, const Placement& p, const UiText& t, float alpha) {
-    std::string shown = t.DisplayedText();
-    UiRect r = t.ScreenRect();
-    const Image* glyphs = FontLibrary::Shared().Render(t.font, t.fontSize, shown, t.wrap ? static_cast<int>(r.w) : 0,
-                                                       t.alignment);
-    if (!glyphs) return;
-    float left = r.x;
-    if (t.alignment == TextAlignment::Center) left = r.x + (r.w - static_cast<float>(glyphs->width())) / 2;
-    if (t.alignment == TextAlignment::Right) left = r.x + r.w - static_cast<float>(glyphs->width());
-    float top = r.y + (r.h - static_cast<float>(glyphs->height())) / 2;
-    int ox = p.x0 + static_cast<int>(std::lround(left)) * p.scale;
-    int oy = p.y0 + static_cast<int>(std::lround(top)) * p.scale;
-    for (int gy = 0; gy < glyphs->height(); ++gy)
-        for (int gx = 0; gx < glyphs->width(); ++gx) {
-            float a = glyphs->At(gx, gy).a / 255.0f * alpha;
-            if (a <= 0) continue;
-            for (int sy = 0; sy < p.scale; ++sy)
-                for (int sx = 0; sx < p.scale; ++sx) Blend(frame, ox + gx * p.scale + sx, oy + gy * p.scale + sy, t.color, a);
+// A sprite stretched over the rectangle, or as a nine-slice frame whose corners keep their
+// size and whose edges and middle stretch.
+void DrawPicture(Renderer2D& r, const UiImage& image, const UiRect& rect, Color c) {
+    const SpriteFrame* f = r.Sprite(image.sprite.path);
+    if (!f) {
+        DrawPanel(r, rect, c);  // a missing picture still shows where it should be
+        return;
+    }
+    int b = std::clamp(image.sliceBorder, 0, std::min(f->w, f->h) / 2);
+    if (b == 0) {
+        r.window().Draw(f->texture, {f->x, f->y, f->w, f->h}, {rect.x, rect.y, rect.w, rect.h}, c);
+        return;
+    }
+    float bw = std::min<float>(static_cast<float>(b), rect.w / 2), bh = std::min<float>(static_cast<float>(b), rect.h / 2);
+    const int sx[4] = {f->x, f->x + b, f->x + f->w - b, f->x + f->w};
+    const int sy[4] = {f->y, f->y + b, f->y + f->h - b, f->y + f->h};
+    const float dx[4] = {rect.x, rect.x + bw, rect.x + rect.w - bw, rect.x + rect.w};
+    const float dy[4] = {rect.y, rect.y + bh, rect.y + rect.h - bh, rect.y + rect.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            PixelRect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            DrawRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) r.window().Draw(f->texture, src, dst, c);
         }
+}
+
+void DrawText(Renderer2D& r, const UiText& t, Color c) {
+    std::string shown = t.DisplayedText();
+    UiRect rect = t.ScreenRect();
+    const Image* glyphs =
+        FontLibrary::Shared().Render(t.font, t.fontSize, shown, t.wrap ? static_cast<int>(rect.w) : 0, t.alignment);
+    if (!glyphs) return;
+    float w = static_cast<float>(glyphs->width()), h = static_cast<float>(glyphs->height());
+    float left = rect.x;
+    if (t.alignment == TextAlignment::Center) left = rect.x + (rect.w - w) / 2;
+    if (t.alignment == TextAlignment::Right) left = rect.x + rect.w - w;
+    float top = rect.y + (rect.h - h) / 2;
+    // Whole pixels, so the glyphs stay as crisp as the art around them.
+    r.window().Draw(r.ImageTexture(*glyphs), {0, 0, glyphs->width(), glyphs->height()},
+                    {std::round(left), std::round(top), w, h}, c);
 }
 
 int LayerIndex(const std::string& name) {
@@ -65,14 +77,12 @@ int LayerIndex(const std::string& name) {
 
 }  // namespace
 
-void UiCompositor::Compose(World& world, Image& frame) {
-    Placement p;
-    p.scale = std::max(1, std::min(frame.width() / UiElement::ViewWidth, frame.height() / UiElement::ViewHeight));
-    p.x0 = (frame.width() - UiElement::ViewWidth * p.scale) / 2;
-    p.y0 = (frame.height() - UiElement::ViewHeight * p.scale) / 2;
+void UiCompositor::Draw(World& world, Renderer2D& renderer) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : world.ObjectsOfType<Canvas>())
-        if (!c->GetComponentInParent<Canvas>() || c->GetComponentInParent<Canvas>() == c) canvases.push_back(c);
+    for (Canvas* c : world.ObjectsOfType<Canvas>()) {
+        Transform* parent = c->transform()->parent();
+        if (!parent || !parent->gameObject()->GetComponentInParent<Canvas>()) canvases.push_back(c);  // roots only
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         int la = LayerIndex(a->sortingLayerName), lb = LayerIndex(b->sortingLayerName);
         return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
@@ -89,10 +99,17 @@ void UiCompositor::Compose(World& world, Image& frame) {
                 if (!e->Visible()) continue;
                 float alpha = e->Alpha();
                 if (auto* image = dynamic_cast<UiImage*>(e)) {
-                    // Panels of plain colour; pictures on images are left to the window's renderer.
-                    if (image->sprite.empty()) FillRect(frame, p, image->ScreenRect(), image->color, alpha * image->color.a);
+                    UiRect rect = image->ScreenRect();
+                    if (rect.w <= 0 || rect.h <= 0) continue;
+                    Color c = WithAlpha(image->color, alpha);
+                    if (c.a <= 0) continue;
+                    if (image->sprite.empty())
+                        DrawPanel(renderer, rect, c);
+                    else
+                        DrawPicture(renderer, *image, rect, c);
                 } else if (auto* text = dynamic_cast<UiText*>(e)) {
-                    DrawText(frame, p, *text, alpha * text->color.a);
+                    Color c = WithAlpha(text->color, alpha);
+                    if (c.a > 0) DrawText(renderer, *text, c);
                 }
             }
             const auto& kids = t->children();

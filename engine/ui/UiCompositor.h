@@ -1,17 +1,16 @@
 #pragma once
-// Draws the live canvases over a finished frame held in memory (a screenshot): colour
-// panels and texts through the font library, each with its canvas groups' alpha, canvas by
-// canvas in sorting-layer order. The view (640 x 360) sits in the frame at the largest whole
-// scale that fits, centred, as the window shows it.
-#include "engine/render/Image.h"
-
+// Draws the live canvases into the window's view after the world: colour panels, sprites
+// (stretched or nine-sliced) and texts through the font library, each with its canvas
+// groups' alpha, canvas by canvas in sorting-layer order. A screenshot reads the window, so
+// it shows exactly what a player sees.
 namespace engine {
 
 class World;
+class Renderer2D;
 
 class UiCompositor {
 public:
-    static void Compose(World& world, Image& frame);
+    static void Draw(World& world, Renderer2D& renderer);
 };
 
 }  // namespace engine

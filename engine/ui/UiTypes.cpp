@@ -3,7 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCompositor.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +21,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<UiButton>();
     registry.Add<EventSystem>();
     registry.AddRecord<ButtonCall>();
+    Renderer2D::SetScreenPass(&UiCompositor::Draw);  // the screens are drawn with the world
 }
 
 }  // namespace engine

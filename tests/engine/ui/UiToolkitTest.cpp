@@ -11,7 +11,6 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/IUiCallable.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiCompositor.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "support/TestWorld.h"
@@ -163,30 +162,4 @@ TEST(UiToolkit, TextIsDrawnWithTheFontOnceAndThenTakenFromTheCache) {
     testing_support::TestWorld w;
     EXPECT_NE(fonts.Render("Fonts/Missing.ttf", 12, "x"), nullptr) << "the fallback font";
     EXPECT_TRUE(w.Log().Contains("The font Fonts/Missing.ttf"));
-}
-
-TEST(UiToolkit, CanvasesAreDrawnOverAFrameWithTheirGroupsAlpha) {
-    testing_support::TestWorld w;
-    GameObject* screen = w.Create("Overlay");
-    screen->AddComponent<Canvas>();
-    screen->AddComponent<CanvasGroup>()->alpha = 0.5f;
-    auto* panel = screen->AddComponent<UiImage>();
-    panel->stretch = true;
-    panel->color = Color::red();
-    GameObject* label = w.world().CreateGameObject("Label", {}, {}, screen->transform());
-    auto* text = label->AddComponent<UiText>();
-    text->SetText("Loading");
-    text->color = Color::white();
-    text->size = {200, 40};
-    Image frame(1280, 720);  // the view at twice its size
-    UiCompositor::Compose(w.world(), frame);
-    EXPECT_EQ(frame.At(5, 5), (Rgba{128, 0, 0, 255})) << "half of the red panel over black";
-    int lit = 0;  // the text's pixels, brighter than the panel, around the view's centre
-    for (int y = 320; y < 400; ++y)
-        for (int x = 440; x < 840; ++x) lit += frame.At(x, y).g > 40;
-    EXPECT_GT(lit, 50);
-    screen->GetComponent<CanvasGroup>()->alpha = 0;
-    Image untouched(1280, 720);
-    UiCompositor::Compose(w.world(), untouched);
-    EXPECT_EQ(untouched.At(640, 360), (Rgba{0, 0, 0, 0})) << "a faded-out canvas draws nothing";
 }
