@@ -12,6 +12,10 @@ public:
     bool HasScene(const std::string& name) override;
     // Builds every entry; an entry with errors is left out and its errors logged.
     bool Populate(World& world, Scene& scene, const std::string& name) override;
+    // Reads and parses the scene's file on the load's worker thread; Build makes the objects
+    // from it on the main thread, so the frames go on while a floor is read.
+    std::shared_ptr<const void> Prepare(const std::string& name) override;
+    bool Build(World& world, Scene& scene, const std::string& name, const std::shared_ptr<const void>& prepared) override;
     static std::string FileOf(const std::string& name);
     static std::string MapOf(const std::string& name);  // content path of the map
 };

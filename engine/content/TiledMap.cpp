@@ -109,11 +109,16 @@ bool TiledMap::Populate(World& world, Scene& scene, const std::string& assetPath
         Log::Error(error);
         return false;
     }
+    return Build(world, scene, assetPath, *j, registry);
+}
+
+bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, const Json& map,
+                     const TypeRegistry& registry) {
+    std::string error;
     ContentBuild build(world, &scene, registry);
     auto fail = [&](const std::string& object, const std::string& field, const std::string& msg) {
         build.AddError(ContentErrorText(assetPath, object, field, msg));
     };
-    const Json& map = *j;
     if (!map.is_object() || !map.contains("layers") || !map["layers"].is_array()) {
         Log::Error(ContentErrorText(assetPath, "", "layers", "not a level-editor map (no layers)"));
         return false;

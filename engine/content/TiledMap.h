@@ -7,6 +7,7 @@
 // One tile is one world unit; the map's top-left corner is the origin.
 #include <string>
 
+#include "engine/content/Field.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -18,6 +19,9 @@ public:
     // the broken objects left out).
     static bool Populate(World& world, Scene& scene, const std::string& assetPath,
                          const TypeRegistry& registry = TypeRegistry::Global());
+    // The same from a map already read and parsed (a scene load parses it off the main thread).
+    static bool Build(World& world, Scene& scene, const std::string& assetPath, const Json& map,
+                      const TypeRegistry& registry = TypeRegistry::Global());
 };
 
 }  // namespace engine

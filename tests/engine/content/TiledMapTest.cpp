@@ -73,6 +73,29 @@ TEST(TiledMap, BrokenObjectsAreLeftOutWithAnErrorNamingThem) {
         << w.Log().Dump();
 }
 
+// The files are read on the load's worker thread; what went wrong is logged on the main
+// thread, naming the file, and the world carries on.
+TEST(TiledMap, DamagedSceneFilesFailTheirLoadWithTheFileNamed) {
+    ScratchContent content;
+    content.Write("Scenes/Cut.tmj", R"({"width": 4, "layers": [)");
+    content.Write("Scenes/NoLayers.tmj", R"({"width": 4})");
+    content.Write("Scenes/NotAScene.json", R"({"things": []})");
+    content.Write("Tiles/t.png", "x");
+    content.Write("Scenes/Fine.tmj", Map(R"({"id": 1, "name": "Eye", "type": "Camera", "x": 0, "y": 0})"));
+    TestWorld w;
+    struct Case {
+        const char* scene;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"Cut", "Cut.tmj"}, Case{"NoLayers", "Scenes/NoLayers.tmj: field \"layers\""},
+                          Case{"NotAScene", "Scenes/NotAScene.json"}}) {
+        EXPECT_FALSE(w.LoadScene(c.scene)) << c.scene;
+        EXPECT_TRUE(w.Log().Contains(c.logged)) << c.scene << "\n" << w.Log().Dump();
+    }
+    EXPECT_TRUE(w.LoadScene("Fine")) << "a sound scene still loads after them\n" << w.Log().Dump();
+    EXPECT_NE(w.world().Find("Eye"), nullptr);
+}
+
 TEST(TiledMap, TheFirstFloorLoadsWithItsHeroOnTheGround) {
     TestWorld w;
     ASSERT_TRUE(w.LoadScene("Floor1")) << w.Log().Dump();
