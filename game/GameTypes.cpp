@@ -19,6 +19,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterDecorEffectTypes(registry);
     game::RegisterEnemyTypes(registry);
     game::RegisterScreenTypes(registry);
+    game::RegisterProjectileTypes(registry);
+    game::RegisterSpellTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 
