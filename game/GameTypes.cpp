@@ -18,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterFadeTypes(registry);
     game::RegisterDecorEffectTypes(registry);
     game::RegisterEnemyTypes(registry);
+    game::RegisterEnemyBehaviourTypes(registry);
     game::RegisterScreenTypes(registry);
     game::RegisterProjectileTypes(registry);
     game::RegisterSpellTypes(registry);

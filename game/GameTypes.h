@@ -17,6 +17,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry);   // game/world/WorldTy
 void RegisterFadeTypes(engine::TypeRegistry& registry);    // game/effects/FadeTypes.cpp
 void RegisterDecorEffectTypes(engine::TypeRegistry& registry);  // game/effects/DecorEffectTypes.cpp
 void RegisterEnemyTypes(engine::TypeRegistry& registry);   // game/enemies/EnemyTypes.cpp
+void RegisterEnemyBehaviourTypes(engine::TypeRegistry& registry);  // game/enemies/behaviours/BehaviourTypes.cpp
 void RegisterScreenTypes(engine::TypeRegistry& registry);  // game/ui/ScreenTypes.cpp
 void RegisterProjectileTypes(engine::TypeRegistry& registry);  // game/projectiles/ProjectileTypes.cpp
 void RegisterSpellTypes(engine::TypeRegistry& registry);   // game/spells/SpellTypes.cpp

@@ -21,10 +21,6 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.Add<FollowWayPointsActivator>();
 
     registry.AddRecord<EnemyStateData>();
-    registry.AddRecord<IdleEnemyStateData>();
-    registry.AddRecord<WalkOnGroundStateData>();
-    registry.AddPlain<IdleEnemyState, EnemyState>();
-    registry.AddPlain<WalkOnGroundState, EnemyState>();
     registry.AddClassNamingEnum<TestWalkerController::TestWalkerState>({"Inactive"});
 
     registry.Add<TestWalkerController>();
