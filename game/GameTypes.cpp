@@ -19,6 +19,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterDecorEffectTypes(registry);
     game::RegisterEnemyTypes(registry);
     game::RegisterEnemyBehaviourTypes(registry);
+    game::RegisterRosterTypes(registry);
     game::RegisterScreenTypes(registry);
     game::RegisterProjectileTypes(registry);
     game::RegisterSpellTypes(registry);

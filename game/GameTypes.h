@@ -18,6 +18,7 @@ void RegisterFadeTypes(engine::TypeRegistry& registry);    // game/effects/FadeT
 void RegisterDecorEffectTypes(engine::TypeRegistry& registry);  // game/effects/DecorEffectTypes.cpp
 void RegisterEnemyTypes(engine::TypeRegistry& registry);   // game/enemies/EnemyTypes.cpp
 void RegisterEnemyBehaviourTypes(engine::TypeRegistry& registry);  // game/enemies/behaviours/BehaviourTypes.cpp
+void RegisterRosterTypes(engine::TypeRegistry& registry);  // game/enemies/roster/RosterTypes.cpp
 void RegisterScreenTypes(engine::TypeRegistry& registry);  // game/ui/ScreenTypes.cpp
 void RegisterProjectileTypes(engine::TypeRegistry& registry);  // game/projectiles/ProjectileTypes.cpp
 void RegisterSpellTypes(engine::TypeRegistry& registry);   // game/spells/SpellTypes.cpp

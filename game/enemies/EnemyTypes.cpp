@@ -7,7 +7,6 @@
 #include "game/enemies/WayPointManager.h"
 #include "game/enemies/behaviours/IdleEnemyState.h"
 #include "game/enemies/behaviours/WalkOnGroundState.h"
-#include "game/enemies/roster/TestWalkerController.h"
 
 namespace game {
 
@@ -21,9 +20,6 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.Add<FollowWayPointsActivator>();
 
     registry.AddRecord<EnemyStateData>();
-    registry.AddClassNamingEnum<TestWalkerController::TestWalkerState>({"Inactive"});
-
-    registry.Add<TestWalkerController>();
 }
 
 }  // namespace game
