@@ -23,7 +23,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterScreenTypes(registry);
     game::RegisterProjectileTypes(registry);
     game::RegisterSpellTypes(registry);
-    game::RegisterBossTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

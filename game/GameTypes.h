@@ -22,6 +22,5 @@ void RegisterRosterTypes(engine::TypeRegistry& registry);  // game/enemies/roste
 void RegisterScreenTypes(engine::TypeRegistry& registry);  // game/ui/ScreenTypes.cpp
 void RegisterProjectileTypes(engine::TypeRegistry& registry);  // game/projectiles/ProjectileTypes.cpp
 void RegisterSpellTypes(engine::TypeRegistry& registry);   // game/spells/SpellTypes.cpp
-void RegisterBossTypes(engine::TypeRegistry& registry);    // game/bosses/BossTypes.cpp
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#include "game/spells/PlayerChaserSpellLauncher.h"
+
+#include <cmath>
+
+namespace game {
+
+using engine::Vector2;
+using engine::Vector3;
+
+void PlayerChaserSpellLauncher::Describe(engine::ClassBuilder<PlayerChaserSpellLauncher>& b) {
+    b.Field("projectilePrefab", &PlayerChaserSpellLauncher::projectilePrefab).Field("force", &PlayerChaserSpellLauncher::force);
+}
+
+void PlayerChaserSpellLauncher::Attack(Vector3 postion, bool /*isLookingRight*/) {
+    Launch(projectilePrefab, postion, {0, -force});
+}
+
+void PlayerChaserSpellLauncher::Attack(Vector3 postion, Vector3 direction, bool /*isLookingRight*/) {
+    Launch(projectilePrefab, postion, {force * direction.x, force * direction.y});
+}
+
+}  // namespace game
