@@ -74,6 +74,7 @@ private:
     PhysicsBody* ownStatic_ = nullptr;   // a static body of our own when no rigid body holds us
     Ref<Rigidbody2D> rigidbody_;
     ShapeFrame lastFrame_;
+    int builtLayer_ = -1;  // the object's layer when the shapes were made
     bool dirty_ = true;
     bool listed_ = false;
 };

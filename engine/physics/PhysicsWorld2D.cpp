@@ -35,6 +35,12 @@ PhysicsFixture* Handle(b2Fixture* f) { return reinterpret_cast<PhysicsFixture*>(
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
+// Our contact filter replaces the library's, so a fixture's filter data is free to carry the
+// layer of its collider's object: queries and the filter reject a fixture without leaving it.
+// Out of range layers are kept as -1, which no mask contains.
+int16 LayerBits(int layer) { return static_cast<int16>(layer >= 0 && layer < 32 ? layer : -1); }
+int FixtureLayer(const b2Fixture* f) { return f->GetFilterData().groupIndex; }
+
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -105,10 +111,7 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
     void EndContact(b2Contact* contact) override { Touch(contact, false); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
-        if (!a || !b) return true;
-        int la = a->gameObject()->layer, lb = b->gameObject()->layer;
+        int la = FixtureLayer(fa), lb = FixtureLayer(fb);
         return !((IgnoreMatrix()[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u);
     }
 
@@ -171,12 +174,25 @@ private:
 };
 }  // namespace
 
+namespace {
+// Every query asks for the world's physics; the last answer is kept until that physics goes.
+struct LastPhysics {
+    World* world = nullptr;
+    PhysicsWorld2D* physics = nullptr;
+} g_last;
+}  // namespace
+
 PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld2D::~PhysicsWorld2D() = default;
+PhysicsWorld2D::~PhysicsWorld2D() {
+    if (g_last.physics == this) g_last = {};
+}
 
 PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
-    if (auto* p = world.GetModule<PhysicsWorld2D>()) return *p;
-    return world.AddModule<PhysicsWorld2D>();
+    if (g_last.world == &world && g_last.physics) return *g_last.physics;
+    PhysicsWorld2D* p = world.GetModule<PhysicsWorld2D>();
+    if (!p) p = &world.AddModule<PhysicsWorld2D>();
+    g_last = {&world, p};
+    return *p;
 }
 
 Vector2 PhysicsWorld2D::gravity() const { return FromB2(impl_->world.GetGravity()); }
@@ -327,6 +343,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     Vector3 s = ct->lossyScale();
     frame.scale = {std::fabs(s.x), std::fabs(s.y)};
     c.lastFrame_ = frame;
+    c.builtLayer_ = c.gameObject()->layer;
     std::vector<Collider2D::Shape> shapes;
     c.BuildShapes(frame, shapes);
     for (const Collider2D::Shape& shape : shapes) {
@@ -345,6 +362,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
         fd.friction = c.friction;
         fd.restitution = c.bounciness;
         fd.density = 1;
+        fd.filter.groupIndex = LayerBits(c.gameObject()->layer);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(Handle(body->CreateFixture(&fd)));
     }
@@ -386,6 +404,16 @@ void PhysicsWorld2D::WakeTouching(Collider2D& c) {
     }
 }
 
+// A layer set by code after the shapes were made reaches their filter data before the next step.
+void PhysicsWorld2D::RefreshLayer(Collider2D& c) {
+    c.builtLayer_ = c.gameObject()->layer;
+    for (PhysicsFixture* h : c.fixtures_) {
+        b2Filter filter = B2(h)->GetFilterData();
+        filter.groupIndex = LayerBits(c.builtLayer_);
+        B2(h)->SetFilterData(filter);  // pairs are filtered again at the next step
+    }
+}
+
 bool PhysicsWorld2D::ColliderFrameChanged(Collider2D& c) {
     if (!c.body_) return true;
     Transform* ct = c.transform();
@@ -416,6 +444,7 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         t->hasChanged = false;
     }
     for (Collider2D* c : colliders_) {
+        if (c->gameObject()->layer != c->builtLayer_) RefreshLayer(*c);
         Transform* t = c->transform();
         if (!t->hasChanged) continue;
         if (c->ownStatic_) {
@@ -534,23 +563,26 @@ public:
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
         b2Fixture* f = proxy->fixture;
-        Collider2D* c = ColliderOf(f);
-        if (!c || !mask.Contains(c->gameObject()->layer)) return input.maxFraction;  // skip it, go on
+        if (!mask.Contains(FixtureLayer(f))) return input.maxFraction;  // skip it, go on
+        // A ray that starts inside a shape never crosses its outline, so the cheaper crossing
+        // test goes first and the inside test runs only when it misses.
+        b2RayCastOutput out;
+        if (f->RayCast(&out, input, proxy->childIndex)) {
+            hit = f;
+            normal = out.normal;
+            fraction = out.fraction;
+            return fraction;  // look only for nearer ones from now on
+        }
         if (f->TestPoint(input.p1)) {
-            hit = c;
+            hit = f;
             inside = true;
             return 0;  // nothing is nearer
         }
-        b2RayCastOutput out;
-        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-        hit = c;
-        normal = out.normal;
-        fraction = out.fraction;
-        return fraction;  // look only for nearer ones from now on
+        return input.maxFraction;
     }
     const b2BroadPhase& broadPhase;
     LayerMask mask;
-    Collider2D* hit = nullptr;
+    b2Fixture* hit = nullptr;
     bool inside = false;
     b2Vec2 normal{0, 0};
     float fraction = 0;
@@ -560,8 +592,9 @@ class FirstOverlap : public b2QueryCallback {
 public:
     FirstOverlap(LayerMask m, const b2Shape& s, const b2Transform& x) : mask(m), shape(s), xf(x) {}
     bool ReportFixture(b2Fixture* f) override {
+        if (!mask.Contains(FixtureLayer(f))) return true;
         Collider2D* c = ColliderOf(f);
-        if (!c || !mask.Contains(c->gameObject()->layer)) return true;
+        if (!c) return true;
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             if (b2TestOverlap(&shape, 0, f->GetShape(), child, xf, f->GetBody()->GetTransform())) {
                 hit = c;
@@ -597,8 +630,8 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
     RayQuery q(broadPhase, mask);
     broadPhase.RayCast(&q, input);
-    if (!q.hit) return out;
-    out.collider = q.hit;
+    if (!q.hit || !ColliderOf(q.hit)) return out;
+    out.collider = ColliderOf(q.hit);
     if (q.inside) {
         out.point = origin;
         out.normal = -d;

@@ -55,6 +55,7 @@ private:
     void SyncBodiesToTransforms();
     void DispatchContacts();
     bool ColliderFrameChanged(Collider2D& c);
+    void RefreshLayer(Collider2D& c);
 
     std::unique_ptr<Impl> impl_;
     std::vector<Rigidbody2D*> bodies_;
