@@ -165,7 +165,7 @@ float EnemyAgentPlatformer2D::GetDistanceToTargetPosition() const {
     return 0;
 }
 
-void EnemyAgentPlatformer2D::Update() {
+void EnemyAgentPlatformer2D::LateUpdate() {
     const Vector2 at = transform()->position();
     if (positionToMove) {
         stopped = false;

@@ -59,7 +59,10 @@ public:
     bool climb = false;
 
     void Awake() override;
-    void Update() override;
+    // The agent steers after every frame step of its owner and after the routines, whatever
+    // the order of the components: a goal given this frame (a walk restarted every frame, a
+    // turn at an edge) drives the body in the very next physics step.
+    void LateUpdate() override;
 
     void InitializeAgent(EnemyGameObject* owner);
     void SetIsDebugging(bool debugging) { isDebugging = debugging; }
