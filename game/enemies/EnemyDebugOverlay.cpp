@@ -32,7 +32,7 @@ void Box(Vector2 c, Vector2 size, Color color) {
 void DrawProbe(LayerChecker* probe, Color idle) {
     if (!probe) return;
     const Color color = probe->isTouchingField ? Touching : idle;
-    const Vector2 at = probe->transform()->position();
+    const Vector2 at = probe->Origin();
     switch (probe->layerCheckerType) {
         case LayerCheckerType::Ray: {
             const float r = probe->angle * engine::Mathf::Deg2Rad;

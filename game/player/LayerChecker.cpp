@@ -17,11 +17,23 @@ void LayerChecker::Describe(engine::ClassBuilder<LayerChecker>& b) {
         .Field("size", &LayerChecker::size);
 }
 
+engine::Vector2 LayerChecker::Origin() const {
+    const engine::Transform* t = transform();
+    if (offset.x == 0 && offset.y == 0) return t->position();
+    return t->TransformPoint({offset.x, offset.y, 0});
+}
+
 bool LayerChecker::isTouching() {
     using engine::Physics2D;
-    float radians = angle * engine::Mathf::PI / 180.0f;
-    direction = {std::cos(radians), std::sin(radians)};
-    engine::Vector2 origin = transform()->position();
+    // The same angle gives the same direction: the sine and cosine are worked out anew only
+    // when it changed (a turn mirrors it).
+    if (angle != directionAngle_) {
+        float radians = angle * engine::Mathf::PI / 180.0f;
+        direction_ = {std::cos(radians), std::sin(radians)};
+        directionAngle_ = angle;
+    }
+    direction = direction_;
+    const engine::Vector2 origin = Origin();
     engine::Collider2D* hit = nullptr;
     switch (layerCheckerType) {
         case LayerCheckerType::Ray: hit = Physics2D::Raycast(origin, direction, distance, targetLayerMask).collider; break;
@@ -35,8 +47,9 @@ bool LayerChecker::isTouching() {
         isTouchingField = false;
         return false;
     }
-    touchingObjectTagName = hit->gameObject()->tag;
-    gameObjectCollision = hit->gameObject();
+    engine::GameObject* other = hit->gameObject();
+    if (touchingObjectTagName != other->tag) touchingObjectTagName = other->tag;
+    gameObjectCollision = other;
     isTouchingField = true;
     return true;
 }

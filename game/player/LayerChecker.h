@@ -1,7 +1,9 @@
 #pragma once
 // A probe on a child object (at the feet, above the head, in front) that answers on demand
 // whether something on its layers is there right now. Every read of isTouching() runs one
-// physics query; nothing is computed in between.
+// physics query; nothing is computed in between. A probe made by code may instead sit on its
+// owner's own object at `offset` (in that object's frame, so it turns with it), which spares
+// it an object and a transform of its own.
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
@@ -31,12 +33,20 @@ public:
     std::string touchingObjectTagName;
     engine::Ref<engine::GameObject> gameObjectCollision;
     engine::Ref<engine::Collider2D> colliderTouched;
+    engine::Vector2 offset{};  // from its object, in the object's frame; not content
 
     // Runs a query now.
     bool isTouching();
+    // Where the query starts: the object's position, moved by the offset.
+    engine::Vector2 Origin() const;
     engine::LayerMask GetTargetLayerMask() const { return targetLayerMask; }
     const std::string& GetTouchingObjectTagName() const { return touchingObjectTagName; }
     engine::GameObject* GetCollisionObject() const { return gameObjectCollision.Get(); }
+
+private:
+    // The direction of the last angle asked for, so an unchanged angle costs no trigonometry.
+    float directionAngle_ = 0;
+    engine::Vector2 direction_{1, 0};
 };
 
 }  // namespace game
