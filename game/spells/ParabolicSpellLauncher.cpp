@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/projectiles/ProjectileLaunch.h"
+
 namespace game {
 
 using engine::Vector2;
@@ -17,7 +19,7 @@ void ParabolicSpellLauncher::Attack(Vector3 postion, bool isLookingRight) {
     float a = angle * DegreesToRadians;
     Vector2 impulse{std::cos(a) * force, std::sin(a) * force};
     if (!isLookingRight) impulse.x = -impulse.x;
-    Launch(potionProjectile, postion, impulse);
+    LaunchProjectile(potionProjectile, postion, impulse);
 }
 
 void ParabolicSpellLauncher::Attack(Vector3, Vector3, bool) {}

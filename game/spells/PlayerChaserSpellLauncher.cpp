@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/projectiles/ProjectileLaunch.h"
+
 namespace game {
 
 using engine::Vector2;
@@ -12,11 +14,11 @@ void PlayerChaserSpellLauncher::Describe(engine::ClassBuilder<PlayerChaserSpellL
 }
 
 void PlayerChaserSpellLauncher::Attack(Vector3 postion, bool /*isLookingRight*/) {
-    Launch(projectilePrefab, postion, {0, -force});
+    LaunchProjectile(projectilePrefab, postion, {0, -force});
 }
 
 void PlayerChaserSpellLauncher::Attack(Vector3 postion, Vector3 direction, bool /*isLookingRight*/) {
-    Launch(projectilePrefab, postion, {force * direction.x, force * direction.y});
+    LaunchProjectile(projectilePrefab, postion, {force * direction.x, force * direction.y});
 }
 
 }  // namespace game

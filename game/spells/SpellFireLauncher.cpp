@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/projectiles/ProjectileLaunch.h"
+
 namespace game {
 
 using engine::Vector2;
@@ -15,7 +17,7 @@ void SpellFireLauncher::Describe(engine::ClassBuilder<SpellFireLauncher>& b) {
 
 void SpellFireLauncher::Attack(Vector3 postion, bool isLookingRight) {
     Vector3 facing = isLookingRight ? Vector3{0, 0, 0} : Vector3{0, 180, 0};
-    Launch(potionProjectile, postion, {isLookingRight ? force : -force, upForce}, facing);
+    LaunchProjectile(potionProjectile, postion, {isLookingRight ? force : -force, upForce}, facing);
 }
 
 void SpellFireLauncher::Attack(Vector3, Vector3, bool) {}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/projectiles/ProjectileLaunch.h"
+
 namespace game {
 
 using engine::Vector2;
@@ -12,7 +14,7 @@ void SpiderWebLauncher::Describe(engine::ClassBuilder<SpiderWebLauncher>& b) {
 }
 
 void SpiderWebLauncher::Attack(Vector3 postion, bool /*isLookingRight*/) {
-    Launch(potionProjectile, postion, {0, -force});
+    LaunchProjectile(potionProjectile, postion, {0, -force});
 }
 
 void SpiderWebLauncher::Attack(Vector3, Vector3, bool) {}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/projectiles/ProjectileLaunch.h"
+
 namespace game {
 
 using engine::Vector2;
@@ -21,7 +23,7 @@ void TargetChaserSpellLauncher::Attack(Vector3 postion, bool /*isLookingRight*/)
     Vector3 d = target->position() - pivotPosition;
     float length = d.Magnitude();
     d = length > 1e-5f ? d / length : Vector3{};
-    Launch(potionProjectile, postion, {force * d.x, force * d.y});
+    LaunchProjectile(potionProjectile, postion, {force * d.x, force * d.y});
 }
 
 void TargetChaserSpellLauncher::Attack(Vector3, Vector3, bool) {}

@@ -1,4 +1,4 @@
-#include "game/spells/SpellCasterGameObject.h"
+#include "game/projectiles/ProjectileLaunch.h"
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -8,15 +8,15 @@
 
 namespace game {
 
-PorjectileGameObject* SpellCasterGameObject::Launch(const engine::TemplateRef& projectile, engine::Vector3 at,
-                                                    engine::Vector2 impulse, engine::Vector3 eulers) {
+PorjectileGameObject* LaunchProjectile(const engine::TemplateRef& projectile, engine::Vector3 at, engine::Vector2 impulse,
+                                       engine::Vector3 eulers) {
     if (projectile.empty()) return nullptr;
     engine::GameObject* go = engine::Resources::Instantiate(projectile.path, at, eulers);
     if (!go) return nullptr;
     auto* thrown = go->GetComponent<PorjectileGameObject>();
     if (!thrown) {
-        engine::Log::Error(name(), ": ", TypeName(), ": the template \"", projectile.path, "\" is not a projectile");
-        world().Destroy(go);
+        engine::Log::Error("The template \"", projectile.path, "\" is not a projectile: it has no PorjectileGameObject");
+        engine::World::Current().Destroy(go);
         return nullptr;
     }
     thrown->ApplyForce(impulse);
