@@ -1061,6 +1061,121 @@ def write_sounds():
             write_wav(os.path.join("Enemies", "%s_%s.wav" % (family, kind)), make())
 
 
+# ---------------------------------------------------------------- templates
+# Each enemy's object template: body, agent, controller with its records' tuning, the sprite
+# with its animator, the corpse, the body's hit box and the probes, measured from the art.
+
+U = 32.0  # pixels a unit
+
+
+def anim(name, state):
+    return "Animations/Enemies/%s.json#%s" % (name, state)
+
+
+def sound(family, kind):
+    return "Sounds/Enemies/%s_%s.wav" % (family, kind)
+
+
+def ray(name, x, y, angle, distance, layers=("Ground", "Platform")):
+    return {"name": name, "position": [round(x, 3), round(y, 3)], "components": [{"type": "LayerChecker", "fields": {
+        "layerCheckerType": "Ray", "targetLayerMask": list(layers), "angle": angle, "distance": distance}}]}
+
+
+def box(name, x, y, w, h, layers=("Player",)):
+    return {"name": name, "position": [round(x, 3), round(y, 3)], "components": [{"type": "LayerChecker", "fields": {
+        "layerCheckerType": "Square", "targetLayerMask": list(layers), "size": [round(w, 3), round(h, 3)]}}]}
+
+
+def circle(name, x, y, r, layers=("Ladder",)):
+    return {"name": name, "position": [round(x, 3), round(y, 3)], "components": [{"type": "LayerChecker", "fields": {
+        "layerCheckerType": "Circle", "targetLayerMask": list(layers), "distance": r}}]}
+
+
+def enemy_template(t):
+    """t: the enemy's entry of TEMPLATES (name, art, controller, size, records...)."""
+    name, art = t["name"], t["art"]
+    look = ROSTER[art]
+    family = look["family"]
+    w, h = t["size"]
+    flying = look.get("flying", False)
+    oy = 0.0 if flying else h / 2  # fliers' origin is their centre
+    fields = {
+        "health": t.get("health", 2), "takingDamageDuration": 0.2, "enemyType": "Flying" if flying else "Terrestial",
+        "damageFeedbackEffect": "Sprite", "gameCharacterAnimator": "Sprite", "spriteDead": "Corpse",
+        "dieEffect": "Enemies/Effects/" + look["effect"] if look["effect"] != "BloodBurst" else "Effects/BloodBurst",
+        "hurtSfx": sound(family, "hurt"), "deathSfx": sound(family, "death"),
+    }
+    vision = t.get("vision", (6, 2.5))
+    reach = t.get("reach", (0.8, h))
+    probes = [box("Vision", vision[0] / 2, oy, vision[0], vision[1]),
+              box("AttackRange", w / 2 + reach[0] / 2 - 0.1, oy, reach[0], reach[1])]
+    fields.update({"playerVisionChecker": "Probes/Vision", "attackRangeChecker": "Probes/AttackRange"})
+    if not flying:
+        mid = min(0.35, h / 2)
+        probes += [
+            ray("EdgeFront", w / 2 + 0.12, mid, 270, mid + 0.4), ray("EdgeBack", -w / 2 - 0.12, mid, 270, mid + 0.4),
+            ray("FootFront", w / 2 - 0.08, 0.05, 270, 0.15), ray("FootBack", -w / 2 + 0.08, 0.05, 270, 0.15),
+            ray("WallFront", 0, mid, 0, w / 2 + 0.2, ("Ground",)), ray("WallBack", 0, mid, 180, w / 2 + 0.2, ("Ground",)),
+            circle("LadderUp", 0, h - 0.1, 0.2), circle("LadderDown", 0, 0.05, 0.2)]
+        fields.update({"groundCheckerA": "Probes/EdgeBack", "groundCheckerB": "Probes/EdgeFront",
+                       "footCheckerA": "Probes/FootBack", "footCheckerB": "Probes/FootFront",
+                       "wallCheckerA": "Probes/WallBack", "wallCheckerB": "Probes/WallFront",
+                       "blockCheckerA": "Probes/WallBack", "blockCheckerB": "Probes/WallFront",
+                       "ladderCheckerUp": "Probes/LadderUp", "ladderCheckerDown": "Probes/LadderDown"})
+    probes += t.get("extra_probes", [])
+    fields.update(t.get("fields", {}))
+    entry = t.get("entry", "Idle")
+    sprite_child = {"name": "Sprite", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/%s.png#idle_0" % art, "sortingLayerName": "Enemy"}},
+        {"type": "Animator", "fields": {"controller": "Animations/Enemies/%s.json" % art, "entryState": entry}},
+        {"type": "AnimatorController"},
+        {"type": "DamageFeedbackEffect", "fields": {"shakeSpeed": 70, "factorX": 0.06}}]}
+    if t.get("blink"):
+        sprite_child["components"].append({"type": "BlinkEffect"})
+        fields["blinkEffect"] = "Sprite"
+    # The corpse plays its fall once where the enemy died and rests on the last frame.
+    corpse = {"name": "Corpse", "active": False, "position": [0, 0 if not flying else -h / 2], "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/%s.png#corpse" % art, "sortingLayerName": "Items"}},
+        {"type": "Animator", "fields": {"controller": "Animations/Enemies/%s.json" % art, "entryState": "Dead"}}]}
+    if flying:
+        # A flier's corpse drops to the floor below; it touches only the ground.
+        corpse["layer"] = "DeadBody"
+        corpse["components"] += [
+            {"type": "Rigidbody2D", "fields": {"mass": 0.5, "gravityScale": 1, "freezeRotation": True}},
+            {"type": "BoxCollider2D", "fields": {"size": [0.4, 0.1], "offset": [0, 0.05], "friction": 1}}]
+    children = [sprite_child, corpse]
+    if t.get("damage", 2) > 0:
+        children.append({"name": "HitBox", "layer": "Enemy", "components": [
+            {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [round(w * 0.9, 3), round(h * 0.9, 3)],
+                                                 "offset": [0, round(oy, 3)]}},
+            {"type": "DamageController", "fields": {"damagePoints": t.get("damage", 2), "targetTags": ["Player"],
+                                                    "damageSfx": sound(family, "attack")}}]})
+    children += t.get("extra_children", [])
+    children.append({"name": "Probes", "children": probes})
+    controller = {"type": t["controller"], "fields": fields}
+    body = [{"type": "Rigidbody2D", "fields": {"mass": t.get("mass", 1), "gravityScale": 0 if flying else 1,
+                                               "freezeRotation": True}},
+            {"type": "BoxCollider2D", "fields": {"size": [w, h], "offset": [0, round(oy, 3)], "friction": 0}}]
+    # The controller comes before the agent: a state begun this frame is driven this frame.
+    body += [controller, {"type": "EnemyAgentPlatformer2D"}] + t.get("extra_components", [])
+    tree = {"name": name, "tag": "Enemy", "layer": "Enemy", "components": body, "children": children}
+    path = os.path.join(ROOT, "Resources", "Enemies", name + ".json")
+    with open(path, "w") as f:
+        json.dump(tree, f, indent=1)
+
+
+TEMPLATES = [
+    dict(name="Skeleton", art="skeleton", controller="SkeletonController", size=(0.5, 1.5), health=2, damage=2,
+         entry="Walk", vision=(4, 2), fields={"walkOnGroundStateData": {"speed": 1.2}}),
+]
+
+
+def write_templates(only=None):
+    for t in TEMPLATES:
+        if not only or t["art"] in only or t["name"] in only:
+            enemy_template(t)
+
+
 # ---------------------------------------------------------------- the contact sheet
 
 def contact_sheet(path, built, scale=3):
@@ -1097,6 +1212,7 @@ if __name__ == "__main__":
     built = [(n, build_enemy(n)) for n in ROSTER if not only or n in only]
     write_bursts()
     write_sounds()
+    write_templates(only)
     if "--sheet" in sys.argv:
         contact_sheet(sys.argv[sys.argv.index("--sheet") + 1], built)
     print("enemy art and sounds written to", os.path.normpath(ROOT))

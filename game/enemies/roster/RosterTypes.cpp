@@ -1,4 +1,5 @@
 #include "game/GameTypes.h"
+#include "game/enemies/roster/SkeletonController.h"
 #include "game/enemies/roster/TestWalkerController.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 void RegisterRosterTypes(engine::TypeRegistry& registry) {
     registry.AddClassNamingEnum<TestWalkerController::TestWalkerState>({"Inactive"});
     registry.Add<TestWalkerController>();
+    registry.AddClassNamingEnum<SkeletonController::SkeletonState>({"Inactive"});
+    registry.Add<SkeletonController>();
 }
 
 }  // namespace game
