@@ -69,11 +69,17 @@ void EnemyGameObject::AwakeEnemy() {
         animator->Initialize(static_cast<IAnimatorController*>(this));
     if (!probesRecorded_) {
         probesRecorded_ = true;
+        // Once each, however many fields name it, in a list no larger than it needs.
+        LayerChecker* rays[12];
+        std::size_t count = 0;
         for (const auto* probe : {&groundCheckerA, &groundCheckerB, &footCheckerA, &footCheckerB, &wallCheckerA,
                                   &wallCheckerB, &blockCheckerA, &blockCheckerB, &ladderCheckerUp, &ladderCheckerDown,
                                   &playerVisionChecker, &attackRangeChecker})
-            if (LayerChecker* p = probe->Get(); p && p->layerCheckerType == LayerCheckerType::Ray)
-                rayProbes_.push_back({p, p->angle});
+            if (LayerChecker* p = probe->Get(); p && p->layerCheckerType == LayerCheckerType::Ray &&
+                                                std::find(rays, rays + count, p) == rays + count)
+                rays[count++] = p;
+        rayProbes_.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) rayProbes_.push_back({rays[i], rays[i]->angle});
     }
     probesFacingLeft_ = false;
     ApplyRotation();

@@ -32,6 +32,7 @@
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/WayPointManager.h"
 #include "game/enemies/IEnemyActivator.h"
+#include "game/enemies/NameMap.h"
 #include "game/player/AnimationId.h"
 #include "game/player/AnimatorController.h"
 #include "game/player/LayerChecker.h"
@@ -142,8 +143,8 @@ public:
         const engine::EnumInfo* type = nullptr;
         std::int64_t value = 0;
     } enemyStateEnum;
-    std::unordered_map<std::string, EnemyStateData*> statesData;  // records live in the concrete enemy
-    std::unordered_map<std::string, int> timesExecutedState;
+    NameMap<EnemyStateData*> statesData;  // records live in the concrete enemy
+    NameMap<int> timesExecutedState;
     engine::Vector2 currentRotatationLookAt{}, targetRotationLookAt{}, rotationLookRef{};
     engine::Vector3 rotation{};
     bool canCheckBlock = true, canCheckWall = true;
@@ -178,7 +179,7 @@ public:
     // ---- the state machine
     template <engine::DescribedEnum E>
     void AddStateData(E enemyState, EnemyStateData* enemyStateData) {
-        statesData[std::string(engine::EnumName(enemyState))] = enemyStateData;
+        statesData[engine::EnumName(enemyState)] = enemyStateData;
     }
     // Requests the state named like the member; answers the value whether or not it started.
     template <engine::DescribedEnum E>
@@ -206,12 +207,12 @@ public:
     void PutEnemyStateInStanBy(const std::string& enemyState, float duration);
     template <engine::DescribedEnum E>
     int GetTimesStateExecuted(E enemyState) const {
-        auto it = timesExecutedState.find(std::string(engine::EnumName(enemyState)));
+        auto it = timesExecutedState.find(engine::EnumName(enemyState));
         return it == timesExecutedState.end() ? 0 : it->second;
     }
     template <engine::DescribedEnum E>
     void RestartState(E enemyState) {
-        auto it = timesExecutedState.find(std::string(engine::EnumName(enemyState)));
+        auto it = timesExecutedState.find(engine::EnumName(enemyState));
         if (it != timesExecutedState.end()) it->second = 0;
     }
     void StateFinishedSuccessfully() { stateFinished = true; }
