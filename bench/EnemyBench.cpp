@@ -183,14 +183,22 @@ public:
             timer += PatrolSeconds;
         }
     }
+    // Standing is read from the body's contacts, as the bare loop reads its contact list, not
+    // from foot probes: the scene casts two rays a walker and no more.
+    int groundContacts = 0;
+    void OnCollisionEnter2D(const engine::Contact2D& contact) override {
+        EnemyGameObject::OnCollisionEnter2D(contact);
+        enemyIsOnGround = ++groundContacts > 0;
+    }
+    void OnCollisionExit2D(const engine::Contact2D&) override { enemyIsOnGround = --groundContacts > 0; }
     void OnDie() override {}
     void OnEnemySleep() override {}
 };
 
-game::LayerChecker* Probe(engine::GameObject* parent, engine::Vector3 local, float angle, float distance) {
-    engine::GameObject* go = parent->world().CreateGameObject("Probe", {}, {}, parent->transform());
-    go->transform()->SetLocalPosition(local);
-    auto* p = go->AddComponent<game::LayerChecker>();
+// The probes sit on the walker's own object at their offsets: no object of their own.
+game::LayerChecker* Probe(engine::GameObject* walker, engine::Vector2 offset, float angle, float distance) {
+    auto* p = walker->AddComponent<game::LayerChecker>();
+    p->offset = offset;
     p->layerCheckerType = game::LayerCheckerType::Ray;
     p->angle = angle;
     p->distance = distance;
@@ -235,13 +243,9 @@ Result Ours(int n) {
         w->timer = FirstTimer(i);
         w->lastFacing = i % 2 == 0 ? 1.0f : -1.0f;
         w->turns = &r.turns;
+        // The two probes of the scene, in front: the walk never goes backwards.
         w->groundCheckerB = Probe(go, {Half + 0.01f, 0}, 270, 0.75f);
-        w->groundCheckerA = Probe(go, {-(Half + 0.01f), 0}, 270, 0.75f);
         w->blockCheckerB = Probe(go, {0, 0}, 0, 0.5f);
-        w->blockCheckerA = Probe(go, {0, 0}, 180, 0.5f);
-        game::LayerChecker* foot = Probe(go, {0, -Half + 0.01f}, 270, 0.05f);
-        w->footCheckerA = foot;
-        w->footCheckerB = foot;
     }
     world->Frame();  // bodies made
     r.bytesPerWalker = (Allocated() - withFloor) / n;
