@@ -447,3 +447,47 @@ TEST(Physics, AShapeMadeOverASleepingBodyMeetsIt) {
         }
     }
 }
+
+// The layer a collider was built with is kept with its shapes for the queries and the contact
+// filter; a layer set by code later reaches them before the next step.
+TEST(Physics, ALayerChangedAfterTheShapesAreMadeCountsFromTheNextStep) {
+    TestWorld w;
+    const LayerMask ground = LayerMask::GetMask({"Ground"});
+    const LayerMask ladders = LayerMask::GetMask({"Ladder"});
+    GameObject* floor = Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* crate = Crate(w, {0, 1});
+    crate->layer = Layers::NameToLayer("Enemy");
+    w.StepSeconds(0.5);
+    ASSERT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);  // resting on the floor
+    EXPECT_TRUE(Physics2D::Raycast({0, 3}, {0, -1}, 5, ground));
+
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Ladder"));
+    floor->layer = Layers::NameToLayer("Ladder");
+    w.StepFrames(1);
+    RaycastHit2D down = Physics2D::Raycast({0, -0.5f}, {0, -1}, 5, ground);
+    EXPECT_FALSE(down) << "the floor is no longer ground";
+    EXPECT_TRUE(Physics2D::Raycast({3, 3}, {0, -1}, 5, ladders));
+    EXPECT_NE(Physics2D::OverlapBox({3, -0.5f}, {0.5f, 0.5f}, 0, ladders), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({3, -0.5f}, {0.5f, 0.5f}, 0, ground), nullptr);
+    w.StepSeconds(1);
+    Physics2D::IgnoreLayerCollision(Layers::NameToLayer("Enemy"), Layers::NameToLayer("Ladder"), false);
+    EXPECT_LT(crate->transform()->position().y, -1.0f) << "the crate fell through a floor it no longer meets";
+}
+
+TEST(Physics, ARayReportsTheNearestOfTheCollidersItCrosses) {
+    TestWorld w;
+    GameObject* boxes[3];
+    const float xs[3] = {6, 2, 4};  // made out of order, so the tree's order is not the answer
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = w.Create("box", {xs[i], 0});
+        boxes[i]->layer = Layers::NameToLayer("Ground");
+        boxes[i]->AddComponent<BoxCollider2D>();
+    }
+    for (Vector2 direction : {Vector2{1, 0}, Vector2{-1, 0}}) {
+        const Vector2 origin = direction.x > 0 ? Vector2{0, 0} : Vector2{8, 0};
+        RaycastHit2D hit = Physics2D::Raycast(origin, direction, 10, LayerMask::GetMask({"Ground"}));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject(), direction.x > 0 ? boxes[1] : boxes[0]);
+        EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+    }
+}

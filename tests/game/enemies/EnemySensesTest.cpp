@@ -91,6 +91,33 @@ TEST(EnemySenses, FacingMirrorsTheProbesWithTheSpriteAndTheMovementPicksTheProbe
     EXPECT_TRUE(e->canCheckWall);
 }
 
+// A probe made by code may sit on the enemy's own object at an offset: it turns with the
+// enemy like a probe on a child object, and finds the same edge.
+TEST(EnemySenses, AProbeOnTheEnemysOwnObjectTurnsWithIt) {
+    TestWorld w;
+    Ground(w, {0, -0.5f}, {10, 1});  // floor from x -5 to 5
+    auto* e = MakeEnemy(w, {4.7f, 0.01f}, [](TestEnemy& t) {
+        t.executeOnAwake = false;
+        auto* edge = t.gameObject()->AddComponent<LayerChecker>();
+        edge->offset = {0.45f, 0.375f};
+        edge->angle = 270;
+        edge->distance = 0.75f;
+        edge->targetLayerMask = LayerMask::GetMask({"Ground"});
+        t.groundCheckerB = edge;
+    });
+    w.StepFrames(2);
+    LayerChecker* edge = e->groundCheckerB.Get();
+    ASSERT_EQ(edge->gameObject(), e->gameObject());
+    EXPECT_NEAR(edge->Origin().x, 5.15f, 1e-3);
+    EXPECT_TRUE(e->IsGoingToFall()) << "over the edge on the right";
+    e->SetLookAt(Vector2::left());
+    EXPECT_NEAR(edge->Origin().x, 4.25f, 1e-3);
+    EXPECT_NEAR(edge->Origin().y, 0.385f, 1e-2);
+    EXPECT_FALSE(e->IsGoingToFall()) << "over the floor once turned";
+    EXPECT_EQ(edge->GetCollisionObject()->name, "Ground");
+    EXPECT_NEAR(edge->direction.y, -1, 1e-5);
+}
+
 TEST(EnemySenses, LookAtPointTiltsAndFaces) {
     struct Case {
         Vector2 point;

@@ -113,6 +113,30 @@ TEST(EnemyAgent, DrivesWalkersAndFlyersAsTheirKindWants) {
     EXPECT_NEAR(wings->GetVelocity().y, 1, 1e-3);  // no goal: the body is left alone
 }
 
+namespace {
+// Stops its agent and gives it the walk again in every frame step of its own.
+class RestartingWalker : public TestEnemy {
+public:
+    void OnEnemyUpdate() override {
+        EnemyAgentPlatformer2D* agent = GetEnemyAgent();
+        agent->StopAgent();
+        agent->agentSpeed = 2;
+        agent->MoveInDirection(Vector2::right());
+    }
+};
+}  // namespace
+
+// The agent steers after its owner's step, so the goal an owner gives in its step is the one
+// the body moves by, however the components are ordered on the object.
+TEST(EnemyAgent, AWalkRestartedInEveryOwnerStepStillMoves) {
+    TestWorld w;
+    Ground(w, {0, -0.5f}, {40, 1});
+    auto* e = MakeEnemy<RestartingWalker>(w, {0, 0.01f}, [](RestartingWalker& t) { t.executeOnAwake = false; });
+    w.StepSeconds(1);
+    EXPECT_NEAR(e->transform()->position().x, 2, 0.1f);
+    EXPECT_NEAR(e->GetEnemyAgent()->GetVelocity().x, 2, 1e-3);
+}
+
 TEST(TestWalker, ItsTemplateLoadsAndItWalksTurnsAtTheEdgeAndRests) {
     TestWorld w;
     Ground(w, {0, -0.5f}, {6, 1});
