@@ -1,10 +1,13 @@
 #pragma once
-// The advertising kit behind an interface: a phone build puts the real kit here; the
-// desktop and the tests use a stand-in that shows nothing.
+// The advertising kit behind an interface: a phone build puts the real kit here. The desktop
+// uses a stand-in that shows what a player would see of a real one, as cards drawn with the
+// screen toolkit; headless runs and tests get their answers at once.
 #include <functional>
 #include <memory>
 
 namespace engine {
+
+class World;
 
 class IAdvertisingKit {
 public:
@@ -27,6 +30,26 @@ public:
     int initializations = 0;
     int interstitials = 0;
     int rewardedVideos = 0;
+};
+
+// The desktop's stand-in: an interstitial is a full-screen card whose close button comes after
+// 2 s; a rewarded video is a card counting down 5 s, with a skip that reports it unwatched.
+// In a world without a window (headless runs, tests) it answers as NoAdvertising does, unless
+// the cards are asked for (`cards`, or NIGHTSPIRE_ADVERT_CARDS=1 for headless screenshots).
+class PlaceholderAdvertising : public NoAdvertising {
+public:
+    static constexpr float InterstitialCloseAfterSeconds = 2;
+    static constexpr float RewardedVideoSeconds = 5;
+    enum class Cards { WhenWindowed, Always };
+
+    PlaceholderAdvertising();
+    void ShowInterstitial() override;
+    void ShowRewardedVideo(std::function<void(bool)> finished) override;
+
+    Cards cards = Cards::WhenWindowed;
+
+private:
+    World* CardWorld() const;
 };
 
 class Advertising {
