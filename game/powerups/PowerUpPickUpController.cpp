@@ -1,0 +1,32 @@
+#include "game/powerups/PowerUpPickUpController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/powerups/IPowerUpOwner.h"
+
+namespace game {
+
+void PowerUpPickUpController::Describe(engine::ClassBuilder<PowerUpPickUpController>& b) {
+    DescribeBase(b);
+    b.Field("powerUpGameObject", &PowerUpPickUpController::powerUpGameObject)
+        .Field("groundLayerMask", &PowerUpPickUpController::groundLayerMask)
+        .Field("amountText", &PowerUpPickUpController::amountText);
+}
+
+void PowerUpPickUpController::Awake() {
+    InitializeComponent();
+    destroyDelay = FallingDestroyDelay;
+    rigidbody2D = GetComponent<engine::Rigidbody2D>();
+    if (engine::UiText* text = amountText.Get()) text->SetText("X" + std::to_string(amount));
+}
+
+void PowerUpPickUpController::ObjectWasPickedUp(engine::GameObject* owner) {
+    engine::Log::Info("PowerUpPickUpController- ObjectWasPickedUp");
+    auto* taker = owner->GetComponent<IPowerUpOwner>();
+    if (!taker) taker = owner->GetComponentInChildren<IPowerUpOwner>(true);
+    if (taker) taker->ChangePowerUp(powerUpGameObject, this);
+}
+
+}  // namespace game
