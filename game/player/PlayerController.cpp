@@ -8,12 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchControl.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/player/HeroInteractables.h"
 #include "game/player/IPlayerStateReporter.h"
+#include "game/world/CameraController.h"
 
 namespace game {
 
@@ -26,6 +28,7 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& b) {
         .Field("health", &PlayerController::health)
         .Field("bodyDeadPrefab", &PlayerController::bodyDeadPrefab)
         .Field("damageFeedbackEffect", &PlayerController::damageFeedbackEffect)
+        .Field("powerUpHolder", &PlayerController::powerUpHolder)
         .Field("animatorController", &PlayerController::animatorController)
         .Field("fallMultiplier", &PlayerController::fallMultiplier)
         .Field("lowJumpMultiplier", &PlayerController::lowJumpMultiplier)
@@ -253,18 +256,88 @@ bool PlayerController::DamageWasTaken() {
 // The hero cannot be hurt for both waits; the knock-back (out of control, pushed back and
 // up) fills the first one.
 engine::Routine PlayerController::_HitRecovery() {
+    isControlable = false;
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) {
+        Vector2 back = playerIsLookingRight ? Vector2{-1, 0} : Vector2{1, 0};
+        body->AddForce(back * KnockBackX + Vector2::up() * KnockBackY, engine::ForceMode2D::Impulse);
+    }
     co_await engine::WaitForSeconds(HitStunSeconds);
+    isControlable = true;
     PlayAnimation(AnimationId::Idle);
     co_await engine::WaitForSeconds(HitRecoverySeconds);
     playerIsRecovering = false;
     if (DamageFeedbackEffect* effect = HitFeedback()) effect->StopBlinkDamageEffect();
 }
 
-// The dead body, the listeners and the game over are not here yet: a spent hero stops
-// blinking and plays on at 0 health.
+// The hero's object stays, invisible and still, until the floor is reloaded.
 void PlayerController::Die() {
+    Hide();
+    AnnouncePlayerDead();
+    if (!bodyDeadPrefab.empty()) {
+        engine::Transform* t = transform();
+        if (engine::GameObject* body = engine::Resources::Instantiate(bodyDeadPrefab.path, t->position(), t->eulerAngles()))
+            world().DontDestroyOnLoad(body);
+    }
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+    // Doors run their own routines with the hero; those belong to the door and go on.
+    StopAllRoutines();
+    playingWalk = false;
+    playerIsUsingPowerUp = false;
+    playerIsUsingLever = false;
+    canCheckGround = true;
+    if (GameManager* gm = GameManager::instance()) gm->GameOver();
+    playerIsDead = true;
     playerIsRecovering = false;
     if (DamageFeedbackEffect* effect = HitFeedback()) effect->StopBlinkDamageEffect();
+}
+
+void PlayerController::RestartGameObject() {
+    health = RebirthHealth;
+    playerIsDead = false;
+    if (PowerUpHolderController* holder = powerUpHolder.Get()) holder->RemoveWeapon();
+    if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(AnimationId::Idle);
+    canMove = true;
+    canUsePowerUp = true;
+    playerIsClimbing = false;
+    playerIsUsingPowerUp = false;
+    AnnouncePlayerReborn();
+}
+
+void PlayerController::ReceiveHealth(int healthPoints) {
+    // Built here: the log's own joining of a literal and a number trips a compiler warning.
+    engine::Log::Info(std::string("healthPoints") + std::to_string(healthPoints));
+    engine::Log::Info(std::string("health") + engine::Log::Join(health));
+    health = std::clamp(health + static_cast<float>(healthPoints), MinHealth, MaxHealth);
+    engine::Log::Info(std::string("health") + engine::Log::Join(health));
+}
+
+// ---------------------------------------------------------------- power-up use
+
+void PlayerController::HandlePowerUp() {
+    PowerUpHolderController* holder = powerUpHolder.Get();
+    if (!canUsePowerUp || playerIsUsingLever || playerIsEnteringDoor || !holder) return;
+    if (!powerUpButtonPressed || playerIsUsingPowerUp || !playerIsOnGround) return;
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
+    canMove = false;
+    bool armed = holder->HasPowerUp();
+    // An integer from -10 to 1: one chance in twelve of the battle cry.
+    if (engine::Random::Range(-10, 2) == 1 && armed) {
+        if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(attackSfx);
+    }
+    PlayAnimation(armed ? AnimationId::StandAttack : AnimationId::StandAttackEmpty);
+    if (CameraController* camera = world().FindObjectOfType<CameraController>()) camera->ShakeVerticalCameraSmooth();
+    playerIsUsingPowerUp = true;
+    StartRoutine(_PowerUpRecovery());
+}
+
+engine::Routine PlayerController::_PowerUpRecovery() {
+    co_await engine::WaitForSeconds(PowerUpUseSeconds);
+    canMove = true;
+    playerIsUsingPowerUp = false;
+}
+
+void PlayerController::OnUsePowerUp() {
+    if (PowerUpHolderController* holder = powerUpHolder.Get()) holder->Attack();
 }
 
 void PlayerController::OnCollisionEnter2D(const engine::Contact2D& contact) {

@@ -21,6 +21,10 @@
 #include "game/player/AnimatorController.h"
 #include "game/player/IMovableChain.h"
 #include "game/player/LayerChecker.h"
+#include "game/pickups/ICollectablePickUp.h"
+#include "game/pickups/IHeartPickUp.h"
+#include "game/powerups/PowerUpHolderController.h"
+#include "game/scenes/ISceneArrivalPeers.h"
 
 namespace game {
 
@@ -31,7 +35,10 @@ class PlayerController : public engine::Component,
                          public IControllableHero,
                          public ICombatTarget,
                          public engine::ICollisionListener,
-                         public IMovableChain {
+                         public IMovableChain,
+                         public IHeartPickUp,
+                         public ICollectablePickUp,
+                         public IRestartableHero {
 public:
     static void Describe(engine::ClassBuilder<PlayerController>& b);
     // The live hero; found in the loaded scenes (and initialised) when the cache is empty.
@@ -57,6 +64,11 @@ public:
     // After a hit: 0.2 s of knock-back, then the rest of the 0.8 s without damage.
     static constexpr float HitStunSeconds = 0.2f;
     static constexpr float HitRecoverySeconds = 0.6f;
+    // The knock-back of a hit: back from the facing, and up.
+    static constexpr float KnockBackX = 6, KnockBackY = 3;
+    // A use of the power-up holds the hero this long.
+    static constexpr float PowerUpUseSeconds = 1;
+    static constexpr float RebirthHealth = 1;
     // The hit blinking the hero gets while its template carries no feedback effect of its own.
     // The test weapon, until power-ups land: a hit box swung in front of the hero.
     static constexpr const char* DebugAttackButton = "DebugAttack";
@@ -70,6 +82,7 @@ public:
     float health = 20;
     engine::TemplateRef bodyDeadPrefab;
     engine::Ref<DamageFeedbackEffect> damageFeedbackEffect;
+    engine::Ref<PowerUpHolderController> powerUpHolder;
     engine::Ref<AnimatorController> animatorController;
     float fallMultiplier = 2.5f;
     float lowJumpMultiplier = 2;
@@ -135,9 +148,16 @@ public:
     // Spikes hurt on touch and put an airborne hero back where it last stood.
     void OnCollisionEnter2D(const engine::Contact2D& contact) override;
 
-    // Animation events forwarded by the animator controller (used by power-up use).
-    void OnUsePowerUp() override {}
+    // Animation events forwarded by the animator controller: the sub-weapon leaves the hand
+    // on the use animation's event.
+    void OnUsePowerUp() override;
     void OnAnimationAttack() override {}
+
+    // Pick-ups.
+    void ReceiveHealth(int healthPoints) override;
+    void ReceiveScorePoints(int points) override { scorePoints += points; }
+    // The rebirth when the floor is reloaded after a game over.
+    void RestartGameObject() override;
 
     // Tells every live listener.
     void AnnouncePlayerDead();
@@ -154,7 +174,7 @@ protected:
     void Jump();
     void HandleDoors();
     void HandleLevers();
-    virtual void HandlePowerUp() {}
+    void HandlePowerUp();
     void HandleDebugWeapon();
 
     // Health spent inside TakeDamage.
@@ -169,6 +189,7 @@ private:
     engine::Routine _FinishClimb();
     engine::Routine _UseLever();
     engine::Routine _HitRecovery();
+    engine::Routine _PowerUpRecovery();
     engine::Ref<DamageController> debugHitBox_;
     bool debugAttackBound_ = false;
     static engine::Ref<PlayerController> cachedInstance;

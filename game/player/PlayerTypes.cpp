@@ -2,6 +2,7 @@
 #include "game/player/AnimatorController.h"
 #include "game/player/JoysticksUIController.h"
 #include "game/player/LayerChecker.h"
+#include "game/player/PlayerDeadBody.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Add<LayerChecker>();
     registry.Add<AnimatorController>();
     registry.Add<PlayerController>();
+    registry.Add<PlayerDeadBody>();
 }
 
 }  // namespace game
