@@ -9,6 +9,7 @@
 #include "game/player/JoysticksUIController.h"
 #include "game/player/PickUpGameObject.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/GameOverScreen.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void GameManager::SceneLoaded() {
 }
 
 void GameManager::GameOver() {
-    if (auto* screen = world().FindObjectOfType<IGameOverScreen>()) screen->ShowScreen();
+    if (GameOverScreen* screen = GameOverScreen::instance()) screen->ShowScreen();
     gameState = GameState::GameOver;
 }
 
