@@ -21,11 +21,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterEnemyBehaviourTypes(registry);
     game::RegisterRosterTypes(registry);
     game::RegisterScreenTypes(registry);
-    game::RegisterPickUpTypes(registry);
-    game::RegisterPowerUpTypes(registry);
-    game::RegisterGameOverScreenTypes(registry);
     game::RegisterProjectileTypes(registry);
     game::RegisterSpellTypes(registry);
+    game::RegisterMechanismTypes(registry);
+    game::RegisterHazardTypes(registry);
+    game::RegisterPlatformTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 
