@@ -21,6 +21,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterEnemyBehaviourTypes(registry);
     game::RegisterRosterTypes(registry);
     game::RegisterScreenTypes(registry);
+    game::RegisterPickUpTypes(registry);
+    game::RegisterPowerUpTypes(registry);
+    game::RegisterGameOverScreenTypes(registry);
     game::RegisterProjectileTypes(registry);
     game::RegisterSpellTypes(registry);
     game::RegisterMechanismTypes(registry);

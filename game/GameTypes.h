@@ -20,6 +20,9 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry);   // game/enemies/Enemy
 void RegisterEnemyBehaviourTypes(engine::TypeRegistry& registry);  // game/enemies/behaviours/BehaviourTypes.cpp
 void RegisterRosterTypes(engine::TypeRegistry& registry);  // game/enemies/roster/RosterTypes.cpp
 void RegisterScreenTypes(engine::TypeRegistry& registry);  // game/ui/ScreenTypes.cpp
+void RegisterPickUpTypes(engine::TypeRegistry& registry);  // game/pickups/PickUpTypes.cpp
+void RegisterPowerUpTypes(engine::TypeRegistry& registry);  // game/powerups/PowerUpTypes.cpp
+void RegisterGameOverScreenTypes(engine::TypeRegistry& registry);  // game/ui/GameOverScreenTypes.cpp
 void RegisterProjectileTypes(engine::TypeRegistry& registry);  // game/projectiles/ProjectileTypes.cpp
 void RegisterSpellTypes(engine::TypeRegistry& registry);   // game/spells/SpellTypes.cpp
 void RegisterMechanismTypes(engine::TypeRegistry& registry);  // game/mechanisms/MechanismTypes.cpp
