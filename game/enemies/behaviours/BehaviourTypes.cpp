@@ -2,6 +2,7 @@
 #include "game/enemies/activation/EnemyActivatorController.h"
 #include "game/enemies/activation/EnemySpawnerController.h"
 #include "game/enemies/activation/EnemyWaveStaticMovement.h"
+#include "game/enemies/behaviours/BehaviourLabController.h"
 #include "game/enemies/behaviours/ChasePlayerState.h"
 #include "game/enemies/behaviours/ClimbWallState.h"
 #include "game/enemies/behaviours/CrouchAttackEnemyState.h"
@@ -62,6 +63,9 @@ void RegisterEnemyBehaviourTypes(engine::TypeRegistry& registry) {
     registry.Add<EnemyActivatorController>();
     registry.Add<EnemySpawnerController>();
     registry.Add<EnemyWaveStaticMovement>();
+
+    registry.AddClassNamingEnum<BehaviourLabController::LabState>({"Inactive"});
+    registry.Add<BehaviourLabController>();
 }
 
 }  // namespace game

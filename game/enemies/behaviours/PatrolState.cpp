@@ -41,7 +41,11 @@ engine::Routine PatrolState::_ChangePosition() {
     WayPointManager* route = data->wayPointManager.Get();
     EnemyAgentPlatformer2D* agent = enemy ? enemy->GetEnemyAgent() : nullptr;
     if (route && agent) {
-        currentPoint = engine::Vector3(route->GetNextPoint());
+        // The start took the current point without handing it out: the first hand-out is
+        // that same point again, and the patroller would rest at it twice.
+        engine::Vector2 next = route->GetNextPoint();
+        if (next == engine::Vector2(currentPoint) && route->PointCount() > 1) next = route->GetNextPoint();
+        currentPoint = engine::Vector3(next);
         agent->MoveToPosition(engine::Vector2(currentPoint));
         enemy->SetLookAtPosition(engine::Vector2(currentPoint));
         enemy->PlayEnemyAnimation(data->startAnimation);

@@ -40,7 +40,8 @@ void WalkOnGroundState::OnStateUpdate() {
     if (!walkOnGroundStateData->canJump || falling) {
         engine::Log::Trace(*enemy, "enemyGameObject.GetIsLookingRight() ", enemy->GetIsLookingRight() ? "True" : "False");
         ChangeDirection();
-    } else if (EnemyAgentPlatformer2D* agent = enemy->GetEnemyAgent()) {
+    } else if (EnemyAgentPlatformer2D* agent = enemy->GetEnemyAgent(); agent && agent->GetVelocity().y <= 0) {
+        // The feet still touch for a few frames after take-off: one impulse per jump.
         agent->Jump(walkOnGroundStateData->jumpForce);
     }
 }
