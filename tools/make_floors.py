@@ -12,6 +12,7 @@ map spans y from -(r + 1) to -r."""
 import json
 
 from floor_effects import open_wall, place_effects
+from floor_mechanisms import add_mechanism_rooms
 from tiled_map import props, write_floor
 
 W, H = 44, 16
@@ -79,4 +80,5 @@ def floor3(carve):
 
 
 build("Floor2", floor2, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
+add_mechanism_rooms()  # the traps-and-mechanisms rooms past Floor2's hall
 build("Floor3", floor3, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
