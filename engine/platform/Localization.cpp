@@ -84,6 +84,14 @@ std::string Localization::Translate(const std::string& term) {
     return it == t.terms.end() ? term : it->second;
 }
 
+std::optional<std::string> Localization::TryTranslate(const std::string& term) {
+    Table& t = State();
+    if (!t.loaded) Load(t, SystemLanguage());
+    auto it = t.terms.find(term);
+    if (it == t.terms.end()) return std::nullopt;
+    return it->second;
+}
+
 void Localization::Reset() { State() = Table{}; }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     // A locale code ("es", "es_ES", "en-GB") as a language name; empty when not one we know.
     static std::string LanguageOfLocale(const std::string& locale);
     static std::string Translate(const std::string& term);
+    // The term's translation; empty when the language has none for it.
+    static std::optional<std::string> TryTranslate(const std::string& term);
     // Forgets the table and the language (tests).
     static void Reset();
 };
