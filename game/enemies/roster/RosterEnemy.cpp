@@ -1,7 +1,9 @@
 #include "game/enemies/roster/RosterEnemy.h"
 
 #include "engine/core/World.h"
+#include "engine/core/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -16,5 +18,12 @@ void RosterEnemy::OnDie() {
         if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(deathSfx);
     engine::Destroy(gameObject());
 }
+
+bool RosterEnemy::GameIsInPlay() {
+    GameManager* gm = GameManager::instance();
+    return gm && gm->gameState == GameState::InGame;
+}
+
+int RosterEnemy::IdleSoundWait() { return engine::Random::Range(2, 4); }
 
 }  // namespace game

@@ -19,6 +19,12 @@ public:
     void OnTakeDamage() override;
     void OnDie() override;
     void OnEnemySleep() override {}
+
+protected:
+    // The game manager says the game is being played (not loading, not over).
+    static bool GameIsInPlay();
+    // A whole number of seconds drawn from 2 and 3, the wait of idle sounds and barks.
+    static int IdleSoundWait();
 };
 
 }  // namespace game

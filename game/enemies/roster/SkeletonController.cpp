@@ -13,8 +13,8 @@ void SkeletonController::OnEnemyAwake() {
     AddStateData(SkeletonState::WalkOnGroundState, &walkOnGroundStateData);
 }
 
-// A fresh walk every frame along the current facing: the walk itself turns at edges and walls.
-// The template puts this component before the agent, so the agent drives after the restart.
+// A fresh walk every frame along the current facing: the walk itself turns at edges and walls,
+// and the agent steers after this step, so the restarted walk moves the body.
 void SkeletonController::OnEnemyUpdate() { skeletonState = ExecuteState(SkeletonState::WalkOnGroundState); }
 
 }  // namespace game
