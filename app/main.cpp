@@ -45,7 +45,7 @@ struct Options {
     std::string logFile = "nightspire.log";
     std::string platform;
     std::string language;  // empty: the device's
-    std::string scene = "Floor1";
+    std::string scene = "MainScreen";
     std::string record, replay, bindings, screenshot, exportTypes;
     int width = 1280, height = 720;
     bool renderAllFrames = false;
@@ -259,7 +259,7 @@ bool AskedForHelp(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     game::RegisterGameTypes(engine::TypeRegistry::Global());
-    std::string sceneHelp = "Scene to start in (default Floor1";
+    std::string sceneHelp = "Scene to start in (default MainScreen, the main menu";
     if (AskedForHelp(argc, argv)) sceneHelp += "; scenes: " + Joined(PlayableScenes());
     sceneHelp += "; --list-scenes prints them)";
 

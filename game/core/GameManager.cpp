@@ -9,6 +9,7 @@
 #include "game/player/JoysticksUIController.h"
 #include "game/player/PickUpGameObject.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/ScreenInGameController.h"
 #include "game/ui/GameOverScreen.h"
 
 namespace game {
@@ -89,22 +90,29 @@ engine::Routine GameManager::_Restart() {
     if (SceneHelper* helper = SceneHelper::instance()) co_await helper->ReloadScene();
 }
 
+// The relays reach the HUD as a lazy singleton: the live ones are told (a stand-in beside the
+// real one hears it too), else the first relay makes the HUD from its template.
+std::vector<IGameHud*> GameManager::Huds() {
+    std::vector<IGameHud*> live = world().FindObjectsOfType<IGameHud>();
+    if (live.empty())
+        if (IGameHud* made = ScreenInGameController::instance()) live.push_back(made);
+    return live;
+}
+
 void GameManager::SetPlayerHealth(float health) {
-    if (auto* hud = world().FindObjectOfType<IGameHud>()) hud->UpdateHealth(static_cast<int>(health));
+    for (IGameHud* hud : Huds()) hud->UpdateHealth(static_cast<int>(health));
 }
 
 void GameManager::SetPowerUpPicked(PickUpGameObject* powerUpPicked) {
-    auto* hud = world().FindObjectOfType<IGameHud>();
-    if (!hud) return;
-    hud->UpdatePowerUpIcon(powerUpPicked ? powerUpPicked->GetUIIcon() : engine::SpriteRef{});
+    for (IGameHud* hud : Huds()) hud->UpdatePowerUpIcon(powerUpPicked ? powerUpPicked->GetUIIcon() : engine::SpriteRef{});
 }
 
 void GameManager::SetPowerUpAmount(float powerUpAmount) {
     if (powerUpAmount < 0) return;
-    auto* hud = world().FindObjectOfType<IGameHud>();
-    if (!hud) return;
-    hud->UpdatePowerUpAmount(static_cast<int>(powerUpAmount));
-    if (powerUpAmount == 0) hud->UpdatePowerUpIcon({});
+    for (IGameHud* hud : Huds()) {
+        hud->UpdatePowerUpAmount(static_cast<int>(powerUpAmount));
+        if (powerUpAmount == 0) hud->UpdatePowerUpIcon({});
+    }
 }
 
 void GameManager::OnNewSceneLoaded() { ShowTouchControlsOutsideMenus(); }

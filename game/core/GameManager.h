@@ -1,6 +1,8 @@
 #pragma once
 // The one game-wide coordinator: game state, platform switch, the two template switches,
 // and the relays from gameplay to the HUD.
+#include <vector>
+
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 namespace game {
 
 class PickUpGameObject;
+class IGameHud;
 
 class GameManager : public engine::Component, public ISceneStateReporter {
 public:
@@ -51,6 +54,7 @@ private:
     engine::Routine _SetUp();
     engine::Routine _Restart();
     void ShowTouchControlsOutsideMenus();
+    std::vector<IGameHud*> Huds();
 
     static engine::Ref<GameManager> cachedInstance;
 };

@@ -1,5 +1,8 @@
 #include "game/player/JoysticksUIController.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/TouchControl.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/LazySingleton.h"
 
 namespace game {
@@ -18,6 +21,39 @@ void JoysticksUIController::Awake() {
     if (!cachedInstance.Get()) {
         cachedInstance = this;
         world().DontDestroyOnLoad(gameObject());
+    }
+}
+
+void JoysticksUIController::LateUpdate() {
+    const engine::Input& input = engine::Input::Of(world());
+    engine::Transform* root = transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* control = root->GetChild(i)->gameObject();
+        auto* touch = control->GetComponent<engine::TouchControl>();
+        auto* image = control->GetComponent<engine::UiImage>();
+        if (!touch || !image) continue;
+        // The touch area is in viewport fractions and heights; the picture in view pixels.
+        float diameter = 2 * touch->radius * engine::UiElement::ViewHeight;
+        image->anchor = touch->screenPosition;
+        image->pivot = {0.5f, 0.5f};
+        image->offset = {};
+        image->size = {diameter, diameter};
+        std::string key = engine::TouchControl::Key(control->name);
+        if (dynamic_cast<engine::TouchJoystick*>(touch)) {
+            engine::Transform* t = control->transform();
+            if (t->childCount() == 0) continue;
+            auto* knob = t->GetChild(0)->gameObject()->GetComponent<engine::UiImage>();
+            if (!knob) continue;
+            float reach = KnobTravel * diameter / 2;
+            knob->anchor = touch->screenPosition;
+            knob->pivot = {0.5f, 0.5f};
+            knob->size = {diameter * 0.42f, diameter * 0.42f};
+            // Up on the stick is up on the screen, where y grows downwards.
+            knob->offset = {input.GetAxis(key + ".Horizontal") * reach, -input.GetAxis(key + ".Vertical") * reach};
+        } else {
+            bool held = input.GetButton(key);
+            image->color = held ? engine::Color{1, 0.95f, 0.7f, 1} : engine::Color{1, 1, 1, 0.8f};
+        }
     }
 }
 

@@ -1,8 +1,20 @@
 #include "game/GameTypes.h"
+#include "game/achievements/AchievementUnlocker.h"
+#include "game/achievements/PlayServicesController.h"
+#include "game/ui/AchievementsScreen.h"
+#include "game/ui/DialogUI.h"
+#include "game/ui/DialogueUI.h"
 #include "game/ui/HandIndicatorController.h"
+#include "game/ui/LeaderboardScreen.h"
 #include "game/ui/LevelScreen.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/LoadingScreenController.h"
+#include "game/ui/MainScreen.h"
+#include "game/ui/MainScreenController.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/ScreenInGameController.h"
+#include "game/ui/SlotItemUI.h"
+#include "game/ui/SlotsScreen.h"
 #include "game/ui/TextWriterUI.h"
 
 namespace game {
@@ -13,6 +25,19 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Add<LevelScreen>();
     registry.Add<TextWriterUI>();
     registry.Add<HandIndicatorController>();
+    registry.Add<ScreenInGameController>();
+    registry.Add<MainScreen>();
+    registry.Add<MainScreenController>();
+    registry.Add<SlotsScreen>();
+    registry.Add<SlotItemUI>();
+    registry.Add<DialogUI>();
+    registry.Add<DialogueUI>();
+    registry.Add<PauseMenu>();
+    registry.Add<AchievementsScreen>();
+    registry.Add<LeaderboardScreen>();
+    // The game service's pieces: its screens are these.
+    registry.Add<PlayServicesController>();
+    registry.Add<AchievementUnlocker>();
 }
 
 }  // namespace game

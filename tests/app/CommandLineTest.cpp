@@ -95,8 +95,8 @@ TEST_F(CommandLine, BadCommandLinesAreRefusedWithWhatIsWrong) {
         {{"--width", "wide"}, 2, "--width: \"wide\" is not a whole number"},
         {{"--seed", "-1"}, 2, "--seed: -1 is out of range"},
         {{"--scene", "Nowhere", "--headless"}, 2, "no scene is called Nowhere"},
-        {{"--headless", "--frames", "2", "--scene", "MainScreen", "--screenshot", "x.png", "--log", ""}, 1,
-         "The scene MainScreen has no camera"},
+        {{"--headless", "--frames", "2", "--scene", "TestFloor", "--screenshot", "x.png", "--log", ""}, 1,
+         "The scene TestFloor has no camera"},
         {{"save", "set", "--slot", "2", "--data-dir", "."}, 2, "nothing to write"},
         {{"save", "set", "--slot", "0", "--score", "-3"}, 2, "--score: -3 is out of range (0 or more)"},
         {{"save", "set", "--slot", "3", "--score", "1"}, 2, "--slot: 3 is out of range (0 to 2)"},
@@ -143,12 +143,15 @@ TEST_F(CommandLine, TheSaveToolSaysWhatItWroteAndShowsDamage) {
 TEST_F(CommandLine, HelpAndTheSceneListOfferOnlyScenesThatShowSomething) {
     Result list = Run({"--list-scenes"});
     ASSERT_EQ(list.exitCode, 0) << list.output;
+    // The main menu, where the game starts, and the floors; not the test room without a camera.
+    EXPECT_NE(list.output.find("MainScreen"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("Floor1"), std::string::npos) << list.output;
-    EXPECT_EQ(list.output.find("MainScreen"), std::string::npos) << list.output;
+    EXPECT_EQ(list.output.find("TestFloor"), std::string::npos) << list.output;
     Result help = Run({"--help"});
     ASSERT_EQ(help.exitCode, 0) << help.output;
     EXPECT_NE(help.output.find("--list-scenes"), std::string::npos);
-    EXPECT_EQ(help.output.find("MainScreen"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("default MainScreen"), std::string::npos) << help.output;
+    EXPECT_EQ(help.output.find("TestFloor"), std::string::npos) << help.output;
 }
 
 TEST_F(CommandLine, AReplayRunsToItsEndUnlessFramesSaysOtherwise) {

@@ -1,0 +1,83 @@
+#include "game/ui/SlotItemUI.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Localization.h"
+#include "game/scenes/SceneHelper.h"
+#include "game/ui/ScreenInGameController.h"
+#include "game/ui/SlotsScreen.h"
+
+namespace game {
+
+void SlotItemUI::Describe(engine::ClassBuilder<SlotItemUI>& b) {
+    b.Field("slotId", &SlotItemUI::slotId)
+        .Field("clickSfx", &SlotItemUI::clickSfx)
+        .Field("slotNameText", &SlotItemUI::slotNameText)
+        .Field("gameInfoText", &SlotItemUI::gameInfoText)
+        .Field("selectButton", &SlotItemUI::selectButton);
+}
+
+void SlotItemUI::Awake() {
+    if (SaveSystem* save = SaveSystem::instance()) gameData = save->LoadGameData(slotId);
+    WriteInfo();
+}
+
+void SlotItemUI::WriteInfo() {
+    if (engine::UiText* name = slotNameText.Get())
+        name->SetText(engine::Localization::Translate("Slot") + " " + std::to_string(static_cast<int>(slotId)));
+    if (engine::UiText* info = gameInfoText.Get())
+        info->SetText(gameData ? Summary(*gameData) : engine::Localization::Translate("Empty"));
+}
+
+std::string SlotItemUI::Summary(const GameData& data) {
+    using engine::Localization;
+    return Localization::Translate("Time") + ": " + ScreenInGameController::FormatTime(data.timePlaying) + "\n " +
+           Localization::Translate("Deaths") + ": " + std::to_string(data.deathsNumber) + "\n" +
+           std::string(engine::EnumName(data.currentSceneId)) + "\n " + Localization::Translate("Score") + ": " +
+           std::to_string(data.score);
+}
+
+SlotsScreen* SlotItemUI::Screen() const { return GetComponentInParent<SlotsScreen>(); }
+
+void SlotItemUI::SelectItem() {
+    SlotsScreen* screen = Screen();
+    if (!screen || screen->Busy()) return;
+    StartRoutine(screen->IsNewGame() ? CreateGame() : LoadGame());
+}
+
+void SlotItemUI::DisableSlot() {
+    if (engine::UiButton* b = selectButton.Get()) b->interactable = false;
+}
+
+engine::Routine SlotItemUI::CreateGame() {
+    SaveSystem* save = SaveSystem::instance();
+    if (save) save->SetCurrentSlot(slotId);
+    if (SlotsScreen* screen = Screen()) screen->OnCreatingSlot();
+    co_await engine::WaitForSeconds(CreateWaitSeconds);
+    gameData = GameData{};
+    if (SaveSystem* s = SaveSystem::instance()) {
+        s->SaveGameData(slotId, *gameData);
+        gameData = s->LoadGameData(slotId);
+    }
+    WriteInfo();
+    co_await engine::WaitForSeconds(CreatedWaitSeconds);
+    SceneId scene = gameData ? gameData->currentSceneId : SceneId::Floor1;
+    if (SceneHelper* helper = SceneHelper::instance()) helper->LoadScene(scene);
+    if (SlotsScreen* screen = Screen()) screen->HideScreen();
+}
+
+engine::Routine SlotItemUI::LoadGame() {
+    if (SlotsScreen* screen = Screen()) screen->OnLoading();
+    co_await engine::WaitForSeconds(LoadWaitSeconds);
+    if (SaveSystem* save = SaveSystem::instance()) save->SetCurrentSlot(slotId);
+    SceneId scene = gameData ? gameData->currentSceneId : SceneId::Floor1;
+    if (SceneHelper* helper = SceneHelper::instance()) helper->LoadScene(scene);
+    if (SlotsScreen* screen = Screen()) screen->HideScreen();
+}
+
+bool SlotItemUI::OnUiCall(const std::string& method) {
+    if (method != "SelectItem") return false;
+    SelectItem();
+    return true;
+}
+
+}  // namespace game
