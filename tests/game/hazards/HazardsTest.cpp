@@ -148,6 +148,28 @@ TEST(Laser, DesactivateFadesTheBeamOutThenHidesItAndActivateBringsItBack) {
     EXPECT_FLOAT_EQ(picture->color.a, 1);
 }
 
+// Where no turret owns a laser, its own switch lights and darkens it in turn, from its delay on.
+TEST(Laser, ItsSwitchLightsAndDarkensItInTurn) {
+    Audio::SetBackend(nullptr);
+    TestWorld w;
+    GameObject* go = w.Instantiate("Hazards/Laser", {0, 0});
+    auto* cycle = go->GetComponent<LaserSwitchController>();
+    cycle->onSeconds = 1;
+    cycle->offSeconds = 0.5f;
+    cycle->startDelay = 0.5f;
+    GameObject* beam = go->transform()->Find("Beam")->gameObject();
+    struct Probe {
+        double at;
+        bool lit;
+    } probes[] = {{1.4, true}, {1.8, false}, {2.3, true}, {3.3, false}, {3.8, true}};
+    double now = 0;
+    for (const Probe& p : probes) {
+        w.StepSeconds(p.at - now);
+        now = p.at;
+        EXPECT_EQ(beam->activeSelf(), p.lit) << "at " << p.at << " s";
+    }
+}
+
 namespace {
 
 // The tank with its two balls, watched every frame: which ball is out of its rest.

@@ -188,6 +188,11 @@ TEST(ChainPlatform, RisesUnderTheHeroAndSinksWhenTheHeroLeaves) {
     EXPECT_EQ(chains->chainB->speed, 0);
     r.f.w.StepSeconds(0.5);
     EXPECT_LT(deck->position().y, part) << "sinks from where it was";
+    const float sinking = deck->position().y;
+    r.HeroTo({15, sinking + 0.02f});
+    for (int i = 0; i < 30 && !lift->goingUp; ++i) r.f.w.StepFrames(1);  // falls onto the sinking platform
+    EXPECT_TRUE(lift->goingUp) << "a new touch while sinking sends it up again at once";
+    EXPECT_FALSE(lift->goingDown);
 }
 
 // Grabbed, the chain tells the hero its way and speed and carries the hero up at that speed.
@@ -208,4 +213,13 @@ TEST(MovingChain, CarriesTheHeroUp) {
     r.f.w.StepSeconds(2);
     EXPECT_GT(r.f.heroAt().y, 3.5f) << "to the chain's top";
     EXPECT_LT(r.f.heroAt().y, 6.5f) << "and no further once off it";
+
+    r.HeroTo({20, -1});  // let go
+    r.f.w.StepFrames(3);
+    r.f.hero->playerIsOnMovableChain = false;
+    r.f.hero->chainSpeed = 0;
+    r.HeroTo({15, -1});
+    r.f.w.StepFrames(3);
+    EXPECT_TRUE(r.f.hero->playerIsOnMovableChain) << "grabbed again, the hero is told again";
+    EXPECT_FLOAT_EQ(r.f.hero->chainSpeed, 3);
 }
