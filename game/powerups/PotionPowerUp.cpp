@@ -2,10 +2,9 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/audio/AudioManager.h"
-#include "game/powerups/IPowerUpProjectile.h"
+#include "game/projectiles/ProjectileLaunch.h"
 
 namespace game {
 
@@ -21,12 +20,7 @@ void PotionPowerUp::Attack(engine::Vector2 direction) {
     AudioManager* audio = AudioManager::instance();
     if (audio && !attackSfx.empty()) audio->PlaySfx(attackSfx);
     engine::Vector3 here = transform()->position();
-    if (engine::GameObject* potion = engine::Resources::Instantiate(potionProjectile.path, here)) {
-        if (auto* projectile = potion->GetComponent<IPowerUpProjectile>())
-            projectile->ApplyForce({direction.x * force, direction.y * force + upForce});
-        else
-            engine::Log::Error("PotionPowerUp: the template ", potionProjectile.path, " has no projectile to throw");
-    }
+    LaunchProjectile(potionProjectile, here, {direction.x * force, direction.y * force + upForce});
     if (!shellPrefab.empty()) engine::Resources::Instantiate(shellPrefab.path, here);
     StartRoutine(_Reload());
 }
