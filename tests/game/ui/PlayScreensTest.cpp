@@ -1,0 +1,263 @@
+// What accompanies play: the HUD's bars and play time, the touch controls on a phone, the
+// speech bubble's lines, and the achievement zones with the game service they report to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/input/TouchControl.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GameService.h"
+#include "engine/ui/UiImage.h"
+#include "game/achievements/AchievementUnlocker.h"
+#include "game/achievements/PlayServicesController.h"
+#include "game/player/JoysticksUIController.h"
+#include "game/ui/AchievementsScreen.h"
+#include "game/ui/DialogueUI.h"
+#include "game/ui/LeaderboardScreen.h"
+#include "game/ui/MenuFixture.h"
+
+using game::SceneId;
+using menu_testing::Menu;
+
+namespace {
+
+int FullCells(const std::vector<game::BarFragment>& bar) {
+    int n = 0;
+    for (const game::BarFragment& f : bar) n += f.healthImage.Get()->sprite == f.hasBar ? 1 : 0;
+    return n;
+}
+
+game::DialogueData Line(const char* term, float seconds) {
+    game::DialogueData d;
+    d.dialogueId = term;
+    d.duration = seconds;
+    return d;
+}
+
+}  // namespace
+
+TEST(Hud, TheFirstRelayMakesItAndTheBarsShowWhatTheyAreTold) {
+    Menu m;
+    EXPECT_EQ(game::ScreenInGameController::Existing(), nullptr);
+    m.gm->SetPlayerHealth(3.7f);
+    game::ScreenInGameController* hud = game::ScreenInGameController::Existing();
+    ASSERT_NE(hud, nullptr) << "made from its template by the relay";
+    const int cells = static_cast<int>(hud->healthFragments.size());
+    ASSERT_EQ(cells, 20);
+    struct Case {
+        int health;
+        int full;
+    };
+    for (Case c : {Case{3, 3}, Case{0, 0}, Case{cells + 5, cells}, Case{-2, 0}}) {
+        m.gm->SetPlayerHealth(static_cast<float>(c.health));
+        EXPECT_EQ(FullCells(hud->healthFragments), c.full) << c.health;
+    }
+    m.gm->SetPowerUpAmount(4);
+    EXPECT_EQ(FullCells(hud->powerUpFragments), 4);
+    m.gm->SetPowerUpAmount(-1);
+    EXPECT_EQ(FullCells(hud->powerUpFragments), 4) << "a negative amount is ignored";
+    engine::GameObject* icon = hud->powerUpIcon.Get()->gameObject();
+    hud->UpdatePowerUpIcon({"Sprites/ui.png#trophy"});
+    EXPECT_TRUE(icon->activeSelf());
+    m.gm->SetPowerUpAmount(0);
+    EXPECT_EQ(FullCells(hud->powerUpFragments), 0);
+    EXPECT_FALSE(icon->activeSelf()) << "no uses left hides the icon";
+}
+
+TEST(Hud, PlayTimeCountsOnlyInPlayAndGoesWithTheSlotFromFloorToFloor) {
+    Menu m;
+    m.SaveGame(game::SlotId::Slot0, SceneId::Floor1, 100);
+    m.Load(SceneId::Floor1);
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    game::ScreenInGameController* hud = game::ScreenInGameController::Existing();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_GE(hud->timePlaying, 100) << "taken from the slot on arrival";
+    float before = hud->timePlaying;
+    m.w.StepSeconds(3);
+    EXPECT_NEAR(hud->timePlaying - before, 3, 0.05);
+    m.gm->gameState = game::GameState::GameOver;
+    before = hud->timePlaying;
+    m.w.StepSeconds(1);
+    EXPECT_FLOAT_EQ(hud->timePlaying, before) << "no time on the game-over screen";
+    m.gm->gameState = game::GameState::InGame;
+    m.Load(SceneId::Floor2);
+    ASSERT_TRUE(m.InPlayOn("Floor2"));
+    float saved = game::SaveSystem::instance()->LoadTimePlaying();
+    EXPECT_GE(saved, 103);
+    EXPECT_GE(game::ScreenInGameController::Existing()->timePlaying, saved);
+}
+
+TEST(TouchControls, OnAPhoneTheyAreDrawnWhereTheyAreTouchedAndFollowTheThumb) {
+    engine::Application::ForcePlatform(engine::RuntimePlatform::Android);
+    {
+        Menu m;
+        m.gm->platformId = game::PlatformId::Android;
+        m.OpenMenu();
+        EXPECT_EQ(m.w.world().FindObjectOfType<game::JoysticksUIController>(), nullptr) << "not on the menu";
+        m.Load(SceneId::Floor1);
+        auto* controls = m.w.world().FindObjectOfType<game::JoysticksUIController>();
+        ASSERT_NE(controls, nullptr);
+        engine::GameObject* dpad = controls->transform()->Find("DPad")->gameObject();
+        auto* stick = dpad->GetComponent<engine::TouchJoystick>();
+        auto* base = dpad->GetComponent<engine::UiImage>();
+        auto* knob = dpad->transform()->GetChild(0)->gameObject()->GetComponent<engine::UiImage>();
+        m.w.StepFrames(1);
+        EXPECT_TRUE(base->Visible());
+        engine::Vector2 centre = base->ScreenRect().Center();
+        EXPECT_NEAR(centre.x, stick->screenPosition.x * engine::UiElement::ViewWidth, 1);
+        EXPECT_NEAR(centre.y, stick->screenPosition.y * engine::UiElement::ViewHeight, 1);
+        EXPECT_FLOAT_EQ(knob->offset.x, 0);
+        // The mouse drags the stick to the right: the knob follows and the hero reads the axis.
+        engine::Vector2 at = stick->screenPosition;
+        m.w.Input().PointerEvent(-1, at, true);
+        m.w.StepFrames(1);
+        m.w.Input().PointerEvent(-1, {at.x + 0.2f, at.y}, true);
+        m.w.StepFrames(2);
+        EXPECT_GT(m.w.Input().GetAxis(engine::TouchControl::Key("DPad") + ".Horizontal"), 0.5f);
+        EXPECT_GT(knob->offset.x, 5);
+        m.w.Input().PointerEvent(-1, {at.x + 0.2f, at.y}, false);
+    }
+    engine::Application::ForcePlatform(std::nullopt);
+}
+
+TEST(SpeechBubble, TypesTheFloorsLinesAndStopsAtALineWithNoText) {
+    Menu m;
+    m.Load(SceneId::Floor1, 1);
+    engine::GameObject* go = m.w.Instantiate("UI/Dialogs/SpeechBubble");
+    ASSERT_NE(go, nullptr);
+    auto* bubble = go->GetComponent<game::DialogueUI>();
+    bubble->firstDialogues = {Line("Floor1Line1", 0.5f), Line("NoSuchLine", 0.5f), Line("Floor1Line2", 0.5f)};
+    bubble->currentDialogues = bubble->firstDialogues;
+    // The hero steps out of the arrival door: the first line starts.
+    ASSERT_TRUE(m.StepUntil([&] { return !bubble->dialogueTextUI.Get()->text.empty(); }));
+    EXPECT_TRUE(bubble->active);
+    std::string first = engine::Localization::Translate("Floor1Line1");
+    EXPECT_LT(bubble->dialogueTextUI.Get()->text.size(), first.size()) << "typed, not shown at once";
+    m.w.StepSeconds(4);
+    EXPECT_EQ(bubble->currentIndex, 2) << "the line with no text was reached";
+    m.w.StepSeconds(5);
+    EXPECT_EQ(bubble->currentIndex, 2) << "and the sequence stopped there";
+    EXPECT_TRUE(m.w.Log().Contains("no text for the line \"NoSuchLine\""));
+}
+
+TEST(SpeechBubble, AfterADeathTheLinesNoLongerAdvance) {
+    Menu m;
+    m.Load(SceneId::Floor1, 1);
+    auto* bubble = m.w.Instantiate("UI/Dialogs/SpeechBubble")->GetComponent<game::DialogueUI>();
+    bubble->firstDialogues = {Line("Floor1Line1", 0.1f), Line("Floor1Line2", 0.1f)};
+    bubble->currentDialogues = bubble->firstDialogues;
+    bubble->OnExitDoor();
+    bubble->OnPlayerDead();
+    m.w.StepSeconds(4);
+    EXPECT_EQ(bubble->currentIndex, 1);
+    std::size_t before = m.w.Log().Count("ShowPlayerDeadDialogue");
+    for (int i = 0; i < 8; ++i) bubble->OnExitDoor();  // each exit: one chance in four of a remark
+    EXPECT_EQ(m.w.Log().Count("ShowPlayerDeadDialogue"), before + 8);
+    EXPECT_EQ(bubble->currentIndex, 1);
+}
+
+struct Services {
+    std::filesystem::path data;
+    Services() {
+        data = std::filesystem::temp_directory_path() / ("nightspire-services-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        engine::DataFolder::SetRoot(data.string());
+        engine::GameService::Instance().Reset();
+    }
+    ~Services() {
+        engine::GameService::Instance().Reset();
+        engine::DataFolder::SetRoot("");
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+};
+
+TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievementReportsNothing) {
+    Services s;
+    testing_support::TestWorld w;
+    auto* zone = w.Spawn<game::AchievementUnlocker>("zone");
+    zone->unlockAchievement = game::AchievementId::achievement_manitas_de_fuego;
+    engine::Contact2D enemy;
+    enemy.otherTag = "Enemy";
+    zone->OnTriggerEnter2D(enemy);
+    engine::Contact2D hero;
+    hero.otherTag = "Player";
+    engine::GameService& service = engine::GameService::Instance();
+    EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego)) << "only the hero";
+    zone->OnTriggerEnter2D(hero);
+    zone->OnTriggerEnter2D(hero);  // no once-only guard
+    EXPECT_TRUE(game::PlayServicesController::loginSuccess);
+    EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
+    EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_el_gigante));
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u);
+
+    for (int bad : {-1, 4, 7}) {
+        zone->unlockAchievement = static_cast<game::AchievementId>(bad);
+        zone->OnTriggerEnter2D(hero);
+    }
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u) << "nothing reported";
+
+    // Kept in the data folder: a new run reads them back.
+    service.Reset();
+    service.Initialize();
+    EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
+    EXPECT_EQ(service.LocalBest(game::GameServiceIds::leaderboard_quellaro), game::AchievementUnlocker::ScorePerEntry);
+}
+
+TEST(GameService, ADamagedFileReadsAsEmptyWithAnErrorAndTheNextReportRewritesIt) {
+    Services s;
+    const char* damaged[] = {"{ not json", "[1, 2]", R"({"achievements": {"a": "x"}})",
+                             R"({"leaderboards": {"b": [{"player": 3}]}})"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::create_directories(std::filesystem::path(engine::GameService::FilePath()).parent_path());
+        std::ofstream(engine::GameService::FilePath()) << text;
+        engine::LogCapture log;
+        engine::GameService& service = engine::GameService::Instance();
+        service.Reset();
+        service.Initialize();
+        EXPECT_EQ(log.CountErrors(), 1u);
+        EXPECT_TRUE(log.Contains("progress.json"));
+        EXPECT_EQ(service.LocalBest("b"), -1);
+        EXPECT_TRUE(service.ReportScore("b", 9));
+        service.Reset();
+        service.Initialize();
+        EXPECT_EQ(service.LocalBest("b"), 9);
+    }
+}
+
+TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_LeaderboardTheBest) {
+    Services s;
+    Menu m;
+    engine::GameService::Instance().Reset();
+    engine::Localization::SetLanguage("Spanish");
+    game::PlayServicesController::instance()->UnlockAchievement(game::GameServiceIds::achievement_el_gigante);
+    game::PlayServicesController::instance()->AddScoreToLeaderboard(game::GameServiceIds::leaderboard_quellaro, 40);
+    game::PlayServicesController::instance()->AddScoreToLeaderboard(game::GameServiceIds::leaderboard_quellaro, 75);
+    m.OpenMenu();
+    game::MainScreen* menu = m.w.world().FindObjectOfType<game::MainScreen>();
+    menu->ShowAchievements();
+    auto* achievements = m.w.world().FindObjectOfType<game::AchievementsScreen>();
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_EQ(achievements->rows.size(), 4u);
+    EXPECT_EQ(achievements->rows[0].nameText.Get()->text, "El Gigante");
+    EXPECT_EQ(achievements->rows[0].stateText.Get()->text, "Conseguido");
+    EXPECT_EQ(achievements->rows[0].badge.Get()->sprite, achievements->unlockedBadge);
+    EXPECT_EQ(achievements->rows[3].nameText.Get()->text, "Increíble habilidad");
+    EXPECT_EQ(achievements->rows[3].stateText.Get()->text, "Bloqueado");
+    EXPECT_FALSE(m.Button("NewGameButton")->CanPress()) << "the menu waits under it";
+    m.w.StepFrames(2);
+    achievements->OnUiBack();
+    m.w.StepSeconds(1);
+    EXPECT_EQ(m.w.world().FindObjectOfType<game::AchievementsScreen>(), nullptr);
+    EXPECT_TRUE(m.Button("NewGameButton")->CanPress());
+
+    menu->ShowLeaderBoard();
+    auto* board = m.w.world().FindObjectOfType<game::LeaderboardScreen>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->rowTexts[0].Get()->text, "1. Tú  75");
+    EXPECT_EQ(board->rowTexts[1].Get()->text, "2. Tú  40");
+    EXPECT_EQ(board->rowTexts[2].Get()->text, "3. -");
+    EXPECT_EQ(board->bestText.Get()->text, "Tu mejor: 75");
+}
