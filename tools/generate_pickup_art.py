@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the art and sounds of what the hero fights and suffers with: hearts, score gems, the
-potion pick-up and its icon, the thrown potion and its flames, the item holders (a candle and an
+potion pick-up and its icon, the item holders (a candle and an
 urn) with their shards, the hero's dead body in parts, the hero's throw and hurt frames, and the
 pick-up, heal, hurt, death, empty-hand, shout, throw and burst sounds. Borrows generate_art.py's
 writers and the hero's palette, so it all reads as one game.
@@ -168,22 +168,6 @@ def shard(colour, seed):
     return im
 
 
-def flame(t):
-    """The potion's fire, rising and dying over four frames."""
-    im = Image(24, 32)
-    h = [14, 26, 22, 12][t]
-    w = [10, 9, 8, 6][t]
-    for y in range(32 - h, 32):
-        k = (32 - y) / h
-        half = int(w * math.sin(math.pi * min(1, k * 1.1)) ** 0.6 * (1 - 0.3 * k))
-        for x in range(12 - half, 12 + half + 1):
-            c = (255, 240, 150) if abs(x - 12) < half * 0.4 and k < 0.7 else ((250, 140, 40) if k < 0.8 else (200, 60, 40))
-            im.set(x, y, c)
-    # the potion's purple at the root of the flames
-    im.rect(12 - w // 2, 30, w, 2, shade(POTION, 1.1))
-    return im
-
-
 # ---------------------------------------------------------------- the dead body
 
 def body_parts():
@@ -295,7 +279,7 @@ def hero_animations():
 # ---------------------------------------------------------------- the atlas
 
 def make_pickups():
-    atlas = Image(256, 80)
+    atlas = Image(256, 64)
     frames = {}
     x = 0
 
@@ -311,13 +295,10 @@ def make_pickups():
         put("gem_%d" % i, gem(c, False), [0.5, 0])
     put("potion", flask(14, 18, POTION, True), [0.5, 0])
     put("potion_icon", flask(20, 24, POTION, True), [0.5, 0.5])
-    put("potion_thrown", flask(10, 12, POTION), [0.5, 0.5])
     for t in range(2):
         put("candle_%d" % t, candle(t), [0.5, 0])
     put("urn", urn(), [0.5, 0])
     x = 0
-    for t in range(4):
-        put("flame_%d" % t, flame(t), [0.5, 0], y=40)
     for i in range(3):
         put("shard_clay_%d" % i, shard((175, 100, 55), 40 + i), [0.5, 0.5], y=40)
         put("shard_wax_%d" % i, shard((235, 225, 200), 50 + i), [0.5, 0.5], y=40)
@@ -328,13 +309,12 @@ def make_pickups():
 
 
 def pickup_animations():
-    """The glint of a heart, the candle's flicker and the potion's fire."""
+    """The glint of a heart and the candle's flicker."""
     def clip(frames, loop=True):
         return {"states": {"Idle": {"loop": loop, "frames": [{"sprite": "Sprites/pickups.png#" + n, "duration": d}
                                                              for n, d in frames]}}}
     for name, anim in (("heart", clip([("heart_0", 1.1), ("heart_1", 0.15)])),
-                       ("candle", clip([("candle_0", 0.18), ("candle_1", 0.14)])),
-                       ("potion_flame", clip([("flame_%d" % t, d) for t, d in enumerate((0.1, 0.25, 0.3, 0.25))], False))):
+                       ("candle", clip([("candle_0", 0.18), ("candle_1", 0.14)]))):
         with open(os.path.join(ROOT, "Animations", name + ".json"), "w") as f:
             json.dump(anim, f, indent=1)
 
