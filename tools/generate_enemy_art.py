@@ -996,6 +996,7 @@ SOUNDS = {
         "attack": lambda: tone(140, 90, 0.35, 0.5, kind="saw", noise=0.3, vib=0.08, seed=6),
         "hurt": lambda: tone(180, 120, 0.25, 0.5, kind="saw", noise=0.4, decay=0.12, seed=7),
         "death": lambda: tone(150, 50, 0.9, 0.55, kind="saw", noise=0.35, vib=0.12, seed=8),
+        "idle": lambda: tone(110, 95, 0.8, 0.4, kind="saw", noise=0.25, vib=0.15, seed=43),
     },
     "soldier": {
         "attack": lambda: mix(tone(0, 0, 0.25, 0.8, noise=1.0, decay=0.04, seed=9), tone(120, 40, 0.2, 0.5, decay=0.08)),
@@ -1158,16 +1159,223 @@ def enemy_template(t):
             {"type": "BoxCollider2D", "fields": {"size": [w, h], "offset": [0, round(oy, 3)], "friction": 0}}]
     # The controller comes before the agent: a state begun this frame is driven this frame.
     body += [controller, {"type": "EnemyAgentPlatformer2D"}] + t.get("extra_components", [])
+    if t.get("sway"):  # the picture sways in the air while the body keeps its course
+        sprite_child["components"].append({"type": "EnemyWaveStaticMovement", "fields": {"moveSpeed": 3, "amplitude": 0.15}})
     tree = {"name": name, "tag": "Enemy", "layer": "Enemy", "components": body, "children": children}
     path = os.path.join(ROOT, "Resources", "Enemies", name + ".json")
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)
 
 
+def clip(art, state):
+    return anim(art, state)
+
+
+def rec(art, start=None, exit_time=None, **kw):
+    """A behaviour record: its start clip (a state of the enemy's animation set), exit time and
+    own fields."""
+    r = dict(kw)
+    if start:
+        r["startAnimation"] = clip(art, start)
+    if exit_time is not None:
+        r["exitTime"] = exit_time
+    return r
+
+
+def chase(art, speed, **kw):
+    r = {"animationWalk": clip(art, "Run"), "animationIdle": clip(art, "Idle"), "standBlock": clip(art, "Idle"),
+         "animationJump": clip(art, "Jump") if "Jump" in states_of(art) else clip(art, "Run"), "speed": speed,
+         "maxDistance": 0.8}
+    r.update(kw)
+    return r
+
+
+def states_of(art):
+    return {CLIPS[p][0][0] for p, _ in COMMON + EXTRA.get(art, [])}
+
+
+def caster(launcher, projectile, pivot, **fields):
+    """The launcher pair an enemy casts through, and its launch point."""
+    comps = [{"type": "SpellHolderController", "fields": {"pivot": "SpellPivot", "attackSfx": "Sounds/spell_cast.wav"}},
+             {"type": launcher, "fields": dict({"potionProjectile" if launcher != "PlayerChaserSpellLauncher"
+                                                else "projectilePrefab": projectile}, **fields)}]
+    return comps, [{"name": "SpellPivot", "position": list(pivot)}]
+
+
+def weapon(name, x, y, w, h, damage):
+    return {"name": name, "position": [x, y], "layer": "Enemy", "components": [
+        {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [w, h]}},
+        {"type": "DamageController", "fields": {"damagePoints": damage, "targetTags": ["Player"], "active": False,
+                                                "damageSfx": sound("skeleton", "attack")}}]}
+
+
+SHIELD_CAST = caster("PlayerChaserSpellLauncher", "Projectiles/MagicBall", (0.6, 1.1), force=2)
+FISH_CAST = caster("PlayerChaserSpellLauncher", "Projectiles/MagicBall", (0.5, 1.2), force=2.5)
+OWL_CAST = caster("SpellFireLauncher", "Projectiles/FireBall", (0.4, -0.2), force=4, upForce=0.1)
+HEAD_CAST = caster("SpellFireLauncher", "Projectiles/FireBall", (0.4, -0.3), force=4, upForce=0.2)
+PLANT_CAST = caster("PlayerChaserSpellLauncher", "Projectiles/MagicBall", (0.5, 1.1), force=2)
+AXE_CAST = caster("ParabolicSpellLauncher", "Projectiles/Axe", (0.5, 1.4), force=5.5, angle=60)
+
 TEMPLATES = [
+    # ---- the early tower's walkers and fliers
     dict(name="Skeleton", art="skeleton", controller="SkeletonController", size=(0.5, 1.5), health=2, damage=2,
          entry="Walk", vision=(4, 2), fields={"walkOnGroundStateData": {"speed": 1.2}}),
+    dict(name="Zombie", art="zombie", controller="ZombieController", size=(0.55, 1.5), health=3, damage=2, entry="Rise",
+         fields={"spawnEnemyStateData": rec("zombie", "Rise", 0.9),
+                 "walkOnGroundStateData": rec("zombie", "Walk", speed=0.8)}),
+    dict(name="Wolf", art="wolf", controller="WolfController", size=(1.1, 0.8), health=2, damage=2, entry="Run",
+         fields={"walkOnGroundStateData": rec("wolf", "Run", speed=3.5)}),
+    dict(name="Slime", art="slime", controller="SlimeController", size=(0.6, 0.45), health=2, damage=1,
+         fields={"moveJumpingOnGroundStateData": rec("slime", None, speed=1.6, jumpForce=4,
+                                                     idleAnimation=clip("slime", "Idle"),
+                                                     jumpAnimation=clip("slime", "Jump"))}),
+    dict(name="Eyeball", art="eyeball", controller="EyeballController", size=(0.7, 0.7), health=2, damage=2,
+         fields={"rollOnGroundStateData": {"speed": 1.6, "rollingSpeed": -240}}),
+    dict(name="VampireBat", art="vampire_bat", controller="VampireBatController", size=(0.7, 0.45), health=1, damage=1,
+         entry="Fly", fields={"flySinStateData": rec("vampire_bat", "Fly", speed=2, period=4, amplitude=2)}),
+    dict(name="GhostSkeleton", art="ghost_skeleton", controller="GhostSkeletonController", size=(0.5, 1.1), health=2,
+         damage=2, entry="Fly", fields={"flySinStateData": rec("ghost_skeleton", "Fly", speed=1, period=1.5,
+                                                               amplitude=1)}),
+    dict(name="GhostlyEyeball", art="ghostly_eyeball", controller="GhostlyEyeballController", size=(0.6, 0.6),
+         health=2, damage=2, entry="Fly", fields={"flyToPlayerStateData": rec("ghostly_eyeball", "Fly", speed=1.1)}),
+    # ---- soldiers, guards and chasers
+    dict(name="SkeletonSoldier", art="skeleton_soldier", controller="SkeletonSoldierController", size=(0.5, 1.55),
+         health=3, damage=2, vision=(5, 2), reach=(0.7, 1.4),
+         fields={"combatWeapon": "Sword",
+                 "walkOnGroundStateData": rec("skeleton_soldier", "Walk", speed=1.2),
+                 "idleEnemyStateData": rec("skeleton_soldier", "Idle", 1.0),
+                 "chasePlayerStateData": chase("skeleton_soldier", 2.4, maxDistance=0.9),
+                 "enemyAttackStateData": rec("skeleton_soldier", "Attack", 0.7)},
+         extra_children=[weapon("Sword", 0.65, 0.8, 0.7, 0.5, 3)]),
+    dict(name="SkeletonSoldierShield", art="skeleton_shield", controller="SkeletonSoldierShieldController",
+         size=(0.55, 1.55), health=4, damage=2, vision=(6, 2), reach=(3, 1.4),
+         fields={"walkOnGroundStateData": rec("skeleton_shield", "Walk", speed=1.0),
+                 "idleEnemyStateData": rec("skeleton_shield", "Idle", 1.2),
+                 "chasePlayerStateData": chase("skeleton_shield", 1.8, maxDistance=2.5),
+                 "enemyAttackStateData": rec("skeleton_shield", "Attack", 0.8)},
+         extra_components=SHIELD_CAST[0], extra_children=SHIELD_CAST[1]),
+    dict(name="ParasiteZombie", art="parasite_zombie", controller="ParasiteZombieController", size=(0.55, 1.55),
+         health=4, damage=3, vision=(6, 2), reach=(0.7, 1.4),
+         fields={"idleEnemyStateData": rec("parasite_zombie", "Idle", 1.0, idleSfx=sound("zombie", "idle")),
+                 "chasePlayerStateData": chase("parasite_zombie", 1.8, maxDistance=0.8),
+                 "enemyAttackState": rec("parasite_zombie", "Attack", 0.8)}),
+    dict(name="Soldier", art="soldier", controller="SoldierController", size=(0.55, 1.65), health=3, damage=2,
+         vision=(7, 2), reach=(0.8, 1.5),
+         fields={"idleEnemyStateData": rec("soldier", "Idle", 1.0, idleSfx=sound("soldier", "idle")),
+                 "chasePlayerStateData": chase("soldier", 2.2, maxDistance=2.0),
+                 "enemyAttackState": rec("soldier", "Attack", 0.9),
+                 "patrolStateData": rec("soldier", "Walk", 0.5, moveSpeed=1.2, changePositionDelay=1,
+                                        animationIdle=clip("soldier", "Idle"))}),
+    dict(name="WolfMan", art="wolf_man", controller="WolfManController", size=(0.6, 1.75), health=5, damage=3,
+         vision=(6, 2.5), fields={"jumpRange": "Probes/JumpRange", "jumpForce": 6,
+                                  "walkOnGroundStateData": rec("wolf_man", "Walk", speed=1.4),
+                                  "chasePlayerStateData": chase("wolf_man", 3.5, canJump=True, jumpForce=[3, 6],
+                                                                jumpDuration=1.5)},
+         extra_probes=[box("JumpRange", 1.6, 0.9, 1.6, 1.4)]),
+    dict(name="HellHound", art="hell_hound", controller="HellHoundController", size=(1.3, 0.95), health=4, damage=3,
+         vision=(7, 2), fields={"barkSfx": sound("beast", "bark"),
+                                "idleEnemyStateData": rec("hell_hound", "Idle", 0.8),
+                                "chasePlayerStateData": chase("hell_hound", 4.5, maxDistance=0.6)}),
+    dict(name="FishMan", art="fish_man", controller="FishManController", size=(0.55, 1.6), health=3, damage=2,
+         vision=(6, 2), reach=(3, 1.4), blink=True,
+         fields={"playerVisionJump": "Probes/JumpVision",
+                 "walkOnGroundStateData": rec("fish_man", "Walk", speed=1.2),
+                 "idleEnemyStateData": rec("fish_man", "Idle", 0.5),
+                 "fishJumpStateData": rec("fish_man", "Jump", jumpForce=9, jumpSfx=sound("fish", "attack")),
+                 "chasePlayerStateData": chase("fish_man", 2.2, maxDistance=2.5),
+                 "enemyAttackStateData": rec("fish_man", "Attack", 0.8)},
+         extra_probes=[box("JumpVision", 0, 2.5, 6, 6)], extra_components=FISH_CAST[0], extra_children=FISH_CAST[1]),
+    # ---- fliers that strike once
+    dict(name="HellOwl", art="hell_owl", controller="HellOwlController", size=(0.8, 0.7), health=2, damage=2,
+         entry="Fly", vision=(8, 6), reach=(6, 6),
+         fields={"idleEnemyStateData": rec("hell_owl", "Fly", 1.5),
+                 "chasePlayerStateData": chase("hell_owl", 2.5, chaseOffset=[1.5, 2.5], exitTime=2.5,
+                                                 animationWalk=clip("hell_owl", "Fly")),
+                 "enemyAttackStateData": rec("hell_owl", "Attack", 0.8),
+                 "moveToPositionStateData": rec("hell_owl", "Fly", speed=3)},
+         sway=True, extra_components=OWL_CAST[0], extra_children=OWL_CAST[1]),
+    dict(name="FlyDemon", art="fly_demon", controller="FlyDemonController", size=(0.6, 0.75), health=2, damage=2,
+         entry="Fly", vision=(8, 6),
+         fields={"idleEnemyStateData": rec("fly_demon", "Fly", 1.0),
+                 "chasePlayerStateData": chase("fly_demon", 2.5, chaseOffset=[2, 2.5], exitTime=2,
+                                                 animationWalk=clip("fly_demon", "Fly")),
+                 "parabolicLungeFlyStateData": rec("fly_demon", "Attack", impulseForceX=4, impulseForceY=4)},
+         sway=True),
+    # ---- the rooted casters
+    dict(name="DemonHead", art="demon_head", controller="DemonHeadController", size=(0.95, 0.95), health=6, damage=3,
+         vision=(7, 4), reach=(7, 4),
+         fields={"idleEnemyStateData": rec("demon_head", "Idle", 1.6),
+                 "enemyAttackStateData": rec("demon_head", "Attack", 0.7)},
+         extra_components=HEAD_CAST[0], extra_children=HEAD_CAST[1], static=True),
+    dict(name="CarnivorousPlant", art="carnivorous_plant", controller="CarnivorousPlantController", size=(0.6, 1.5),
+         health=3, damage=2, vision=(6, 3), reach=(6, 3),
+         fields={"idleEnemyStateData": rec("carnivorous_plant", "Idle", 1.8),
+                 "enemyAttackStateData": rec("carnivorous_plant", "Attack", 0.7)},
+         extra_components=PLANT_CAST[0], extra_children=PLANT_CAST[1], static=True),
+    # ---- the knights
+    dict(name="DarkKnight", art="dark_knight", controller="DarkKnightController", size=(0.6, 1.75), health=6, damage=3,
+         vision=(6, 2.5), reach=(1.0, 1.5),
+         fields={"enemyAttackStateData": rec("dark_knight", "Attack", 0.7),
+                 "chasePlayerStateData": chase("dark_knight", 2.8, maxDistance=1.0),
+                 "followWayPointsData": rec("dark_knight", "Walk", movementSpeed=1.4),
+                 "idleEnemyStateData": rec("dark_knight", "Idle", 0.8)}),
+    dict(name="DarkAxeKnight", art="dark_axe_knight", controller="DarkAxeKnightController", size=(0.65, 1.75),
+         health=7, damage=3, vision=(6, 2.5), reach=(4, 2),
+         fields={"enemyAttackStateData": rec("dark_axe_knight", "Attack", 0.7),
+                 "followWayPointsData": rec("dark_axe_knight", "Walk", 4, movementSpeed=1.2, checkIfIsLastPoint=True),
+                 "idleEnemyStateData": rec("dark_axe_knight", "Idle", 1.2),
+                 "crouchEnemyStateData": rec("dark_axe_knight", "Crouch", 0.4),
+                 "crouchAttackEnemyData": rec("dark_axe_knight", "CrouchAttack", 0.7)},
+         extra_components=AXE_CAST[0], extra_children=AXE_CAST[1]),
+    dict(name="LightAxeKnight", art="light_axe_knight", controller="LightAxeKnightController", size=(0.65, 1.75),
+         health=7, damage=3, vision=(6, 2.5), reach=(4, 2),
+         fields={"enemyAttackStateData": rec("light_axe_knight", "Attack", 0.7),
+                 "followWayPointsData": rec("light_axe_knight", "Walk", 4, movementSpeed=1.4, checkIfIsLastPoint=True),
+                 "idleEnemyStateData": rec("light_axe_knight", "Idle", 1.0),
+                 "crouchEnemyStateData": rec("light_axe_knight", "Crouch", 0.4),
+                 "crouchAttackEnemyData": rec("light_axe_knight", "CrouchAttack", 0.7)},
+         extra_components=AXE_CAST[0], extra_children=AXE_CAST[1]),
+    dict(name="LanceKnight", art="lance_knight", controller="LanceKnightController", size=(0.65, 1.75), health=8,
+         damage=3, vision=(6, 2.5), reach=(3.5, 1.5),
+         fields={"deffeseSfx": sound("knight", "hurt"),
+                 "lanceKnightAttackStateData": rec("lance_knight", None, animationIdle=clip("lance_knight", "Idle"),
+                                                   animationWalk=clip("lance_knight", "Walk"),
+                                                   animationAttack=clip("lance_knight", "Attack"), shiftDistance=1.5,
+                                                   impulseForce=6, speed=2),
+                 "lookAtPlayerStateData": rec("lance_knight", None, 0.6)}),
 ]
+
+
+def write_sign():
+    """The bestiary's name board on its post, and its template: the name is the map's to set."""
+    W, H = 120, 40
+    img = blank(W, H)
+    wood = (120, 84, 48)
+    img.rect(W // 2 - 2, 18, 4, H - 18, shade(wood, 0.7))  # the post
+    img.rect(2, 2, W - 4, 18, wood)
+    img.rect(2, 2, W - 4, 2, shade(wood, 1.3))
+    img.rect(2, 18, W - 4, 2, shade(wood, 0.6))
+    for x in (5, W - 7):
+        img.rect(x, 9, 2, 2, (60, 60, 70))  # nails
+    img = outline(img)
+    img.save(os.path.join(ROOT, "Sprites", "Enemies", "bestiary_sign.png"))
+    with open(os.path.join(ROOT, "Sprites", "Enemies", "bestiary_sign.json"), "w") as f:
+        json.dump({"pixelsPerUnit": 32, "frames": {"sign": {"x": 0, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}}}, f,
+                  indent=1)
+    tree = {"name": "BestiarySign", "components": [
+        {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingLayerName": "Foreground"}},
+        {"type": "UiText", "fields": {"size": [110, 16], "fontSize": 12, "text": "-", "color": [1, 0.92, 0.7, 1]}}],
+        "children": [{"name": "Board", "position": [0, -0.9], "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/bestiary_sign.png#sign",
+                                                  "sortingLayerName": "Background", "sortingOrder": 5}}]}]}
+    with open(os.path.join(ROOT, "Resources", "Enemies", "BestiarySign.json"), "w") as f:
+        json.dump(tree, f, indent=1)
+    # A route of two points five units apart, for the knights and the soldier to walk.
+    route = {"name": "PenRoute", "components": [{"type": "WayPointManager"}],
+             "children": [{"name": "Left", "position": [-2.5, 0]}, {"name": "Right", "position": [2.5, 0]}]}
+    os.makedirs(os.path.join(ROOT, "Resources", "Enemies", "Routes"), exist_ok=True)
+    with open(os.path.join(ROOT, "Resources", "Enemies", "Routes", "PenRoute.json"), "w") as f:
+        json.dump(route, f, indent=1)
 
 
 def write_templates(only=None):
@@ -1213,6 +1421,7 @@ if __name__ == "__main__":
     write_bursts()
     write_sounds()
     write_templates(only)
+    write_sign()
     if "--sheet" in sys.argv:
         contact_sheet(sys.argv[sys.argv.index("--sheet") + 1], built)
     print("enemy art and sounds written to", os.path.normpath(ROOT))

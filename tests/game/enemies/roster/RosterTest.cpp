@@ -23,6 +23,28 @@ struct RosterCase {
 const std::vector<RosterCase>& Roster() {
     static const std::vector<RosterCase> cases = {
         {"Enemies/Skeleton", "WalkOnGroundState", false, {-4, -1, 0}},
+        {"Enemies/SkeletonSoldier", "WalkOnGroundState", true, {-4, -1, 0}},
+        {"Enemies/SkeletonSoldierShield", "WalkOnGroundState", true, {-5, -1, 0}},
+        {"Enemies/Zombie", "SpawnEnemyState", true, {-4, -1, 0}},
+        {"Enemies/ParasiteZombie", "IdleEnemyState", true, {-4, -1, 0}},
+        {"Enemies/Soldier", "PatrolState", true, {-5, -1, 0}},
+        {"Enemies/Wolf", "WalkOnGroundState", false, {-4, -1, 0}},
+        {"Enemies/WolfMan", "WalkOnGroundState", true, {-4, -1, 0}},
+        {"Enemies/HellHound", "IdleEnemyState", true, {-5, -1, 0}},
+        {"Enemies/HellOwl", "IdleEnemyState", true, {-4, 2.5, 0}},
+        {"Enemies/VampireBat", "FlySinState", false, {-4, 1.5, 0}},
+        {"Enemies/GhostSkeleton", "FlySinState", false, {-4, 1.5, 0}},
+        {"Enemies/GhostlyEyeball", "FlyToPlayerState", false, {-4, 1.5, 0}},
+        {"Enemies/Eyeball", "RollOnGroundState", false, {-4, -1, 0}},
+        {"Enemies/Slime", "MoveJumpingOnGroundState", false, {-4, -1, 0}},
+        {"Enemies/FishMan", "IdleEnemyState", true, {-2, -1, 0}},
+        {"Enemies/FlyDemon", "IdleEnemyState", true, {-4, 2.5, 0}},
+        {"Enemies/DemonHead", "IdleEnemyState", true, {-4, 0.5, 0}},
+        {"Enemies/CarnivorousPlant", "IdleEnemyState", true, {-4, -1, 0}},
+        {"Enemies/DarkKnight", "FollowWayPointsState", true, {-4, -1, 0}},
+        {"Enemies/DarkAxeKnight", "IdleEnemyState", true, {-4, -1, 0}},
+        {"Enemies/LightAxeKnight", "IdleEnemyState", true, {-4, -1, 0}},
+        {"Enemies/LanceKnight", "LookAtPlayerState", true, {-3, -1, 0}},
     };
     return cases;
 }
