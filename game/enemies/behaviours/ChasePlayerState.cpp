@@ -149,8 +149,9 @@ void ChasePlayerState::UpdateObstacles() {
         enemy->PlayEnemyAnimation(data->animationClimb);
         agent->Climb(Vector2::up());
     }
-    if (!wall && climbingWall && !finishClimb) {
+    if (!wall && climbingWall && !endingWall_) {
         finishClimb = true;
+        endingWall_ = true;
         enemy->StartRoutine(FinishClimb());
     }
     if (enemy->enemyIsTouchingLadder && enemy->PlayerIsUpper() && data->canClimbLadders && !climbingLadder) {
@@ -174,7 +175,7 @@ void ChasePlayerState::UpdateObstacles() {
 // only once the body is deep in the floor below.
 void ChasePlayerState::CheckLadderEnd() {
     EnemyGameObject* enemy = Enemy();
-    if (!climbingLadder || finishClimb || endingLadder_) return;
+    if (!climbingLadder || endingLadder_) return;
     bool onLadder = enemy->enemyIsTouchingLadder;
     if (climbingDown_) {
         LayerChecker* feet = enemy->ladderCheckerDown.Get();
@@ -265,6 +266,7 @@ engine::Routine ChasePlayerState::FinishClimb() {
     }
     climbingWall = false;
     finishClimb = true;
+    endingWall_ = false;
     StartPursuit();
     enemy->PlayEnemyAnimation(data->animationWalk);
     if (EnemyAgentPlatformer2D* agent = enemy->GetEnemyAgent()) agent->SetTargetOffset(data->chaseOffset);
@@ -276,6 +278,7 @@ engine::Routine ChasePlayerState::FinishClimbLadder() {
     co_await engine::WaitForSeconds(LadderEndSeconds);
     finishClimb = true;
     climbingLadder = false;
+    endingLadder_ = false;
     StartPursuit();
 }
 

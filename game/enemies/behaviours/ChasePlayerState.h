@@ -58,6 +58,8 @@ private:
 
     float outOfSightSeconds_ = 0;
     bool climbingDown_ = false;
+    // A climb's end is under way. Each climb ends by itself, the second of a chase as the first.
+    bool endingWall_ = false;
     bool endingLadder_ = false;
 };
 

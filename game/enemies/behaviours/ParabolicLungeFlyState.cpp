@@ -34,7 +34,7 @@ void ParabolicLungeFlyState::OnStateUpdate() {
 engine::Routine ParabolicLungeFlyState::_CheckClimb() {
     co_await engine::WaitForSeconds(ClimbCheckDelay);
     while (EnemyGameObject* enemy = Enemy()) {
-        if (behaviour::PositionOf(*enemy).y >= initialY) {
+        if (behaviour::PositionOf(*enemy).y >= initialY - ClimbCheckTolerance) {
             goUp = true;
             break;
         }

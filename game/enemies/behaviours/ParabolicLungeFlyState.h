@@ -21,6 +21,8 @@ struct ParabolicLungeFlyStateData : EnemyStateData {
 class ParabolicLungeFlyState : public EnemyState {
 public:
     static constexpr float ClimbCheckDelay = 2;
+    // A body resting on a floor settles a hair below where it started.
+    static constexpr float ClimbCheckTolerance = 0.05f;
 
     ParabolicLungeFlyStateData* parabolicLungeFlyStateData = nullptr;
     engine::Ref<engine::Rigidbody2D> rigidbody2D;
