@@ -194,11 +194,13 @@ TEST(Projectile, APurplePotionEndsAtOnceWhenItsLayerAlsoBlocksOrItsListIsEmpty) 
             });
         Ref<GameObject> go = potion->gameObject();
         potion->ApplyForce({6, 0});
-        int frames = 0;
-        while (!potion->onCollisioned && frames++ < 60) w.StepFrames(1);
-        ASSERT_TRUE(potion->onCollisioned) << c.what;
-        w.StepFrames(1);
-        EXPECT_FALSE(go.Get()) << c.what << ": destroyed in the frame of the hit";
+        // Step until the hit: the potion is gone by the end of that very frame.
+        for (int frame = 0; frame < 60 && go.Get(); ++frame) {
+            ASSERT_FALSE(potion->onCollisioned) << c.what << ": still here after its hit";
+            w.StepFrames(1);
+        }
+        EXPECT_FALSE(go.Get()) << c.what;
+        EXPECT_EQ(w.Log().Count("TryToDestroy"), 1u) << c.what << ": ended by the hit";
         w.StepSeconds(1);
         EXPECT_EQ(CountNamed(w, "Flame0") + CountNamed(w, "Flame1"), 0) << c.what;
     }
