@@ -8,6 +8,7 @@ NIGHTSPIRE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-dotgothic16 fonts-dejavu-core
+  vorbis-tools
 )
 # Only the tests need these: the save-file peer (the platform's own serialiser) and the fuzzer.
 NIGHTSPIRE_TEST_PACKAGES=(mono-mcs mono-runtime clang-14 libclang-rt-14-dev)
