@@ -90,3 +90,44 @@ TEST(Floor2Mechanisms, TheLeversOpenTheBarrierAndStopTheSaws) {
     EXPECT_GT(f.hero->transform()->position().x, 93) << "past the last saw";
     EXPECT_FLOAT_EQ(f.hero->health, full) << "unhurt";
 }
+
+// Every jump the rooms ask for, from a standing start a step back from its edge, held and
+// running right: onto each crumbling slab and the landing, off the travelling platform's far
+// end and over the lava tank.
+TEST(Floor2Mechanisms, EveryRequiredJumpLands) {
+    struct Jump {
+        const char* what;
+        Vector3 from;
+        float landX, landTop;
+        double runSeconds;  // right held this long from the take-off
+    } jumps[] = {
+        {"floor to the first slab", {105.2f, -13, 0}, 106.5f, -11, 0.8},
+        {"first slab to the second", {108.6f, -11, 0}, 110.5f, -9, 0.8},
+        {"second slab to the third", {112.6f, -9, 0}, 114.5f, -7.5f, 0.8},
+        {"third slab to the landing", {116.6f, -7.5f, 0}, 118.5f, -7, 0.8},
+        {"platform's far end to the floor", {140.5f, -7, 0}, 145.5f, -7, 1.1},
+        {"over the lava tank", {185.3f, -7, 0}, 189.5f, -7, 1.0},
+    };
+    for (const Jump& j : jumps) {
+        SCOPED_TRACE(j.what);
+        Floor2 f;
+        if (std::string(j.what).rfind("platform", 0) == 0) {
+            // Stand on the travelling platform where it pauses at its far end.
+            GameObject* deck = f.w.world().Find("Traveller")->transform()->Find("Platform")->gameObject();
+            for (int i = 0; i < 60 * 8 && deck->transform()->position().x < 139.4f; ++i) f.w.StepFrames(1);
+            f.HeroTo({deck->transform()->position().x + 1, -6.95f, 0});
+        } else {
+            f.HeroTo(j.from);
+        }
+        f.w.Input().ScriptHold("Jump");
+        f.w.Input().ScriptAxis("Horizontal", 1);
+        f.w.StepSeconds(0.45);
+        f.w.Input().ScriptHold("Jump", false);
+        f.w.StepSeconds(j.runSeconds - 0.45);
+        f.w.Input().ScriptAxis("Horizontal", 0);
+        f.w.StepSeconds(0.4);
+        Vector3 at = f.hero->transform()->position();
+        EXPECT_GT(at.x, j.landX);
+        EXPECT_NEAR(at.y, j.landTop, 0.1f) << "standing on it";
+    }
+}
