@@ -1155,7 +1155,7 @@ def enemy_template(t):
     children.append({"name": "Probes", "children": probes})
     controller = {"type": t["controller"], "fields": fields}
     body = [{"type": "Rigidbody2D", "fields": {"mass": t.get("mass", 1), "gravityScale": 0 if flying else 1,
-                                               "freezeRotation": True}},
+                                               "linearDrag": t.get("drag", 0), "freezeRotation": True}},
             {"type": "BoxCollider2D", "fields": {"size": [w, h], "offset": [0, round(oy, 3)], "friction": 0}}]
     # The controller comes before the agent: a state begun this frame is driven this frame.
     body += [controller, {"type": "EnemyAgentPlatformer2D"}] + t.get("extra_components", [])
@@ -1335,8 +1335,9 @@ TEMPLATES = [
                  "crouchEnemyStateData": rec("light_axe_knight", "Crouch", 0.4),
                  "crouchAttackEnemyData": rec("light_axe_knight", "CrouchAttack", 0.7)},
          extra_components=AXE_CAST[0], extra_children=AXE_CAST[1]),
+    # Drag: the body has no friction (walkers would stick to walls), so a thrust would slide on.
     dict(name="LanceKnight", art="lance_knight", controller="LanceKnightController", size=(0.65, 1.75), health=8,
-         damage=3, vision=(6, 2.5), reach=(3.5, 1.5),
+         damage=3, drag=4, vision=(6, 2.5), reach=(3.5, 1.5),
          fields={"deffeseSfx": sound("knight", "hurt"),
                  "lanceKnightAttackStateData": rec("lance_knight", None, animationIdle=clip("lance_knight", "Idle"),
                                                    animationWalk=clip("lance_knight", "Walk"),

@@ -14,7 +14,7 @@
 namespace roster_test {
 
 // The test floor (flat ground whose top is y = -1 from x = -10 to 30, a ledge at x 4..10,
-// y 3) with the hero standing at x = 0, in play.
+// y 3) with the hero standing at x = 0, the game in play.
 struct RosterRoom {
     testing_support::TestWorld w;
     game::PlayerController* hero = nullptr;
@@ -22,6 +22,8 @@ struct RosterRoom {
         engine::Audio::SetBackend(nullptr);
         loaded = w.LoadScene("TestFloor");
         hero = game::PlayerController::instance();
+        // The game manager puts the game in play two seconds after it starts.
+        w.StepSeconds(2.1);
         if (game::GameManager* gm = game::GameManager::instance()) gm->gameState = game::GameState::InGame;
     }
     bool loaded = false;
