@@ -50,6 +50,7 @@ void ScreenFocus::BlockOthers(engine::GameObject* overlay, Modal& modal) {
 }
 
 void ScreenFocus::Unblock(Modal& modal) {
+    if (modal.blocked.empty() && !modal.previousFocus) return;  // given back already
     for (engine::Ref<engine::CanvasGroup>& ref : modal.blocked)
         if (engine::CanvasGroup* group = ref.Get()) group->interactable = true;
     modal.blocked.clear();
