@@ -147,6 +147,20 @@ place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.53125,
 # A stand-in walker patrols the gallery's upper step, out of the way below, until the real
 # enemies take its place.
 place("TestWalker", "Enemies/TestWalker", 53.5, -13)
+# What the hero fights and heals with. In the hall, a potion to take and an urn that always
+# holds a heart, to learn the throw on; then candles and urns that hold what they draw when the
+# floor loads, gems on the gallery's step and by the chapel, a heart before the shaft.
+# Item holders stand with their centre half their height above the floor; pick-ups settle.
+CANDLE_UP, URN_UP, PICKUP_UP = 0.69, 0.44, 0.3
+place("Potion", "PowerUps/PotionPickUp", 10.5, -17 + PICKUP_UP)
+place("HallUrn", "ItemHolders/Urn", 19.5, -17 + URN_UP, props(forcePickUp=True, pickUpGameObject="Collectables/Heart"))
+place("GalleryCandle", "ItemHolders/Candle", 27.5, -17 + CANDLE_UP)
+place("StepGem", "Collectables/Gem", 32.5, -14 + PICKUP_UP)
+place("GalleryUrn", "ItemHolders/Urn", 58.5, -17 + URN_UP)
+place("ShaftHeart", "Collectables/Heart", 62.5, -17 + PICKUP_UP)
+place("ShaftCandle", "ItemHolders/Candle", 76.5, -31 + CANDLE_UP)
+place("ChapelUrn", "ItemHolders/Urn", 88.5, -31 + URN_UP)
+place("ChapelGem", "Collectables/Gem", 93.5, -31 + PICKUP_UP)
 # The floor doors: the arrival door behind the hero's start, the door one floor up at the far
 # end of the arena, with room on its right to stand in front of it.
 place("ArrivalDoor", "World/ArrivalDoor", 7, -17)
@@ -157,6 +171,7 @@ place_effects(place, (5, -17), TORCHES)
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "
                    "with the foot of the shaft beside it.",
+    comment_HallUrn="Always a heart: the first urn teaches that breaking things pays.",
     comment_Ladder1="The ledge is out of a jump's reach: the ladder is the way up, and a jump sideways off its top.",
 )
 
