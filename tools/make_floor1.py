@@ -14,6 +14,7 @@ map spans y from -(r + 1) to -r."""
 import json
 
 from floor_effects import open_wall, place_effects
+from floor_enemies import place_enemies
 from tiled_map import props, write_floor
 
 W, H = 128, 35
@@ -144,9 +145,8 @@ place("Crate", "Breakables/Crate", 66.5, -31)
 # Past the pit, a spiked ball rolls to and fro on the gallery's floor: jump it or take 3.
 place("SpikedBall", "Hazards/SpikedBall", 47.5, -16.53125,
       [{"name": "travel", "type": "string", "value": "[4, 0]"}, {"name": "speed", "type": "float", "value": 1.5}])
-# A stand-in walker patrols the gallery's upper step, out of the way below, until the real
-# enemies take its place.
-place("TestWalker", "Enemies/TestWalker", 53.5, -13)
+# The floor's enemies, room by room, each room's asleep until the hero walks in.
+place_enemies(place, "Floor1")
 # What the hero fights and heals with. In the hall, a potion to take and an urn that always
 # holds a heart, to learn the throw on; then candles and urns that hold what they draw when the
 # floor loads, gems on the gallery's step and by the chapel, a heart before the shaft.
