@@ -54,16 +54,20 @@ WALKER_FIELDS = {
 }
 
 
-def lab_enemy(name, sprite, state, records=None, flies=False, friction=0.0, vision=(9, 4), fields=None,
+def lab_enemy(name, sprite, state, records=None, flies=False, friction=0.0, vision=None, fields=None,
               components=None):
     """Writes Enemies/Lab/<name>.json: a lab enemy showing `state`, tuned by `records`
-    ({"chasePlayerStateData": {...}}), with its own figure from the lab atlas."""
+    ({"chasePlayerStateData": {...}}), with its own figure from the lab atlas. `vision` is
+    (width, height, ahead) of the box it sees the hero in, for the pens that wait for sight."""
     controller = {"health": 2, "takingDamageDuration": 0.2, "damageFeedbackEffect": "Sprite",
                   "dieEffect": "Effects/BloodBurst", "labState": state,
-                  "playerVisionChecker": "Probes/Vision", "attackRangeChecker": "Probes/AttackRange",
                   "idleEnemyStateData": {"exitTime": 1}}
-    probes = [_probe("Vision", 0, vision[1] / 2 - (0.5 if flies else 0), "Square", ["Player"], size=list(vision)),
-              _probe("AttackRange", 0.6, 0.4 if not flies else 0, "Square", ["Player"], size=[0.6, 0.8])]
+    probes = []
+    if vision:
+        # Only the pens that wait for the hero look for it: the pen's width, so it sees the hero inside.
+        controller["playerVisionChecker"] = "Probes/Vision"
+        w, h, ahead = vision
+        probes.append(_probe("Vision", ahead, h / 2 - (h / 2 if flies else 0), "Square", ["Player"], size=[w, h]))
     if flies:
         controller["enemyType"] = "Flying"
         body = [{"type": "Rigidbody2D", "fields": {"mass": 1, "gravityScale": 0, "freezeRotation": True}},
@@ -246,11 +250,11 @@ def pen_fish(pen):
 CHASE = {"speed": 3, "giveUpOutOfSightTime": 2}
 
 
-def chaser(name, sprite, chase, **kw):
+def chaser(name, sprite, chase, vision=(8, 4, 3), **kw):
     data = dict(CHASE)
     data.update(chase)
     return lab_enemy(name, sprite, "ChasePlayerState", {"chasePlayerStateData": data},
-                     fields={"waitForSight": True}, **kw)
+                     fields={"waitForSight": True}, vision=vision, **kw)
 
 
 def pen_chase_gap(pen):
@@ -271,7 +275,7 @@ def pen_chase_ladder(pen):
     pen.solid(5, 8, 2)
     pen.ladder("ChaseLadder", 4, 0.4, 3)
     pen.enemy("ChaseClimber", chaser("LabChaseLadder", "chaser_ladder", {
-        "canClimbLadders": True, "climbSpeed": 2}, vision=(9, 6)), 2)
+        "canClimbLadders": True, "climbSpeed": 2}, vision=(8, 6, 3)), 2)
     pen.note("Chase by ladder: jump onto the block and it climbs up to you; jump down and it climbs down.")
 
 
@@ -289,7 +293,7 @@ def pen_chase_climb(pen):
 
 def pen_chase_flying(pen):
     pen.enemy("ChaseFlyer", chaser("LabChaseFlying", "chaser_flying", {"exitTime": 5}, flies=True,
-                                   vision=(9, 8)), 5, 4)
+                                   vision=(9, 9, 0)), 5, 4)
     pen.note("Flying chase: pursues in both axes, never finishes by distance; gives up 2 s after losing sight.")
 
 
@@ -302,7 +306,7 @@ def pen_sine(pen):
 
 def pen_homing(pen):
     pen.enemy("FlyToPlayer", lab_enemy("LabHoming", "homing", "FlyToPlayerState", {
-        "flyToPlayerStateData": {"speed": 2, "exitTime": 4}}, flies=True, vision=(9, 8),
+        "flyToPlayerStateData": {"speed": 2, "exitTime": 4}}, flies=True, vision=(9, 9, 0),
         fields={"waitForSight": True, "returnToStart": True}), 5, 4.5)
     pen.note("Homing flight: follows the hero while it is in the pen; set back after 4 s.")
 
