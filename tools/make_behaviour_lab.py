@@ -192,9 +192,10 @@ def pen_walk_one_way(pen):
 
 
 def pen_hop(pen):
-    pen.solid(4, 6, 1)
+    # The step stands clear of the walls: a hop off its top must not carry over them.
+    pen.solid(4, 5, 1)
     pen.enemy("Hopper", lab_enemy("LabHopper", "hopper", "MoveJumpingOnGroundState", {
-        "moveJumpingOnGroundStateData": {"speed": 2, "jumpForce": 5.5}}, friction=0.8), 2)
+        "moveJumpingOnGroundStateData": {"speed": 1.5, "jumpForce": 5}}, friction=0.8), 2)
     pen.note("Hop: a hop at most every 2 s, onto the step and off it, turning at walls and edges.")
 
 
@@ -313,9 +314,9 @@ def pen_homing(pen):
 
 def pen_diver(pen):
     pen.enemy("Diver", lab_enemy("LabDiver", "diver", "ParabolicLungeFlyState", {
-        "parabolicLungeFlyStateData": {"impulseForceX": 2.5, "impulseForceY": 3, "exitTime": 2.5}},
-        flies=True, fields={"returnToStart": True}), 2, 5)
-    pen.note("Diving lunge: swoops down to the hero's height and climbs on forward; set back after 2.5 s.")
+        "parabolicLungeFlyStateData": {"impulseForceX": 2.5, "impulseForceY": 3, "exitTime": 1.8}},
+        flies=True, fields={"returnToStart": True}), 1.5, 5)
+    pen.note("Diving lunge: swoops down to the hero's height and climbs on forward; set back after 1.8 s.")
 
 
 def pen_route(pen):
