@@ -25,13 +25,13 @@ FLOORS = {
         # The hall: a skeleton on the step, a zombie and an eyeball beyond it, a bat overhead.
         "Hall": (0, 44, -16, 16, [("Skeleton", 23, -11), ("Zombie", 34, -13), ("Eyeball", 38, -13),
                                   ("VampireBat", 28, -6)]),
-        "SawCorridor": (68, 100, -16, 16, [("Slime", 92, -13), ("GhostlyEyeball", 96, -8)]),
+        "SawCorridor": (68, 100, -16, 16, [("Slime", 92, -13)]),
         "LaserCorridor": (152, 180, -16, 16, [("Soldier", 174, -7)]),
     },
     "Floor3": {
-        # Wolves and skeletons in the hall, a soldier at its far end, bats over the gap.
-        "Hall": (0, 44, -16, 16, [("Skeleton", 15.5, -12), ("Wolf", 32, -13), ("SkeletonSoldier", 38, -13),
-                                  ("Slime", 29, -13), ("VampireBat", 25, -6), ("VampireBat", 36, -5.5)]),
+        # Bats over the hall, above any jump. The hall's floor is the way to Medusa's arena,
+        # which the boss fight's scripted and recorded runs walk: walkers there wait for them.
+        "Hall": (0, 44, -16, 16, [("VampireBat", 25, -5.5), ("VampireBat", 36, -5), ("GhostSkeleton", 14, -4.5)]),
     },
 }
 

@@ -12,6 +12,7 @@ map spans y from -(r + 1) to -r."""
 import json
 
 from floor_effects import open_wall, place_effects
+from floor_enemies import place_enemies
 from floor_pickups import place_pickups
 from floor_mechanisms import add_mechanism_rooms
 from tiled_map import props, write_floor
@@ -66,6 +67,7 @@ def build(name, shape, notes):
     # The sky, the far towers and the near wall behind the openings; a flame over every torch.
     place_effects(place, (6, floor_y), torches)
     place_pickups(place, name, floor_y)
+    place_enemies(place, name)
 
     write_floor(name, W, H, background, decorations, ground, objects, props(**notes))
 
