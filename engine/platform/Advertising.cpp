@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/IUiCallable.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -43,7 +44,10 @@ public:
     Ref<GameObject> button;
     Ref<UiText> countdown;
 
-    void Begin() { StartRoutine(_Run()); }
+    void Begin() {
+        if (rewarded) ShowButton();  // a video can be skipped at once
+        StartRoutine(_Run());
+    }
 
     bool OnUiCall(const std::string& method) override {
         if (method != "Close") return false;
@@ -68,12 +72,27 @@ private:
             co_return;
         }
         if (UiText* t = countdown.Get()) t->SetText("");
-        if (GameObject* b = button.Get()) b->SetActive(true);
+        ShowButton();
+    }
+
+    // Active, and with the keyboard's focus, so Enter closes the card too.
+    void ShowButton() {
+        GameObject* b = button.Get();
+        if (!b) return;
+        b->SetActive(true);
+        EventSystem* events = world().FindObjectOfType<EventSystem>();
+        if (!events) events = gameObject()->AddComponent<EventSystem>();
+        previousFocus_ = events->Focused();
+        events->SetFocus(b->GetComponent<UiButton>());
     }
 
     void End(bool watched) {
         if (ended_) return;
         ended_ = true;
+        // The focus goes back to what had it before the card (the screen underneath).
+        if (EventSystem* events = world().FindObjectOfType<EventSystem>()) {
+            if (UiButton* previous = previousFocus_.Get()) events->SetFocus(previous);
+        }
         Log::Info("Advert closed", rewarded ? (watched ? ": video watched" : ": video skipped") : "");
         world().Destroy(gameObject());
         // Told last: the answer may start the next screen.
@@ -83,6 +102,7 @@ private:
         }
     }
     bool ended_ = false;
+    Ref<UiButton> previousFocus_;
 };
 
 template <typename T>
@@ -123,14 +143,17 @@ AdvertCard* MakeCard(World& world, bool rewarded, float seconds) {
     card->countdown = Text(root, "Countdown", {0.5f, 0.5f + 40.0f / 360}, {300, 24}, "", 16, Ink);
 
     UiImage* face = Element<UiImage>(root, "Button", {0.5f, 0.5f + 90.0f / 360}, {140, 36});
-    face->color = Ink;
     GameObject* buttonObject = face->gameObject();
     auto* button = buttonObject->AddComponent<UiButton>();
+    // The button colours its face by its state.
+    button->normalColor = Ink;
+    button->hoverColor = Accent;
+    button->pressedColor = Color{0.05f, 0.04f, 0.08f, 1};
     button->onClick.push_back({root, "AdvertCard", "Close"});
     Text(buttonObject, "Caption", {0.5f, 0.5f + 90.0f / 360}, {140, 36}, rewarded ? "Skip" : "Close  X", 16, Panel);
     card->button = buttonObject;
-    // An interstitial can be closed only after its wait; a video can be skipped at once.
-    buttonObject->SetActive(rewarded);
+    // An interstitial can be closed only after its wait.
+    buttonObject->SetActive(false);
     return card;
 }
 
