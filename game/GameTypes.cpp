@@ -29,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterMechanismTypes(registry);
     game::RegisterHazardTypes(registry);
     game::RegisterPlatformTypes(registry);
+    game::RegisterBossTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

@@ -28,5 +28,6 @@ void RegisterSpellTypes(engine::TypeRegistry& registry);   // game/spells/SpellT
 void RegisterMechanismTypes(engine::TypeRegistry& registry);  // game/mechanisms/MechanismTypes.cpp
 void RegisterHazardTypes(engine::TypeRegistry& registry);  // game/hazards/HazardTypes.cpp
 void RegisterPlatformTypes(engine::TypeRegistry& registry);  // game/platforms/PlatformTypes.cpp
+void RegisterBossTypes(engine::TypeRegistry& registry);    // game/bosses/BossTypes.cpp
 
 }  // namespace game
