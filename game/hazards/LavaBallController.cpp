@@ -8,7 +8,8 @@ namespace game {
 void LavaBallController::Describe(engine::ClassBuilder<LavaBallController>& b) {
     b.Field("maxDistance", &LavaBallController::maxDistance)
         .Field("upSpeed", &LavaBallController::upSpeed)
-        .Field("downSpeed", &LavaBallController::downSpeed);
+        .Field("downSpeed", &LavaBallController::downSpeed)
+        .Field("iniPosition", &LavaBallController::iniPosition);
 }
 
 void LavaBallController::Awake() {

@@ -15,6 +15,8 @@ void BreakablePlatformController::Describe(engine::ClassBuilder<BreakablePlatfor
         .Field("spriteHolder", &BreakablePlatformController::spriteHolder)
         .Field("playerChecker", &BreakablePlatformController::playerChecker)
         .Field("damageSprites", &BreakablePlatformController::damageSprites)
+        .Field("collider2D", &BreakablePlatformController::collider2D)
+        .Field("spriteHolderInitialPosition", &BreakablePlatformController::spriteHolderInitialPosition)
         .Field("damageDelay", &BreakablePlatformController::damageDelay)
         .Field("middleSpriteNumber", &BreakablePlatformController::middleSpriteNumber)
         .Field("breakablePlatformState", &BreakablePlatformController::breakablePlatformState);

@@ -13,6 +13,7 @@ void PlatformChainTrapController::Describe(engine::ClassBuilder<PlatformChainTra
         .Field("downmSpeed", &PlatformChainTrapController::downmSpeed)
         .Field("targetTag", &PlatformChainTrapController::targetTag)
         .Field("wayPointManager", &PlatformChainTrapController::wayPointManager)
+        .Field("currentPoint", &PlatformChainTrapController::currentPoint)
         .Field("goingUp", &PlatformChainTrapController::goingUp)
         .Field("goingDown", &PlatformChainTrapController::goingDown);
 }
