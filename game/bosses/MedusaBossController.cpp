@@ -8,11 +8,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/enemies/EnemyAgentPlatformer2D.h"
 #include "game/ui/BossHealthBar.h"
-#include "game/world/IFinalBossStateReporter.h"
-#if __has_include("game/spells/SpellHolderController.h")
 #include "game/spells/SpellHolderController.h"
-#define NIGHTSPIRE_HAS_SPELL_HOLDER 1
-#endif
+#include "game/world/IFinalBossStateReporter.h"
 
 namespace game {
 
@@ -80,12 +77,8 @@ void MedusaBossController::OnEnemyUpdate() {
 void MedusaBossController::OnAnimationAttack() {
     if (!Player()) return;
     engine::Vector2 direction = GetDirectionToPlayer().Normalized();
-#ifdef NIGHTSPIRE_HAS_SPELL_HOLDER
     if (SpellHolderController* holder = GetComponent<SpellHolderController>())
         holder->Attack(engine::Vector3{direction.x, direction.y, 0});
-#else
-    (void)direction;
-#endif
     if (!attackSfx.empty())
         if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(attackSfx);
 }
