@@ -13,11 +13,12 @@ helpers (positions are in tiles from the pen's left wall and up from the floor),
 own template(s) with lab_enemy(), and append it to PENS. Pens are ten tiles wide; a pen that
 needs more says so with `width`."""
 import json
+import math
 import os
 
 from tiled_map import props, write_floor
 
-EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
+EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH, LADDER = 0, 1, 2, 3, 4, 5, 6, 7
 H = 14
 FLOOR_ROW = 11  # the floor line is y = -11
 PEN_W = 10
@@ -136,7 +137,9 @@ class Pen:
         self.lab.carve(self.x0 + dx0, FLOOR_ROW, self.x0 + dx1, FLOOR_ROW + depth - 1)
 
     def ladder(self, name, dx, bottom, top):
-        """A ladder centred on column dx, from `bottom` to `top` units above the floor."""
+        """A ladder on column dx, from `bottom` to `top` units above the floor."""
+        for row in range(FLOOR_ROW - math.ceil(top), FLOOR_ROW - math.floor(bottom)):
+            self.lab.ladder_tiles.add((self.x0 + dx, row))
         self.place(name, "World/Ladder", dx + 0.5, bottom,
                    [{"name": "BoxCollider2D.size", "type": "string", "value": "[1, %g]" % (top - bottom)},
                     {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((top - bottom) / 2)}])
@@ -148,6 +151,7 @@ class Pen:
 class Lab:
     def __init__(self):
         self.objects, self.notes, self.solid_cells, self.cleared = [], {}, set(), set()
+        self.ladder_tiles = set()
         self.current = ""
 
     def place(self, name, kind, x, y, properties=None):
@@ -251,7 +255,8 @@ def pen_fish(pen):
 CHASE = {"speed": 3, "giveUpOutOfSightTime": 2}
 
 
-def chaser(name, sprite, chase, vision=(8, 4, 3), **kw):
+# A chaser looks both ways: one that gave up facing away still sees the hero come back.
+def chaser(name, sprite, chase, vision=(12, 4, 0), **kw):
     data = dict(CHASE)
     data.update(chase)
     return lab_enemy(name, sprite, "ChasePlayerState", {"chasePlayerStateData": data},
@@ -276,7 +281,7 @@ def pen_chase_ladder(pen):
     pen.solid(5, 8, 2)
     pen.ladder("ChaseLadder", 4, 0.4, 3)
     pen.enemy("ChaseClimber", chaser("LabChaseLadder", "chaser_ladder", {
-        "canClimbLadders": True, "climbSpeed": 2}, vision=(8, 6, 3)), 2)
+        "canClimbLadders": True, "climbSpeed": 2}, vision=(12, 6, 0)), 2)
     pen.note("Chase by ladder: jump onto the block and it climbs up to you; jump down and it climbs down.")
 
 
@@ -417,7 +422,7 @@ def build():
             else:
                 ground.append(EMPTY)
                 background.append(WALL)
-            decorations.append(EMPTY)
+            decorations.append(LADDER if (xx, y) in lab.ladder_tiles else EMPTY)
     notes = {"comment_Lab": "The designers' reference: one pen per shared enemy behaviour. Not a floor of the tower."}
     notes.update(lab.notes)
     write_floor("BehaviourLab", W, H, background, decorations, ground, lab.objects, props(**notes))
