@@ -48,8 +48,6 @@ void PorjectileGameObject::OnTriggerEnter2D(const engine::Contact2D& contact) {
 }
 
 void PorjectileGameObject::OnContact(std::string_view kind, const engine::Contact2D& contact) {
-    // Already ended by an earlier contact of the same step: one end, one burst.
-    if (gameObject()->IsDestroying()) return;
     engine::Log::Info(kind, contact.otherLayer);
     if (targetLayerMask.Contains(contact.otherLayer) && !onCollisioned) {
         engine::Log::Info("TryToDestroy ", contact.otherLayer);

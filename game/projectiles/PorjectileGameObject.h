@@ -47,9 +47,6 @@ public:
     void OnCollisionEnter2D(const engine::Contact2D& contact) override;
     void OnTriggerEnter2D(const engine::Contact2D& contact) override;
 
-    // The lowest height this projectile may reach before it counts as lost (see Start).
-    float lowestBound() const { return lowestBound_; }
-
 protected:
     // The kind's effect on a target contact; `other` is null when it has gone meanwhile.
     virtual void OnCollision(engine::GameObject* other) = 0;
@@ -57,7 +54,7 @@ protected:
 
 private:
     void OnContact(std::string_view kind, const engine::Contact2D& contact);
-    float lowestBound_ = -1e30f;  // until Start has looked
+    float lowestBound_ = -1e30f;  // how low it may fall before it is lost; found in Start
 };
 
 }  // namespace game

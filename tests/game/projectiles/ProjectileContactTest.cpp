@@ -79,8 +79,10 @@ TEST(Projectile, AContactActsByTheMasksTheLayerIsIn) {
 }
 
 TEST(Projectile, TwoTargetCollidersTriggerTheKindsEffectOnce) {
-    // A ball that meets two target colliders in the same step hurts once and bursts once.
-    {
+    // A ball that meets two target colliders in the same step hurts once and bursts once; with
+    // the layer in both masks, twice, as one contact does: the second collider meets a
+    // projectile that has already ended.
+    for (bool alsoBlocks : {false, true}) {
         ScratchContent content;
         WriteEffects(content);
         TestWorld w;
@@ -91,10 +93,11 @@ TEST(Projectile, TwoTargetCollidersTriggerTheKindsEffectOnce) {
         lower->transform()->SetLocalPosition({0, -0.4f, 0});
         lower->AddComponent<BoxCollider2D>()->size = {1, 1};
         auto* target = enemy->AddComponent<CountingTarget>();
-        Ball(w, {0, 0}, Mask({"Enemy"}), {})->ApplyForce({6, 0});
+        Ball(w, {0, 0}, Mask({"Enemy"}), alsoBlocks ? Mask({"Enemy"}) : LayerMask{})->ApplyForce({6, 0});
         w.StepSeconds(0.5);
-        EXPECT_EQ(target->hits, 1);
-        EXPECT_EQ(CountNamed(w, "Boom"), 1);
+        EXPECT_EQ(w.Log().Count("TryToDestroy"), 1u) << alsoBlocks;
+        EXPECT_EQ(target->hits, 1) << alsoBlocks;
+        EXPECT_EQ(CountNamed(w, "Boom"), alsoBlocks ? 2 : 1) << alsoBlocks;
     }
     // A purple potion lives on after its hit: passing through a second target later does not
     // start a second chain.

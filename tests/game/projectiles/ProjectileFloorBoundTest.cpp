@@ -7,6 +7,7 @@
 #include "engine/physics/TileCollider2D.h"
 #include "game/projectiles/BluePotionProjectile.h"
 #include "game/projectiles/ProjectileFloorBound.h"
+#include "game/projectiles/PurplePotionProjectile.h"
 #include "game/world/AreaManager.h"
 
 using namespace engine;
@@ -60,4 +61,27 @@ TEST(ProjectileFloorBound, APotionThrownIntoTheVoidIsGoneOnceBelowTheFloor) {
     // Seen last above the bound, within one frame's fall of it (about 14 units a second there).
     EXPECT_GE(lastSeen, -10);
     EXPECT_LT(lastSeen, -9.7f);
+}
+
+// A purple potion that broke just above the bound and then fell through it still lays its chain.
+TEST(ProjectileFloorBound, APotionThatBrokeRunsItsChainEvenOnceBelowTheFloor) {
+    testing_support::ScratchContent content;
+    WriteEffects(content);
+    TestWorld w;
+    Room(w, {-5, -10}, 20, 15);
+    Block(w, "Enemy", {0, -9.7f}, {2, 0.2f}, true);
+    Shape falling{.gravityScale = 1};
+    auto* potion = MakeProjectile<PurplePotionProjectile>(w, {0, -8}, Mask({"Enemy"}), {}, [](PurplePotionProjectile& p) {
+        p.delta = 1;
+        p.explosions = {{"Test/Flame0"}, {"Test/Flame1"}, {"Test/Flame2"}};
+    }, falling);
+    Ref<GameObject> go = potion->gameObject();
+    potion->ApplyForce({0, -6});
+    w.StepSeconds(0.5);
+    ASSERT_TRUE(go.Get());
+    EXPECT_TRUE(potion->onCollisioned);
+    EXPECT_LT(potion->transform()->position().y, -10) << "fallen through the bound meanwhile";
+    w.StepSeconds(0.5);
+    EXPECT_EQ(CountNamed(w, "Flame0") + CountNamed(w, "Flame1") + CountNamed(w, "Flame2"), 3);
+    EXPECT_FALSE(go.Get()) << "ended by its chain";
 }
