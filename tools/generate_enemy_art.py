@@ -1138,12 +1138,11 @@ def enemy_template(t):
     corpse = {"name": "Corpse", "active": False, "position": [0, 0 if not flying else -h / 2], "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/%s.png#corpse" % art, "sortingLayerName": "Items"}},
         {"type": "Animator", "fields": {"controller": "Animations/Enemies/%s.json" % art, "entryState": "Dead"}}]}
-    if flying:
-        # A flier's corpse drops to the floor below; it touches only the ground.
-        corpse["layer"] = "DeadBody"
-        corpse["components"] += [
-            {"type": "Rigidbody2D", "fields": {"mass": 0.5, "gravityScale": 1, "freezeRotation": True}},
-            {"type": "BoxCollider2D", "fields": {"size": [0.4, 0.1], "offset": [0, 0.05], "friction": 1}}]
+    # The corpse drops to the floor below: a flier's out of the air, a hopper's from mid-hop.
+    corpse["layer"] = "DeadBody"
+    corpse["components"] += [
+        {"type": "Rigidbody2D", "fields": {"mass": 0.5, "gravityScale": 1, "freezeRotation": True}},
+        {"type": "BoxCollider2D", "fields": {"size": [0.4, 0.1], "offset": [0, 0.05], "friction": 1}}]
     children = [sprite_child, corpse]
     if t.get("damage", 2) > 0:
         children.append({"name": "HitBox", "layer": "Enemy", "components": [

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RosterFixtures.h"
+#include "engine/render/ParticleSystem.h"
 
 using namespace engine;
 using namespace game;
@@ -71,6 +72,36 @@ TEST(Roster, EveryEnemyRunsTenSecondsBesideTheHero) {
         table += line;
     }
     std::printf("%s", table.c_str());
+}
+
+// Every enemy killed where it stands bursts and leaves its corpse on the floor and nothing of
+// itself; a flier's corpse drops to the floor below.
+TEST(Roster, EveryEnemyDiesIntoItsCorpseAndBurst) {
+    for (const RosterCase& c : Roster()) {
+        RosterRoom room;
+        ASSERT_TRUE(room.loaded);
+        room.MoveHero({20, -1, 0});  // out of sight: nothing moves the enemy but the kill
+        Ref<EnemyGameObject> enemy = room.Spawn(c.resourcePath, c.at);
+        ASSERT_TRUE(enemy.Get()) << c.resourcePath;
+        room.w.StepSeconds(0.5);
+        ASSERT_TRUE(enemy.Get()) << c.resourcePath;
+        Ref<GameObject> corpse = enemy->spriteDead.Get();
+        ASSERT_TRUE(corpse.Get()) << c.resourcePath << " has no corpse";
+        const Vector3 at = enemy->transform()->position();
+        const std::size_t before = room.w.world().FindObjectsOfType<ParticleSystem>().size();
+        // Past any guard: the lance knight's shield would stop a plain hit.
+        enemy->TakeDamageDelegated(enemy->health);
+        room.w.StepFrames(2);
+        EXPECT_GT(room.w.world().FindObjectsOfType<ParticleSystem>().size(), before) << c.resourcePath << ": no burst";
+        room.w.StepSeconds(1.5);
+        EXPECT_FALSE(enemy.Get()) << c.resourcePath << " is still there";
+        ASSERT_TRUE(corpse.Get()) << c.resourcePath << "'s corpse went with it";
+        EXPECT_TRUE(corpse->activeInHierarchy()) << c.resourcePath;
+        const Vector3 lies = corpse->transform()->position();
+        EXPECT_NEAR(lies.x, at.x, 0.6f) << c.resourcePath;
+        EXPECT_NEAR(lies.y, -1, 0.15f) << c.resourcePath << "'s corpse is not on the floor";
+        EXPECT_EQ(room.w.Log().CountErrors(), 0u) << c.resourcePath << room.w.Log().Dump();
+    }
 }
 
 // A skeleton on a six-unit ledge walks it from end to end and never falls off.
