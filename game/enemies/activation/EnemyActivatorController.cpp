@@ -33,14 +33,14 @@ void EnemyActivatorController::OnTriggerEnter2D(const engine::Contact2D& contact
         return;
     }
     engine::Log::Trace(*this, "ActivateEnemy");
-    if (enemyActivator) enemyActivator->ActivateEnemy();
+    if (IEnemyActivator* activator = enemyActivator.Get()) activator->ActivateEnemy();
     for (auto& ref : enemies)
         if (EnemyGameObject* enemy = ref.Get()) enemy->ActivateEnemy();
 }
 
 void EnemyActivatorController::OnTriggerExit2D(const engine::Contact2D& contact) {
     if (contact.otherTag != engine::EnumName(tagActivator) || !GameIsRunning()) return;
-    if (enemyActivator) enemyActivator->DesactivateEnemy();
+    if (IEnemyActivator* activator = enemyActivator.Get()) activator->DesactivateEnemy();
     for (auto& ref : enemies)
         if (EnemyGameObject* enemy = ref.Get()) enemy->DesactivateEnemy();
 }

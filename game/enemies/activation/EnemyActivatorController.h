@@ -20,7 +20,7 @@ public:
     static constexpr float RetrySeconds = 1;
 
     TagId tagActivator = TagId::Player;
-    IEnemyActivator* enemyActivator = nullptr;  // set only through Initialize, by code that outlives it
+    engine::Ref<IEnemyActivator> enemyActivator;  // set only through Initialize
     // The zone's enemies as placed on a floor; asleep from the start when sleepOnStart is set.
     std::vector<engine::Ref<EnemyGameObject>> enemies;
     bool sleepOnStart = true;

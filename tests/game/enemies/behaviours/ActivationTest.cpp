@@ -39,7 +39,8 @@ TEST(EnemyActivator, WakesItsEnemiesOnceAndPutsThemToSleepDestroyingThoseMeantTo
     Ground(w, {0, -0.5f}, {60, 1});
     Lab* stays = LabEnemy(w, {-2, 0.02f}, LS::IdleEnemyState);
     Lab* goes = LabEnemy(w, {2, 0.02f}, LS::IdleEnemyState, [](Lab& l) { l.destroyOutOfScene = true; });
-    Zone(w, {0, 2}, {8, 4}, {stays, goes});
+    // One enemy listed on the zone as a floor places it, one handed over by code.
+    Zone(w, {0, 2}, {8, 4}, {stays})->Initialize(goes);
     SetGameState(GameState::InGame);
     w.StepFrames(2);
     EXPECT_FALSE(stays->active);  // asleep until the hero comes in
