@@ -15,6 +15,7 @@ from floor_effects import open_wall, place_effects
 from floor_enemies import place_enemies
 from floor_pickups import place_pickups
 from floor_mechanisms import add_mechanism_rooms
+from floor_medusa_arena import add_medusa_arena
 from tiled_map import props, write_floor
 
 W, H = 44, 16
@@ -86,3 +87,4 @@ def floor3(carve):
 build("Floor2", floor2, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
 add_mechanism_rooms()  # the traps-and-mechanisms rooms past Floor2's hall
 build("Floor3", floor3, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
+add_medusa_arena()

@@ -1,0 +1,172 @@
+"""Medusa's arena at the end of Floor3, and the small Floor4 her floor door leads to.
+
+`add_medusa_arena()` reads the Floor3 that make_floors.py has just written and widens it to the
+right, keeping everything already there (the arrival door, the hall and whatever else was
+placed in it):
+
+  Hall     (as written) its right wall gets the door into the arena
+  Arena    thirty wide: Medusa's battle zone; the activator a few steps in makes her appear
+  Landing  past the arena's far door, which stays shut until she is dead: the floor door up
+
+The arena door locks behind the hero on entering (the arena's own door), the far door is
+authored shut, and both open when she has been removed. One tile is one unit; row r of the
+map spans y from -(r + 1) to -r, as in the other floor scripts."""
+import json
+import os
+
+from floor_effects import open_wall
+from tiled_map import props, write_floor
+
+SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes")
+EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
+
+HALL_W = 44          # Floor3's hall as make_floors.py writes it
+ARENA = (44, 74)     # world x of the arena room
+BATTLE = (46, 72)    # the battle zone: the camera narrows to it
+LANDING = (74, 96)   # world x of the landing
+FLOOR_ROW = 13       # the floor line, y = -13, as in the hall
+CEILING_ROW = 2
+
+
+def add_medusa_arena():
+    """Floor3's arena and landing, and the Floor4 they lead to."""
+    extend_floor3()
+    write_floor4()
+
+
+def extend_floor3():
+    path = os.path.join(SCENES, "Floor3.tmj")
+    with open(path) as f:
+        tmj = json.load(f)
+    if tmj["width"] != HALL_W:
+        raise SystemExit("Floor3.tmj is %d wide, the arena expects the hall's %d" % (tmj["width"], HALL_W))
+    h = tmj["height"]
+    w = LANDING[1]
+    layers = {layer["name"]: layer for layer in tmj["layers"]}
+    old_ground = layers["Ground"]["data"]
+    old_back = layers["Background"]["data"]
+    old_decor = layers["Decorations"]["data"]
+
+    solid = [[True] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(HALL_W):
+            solid[y][x] = old_ground[y * HALL_W + x] != EMPTY
+
+    def carve(x0, y0, x1, y1):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                solid[y][x] = False
+
+    # The hall's right wall thins to one tile, so the door between the rooms goes through two.
+    carve(HALL_W - 2, CEILING_ROW, HALL_W - 2, FLOOR_ROW - 1)
+    carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, FLOOR_ROW - 1)
+    carve(LANDING[0] + 1, CEILING_ROW, LANDING[1] - 3, FLOOR_ROW - 1)
+    doors = [("ArenaDoor", ARENA[0]), ("ArenaFarDoor", LANDING[0])]
+    for _, x in doors:
+        carve(x - 1, FLOOR_ROW - 3, x, FLOOR_ROW - 1)
+
+    torches = {(50, 9), (67, 9), (79, 9), (91, 9)}  # clear of where she appears
+    windows = {(55, 5), (64, 5), (84, 5)}
+    pillars = {48, 70}
+    ground, background, decorations = [], [], []
+    for y in range(h):
+        for x in range(w):
+            if solid[y][x]:
+                ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
+                background.append(EMPTY)
+                decorations.append(EMPTY)
+            elif x < HALL_W and old_ground[y * HALL_W + x] == EMPTY:
+                ground.append(EMPTY)  # the hall as it was
+                background.append(old_back[y * HALL_W + x])
+                decorations.append(old_decor[y * HALL_W + x])
+            else:
+                ground.append(EMPTY)
+                background.append(WINDOW if (x, y) in windows else WALL)
+                decorations.append(TORCH if (x, y) in torches else (PILLAR if x in pillars else EMPTY))
+    open_wall(background, w, [(57, 3, 61, 6), (86, 4, 89, 7)], WALL, EMPTY)
+
+    objects = layers["Objects"]["objects"]
+    next_id = [max(o["id"] for o in objects) + 1]
+
+    def place(name, kind, x, y, properties=None):
+        objects.append({"id": next_id[0], "name": name, "type": kind, "x": x * 32, "y": -y * 32, "width": 0,
+                        "height": 0, "point": True, "rotation": 0, "visible": True,
+                        "properties": properties or []})
+        next_id[0] += 1
+        return next_id[0] - 1
+
+    floor_y = -FLOOR_ROW
+    # The floor door up leaves the hall for the landing past the arena.
+    objects[:] = [o for o in objects if o["name"] != "ExitDoor"]
+    door_ids = {"ArenaDoor": place("ArenaDoor", "World/RoomDoor", ARENA[0], floor_y)}
+    door_ids["ArenaFarDoor"] = place("ArenaFarDoor", "World/RoomDoor", LANDING[0], floor_y,
+                                     props(**{"RoomDoor.active": False}))
+
+    def rectangle(x0, x1):
+        return json.dumps({"boundaryX": {"min": 0, "max": x1 - x0}, "boundaryY": {"min": 0, "max": h}})
+
+    battle = json.dumps({"boundaryX": {"min": BATTLE[0] - ARENA[0], "max": BATTLE[1] - ARENA[0]},
+                         "boundaryY": {"min": 0, "max": h}})
+    place("Arena", "World/BossArena", ARENA[0], -h,
+          [{"name": "boundaryData", "type": "string", "value": rectangle(*ARENA)},
+           {"name": "boundaryBossData", "type": "string", "value": battle},
+           {"name": "roomDoor", "type": "object", "value": door_ids["ArenaDoor"]}])
+    place("Landing", "World/Room", LANDING[0], -h,
+          [{"name": "boundaryData", "type": "string", "value": rectangle(*LANDING)}])
+    spawn = place("MedusaSpawn", "Bosses/BossSpawnPoint", 61, -8.4)
+    place("MedusaFight", "World/BossFightActivator", 52, floor_y,
+          [{"name": "roomDoor", "type": "object", "value": door_ids["ArenaDoor"]},
+           {"name": "spawnTransform", "type": "object", "value": spawn},
+           {"name": "enemyGameObject", "type": "string", "value": "Bosses/Medusa"},
+           {"name": "bossMusic", "type": "string", "value": "Music/boss_theme.ogg"}])
+    place("ArenaOpener", "BossArenaOpener", ARENA[0] + 2, floor_y,
+          [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])},
+           {"name": "afterBattleMusic", "type": "string", "value": "Music/floor3_theme.ogg"}])
+    # Potions by the arena's door, before the activator: the fight is won with them.
+    place("ArenaPotions1", "PowerUps/PotionPickUp", 47.5, floor_y)
+    place("ArenaPotions2", "PowerUps/PotionPickUp", 49.5, floor_y)
+    place("ExitDoor", "World/FloorDoor", 88, floor_y)
+    # The flames over the new torches, numbered after the hall's.
+    flames = sum(1 for o in objects if o["type"] == "Decor/TorchFlame")
+    for i, (col, row) in enumerate(sorted(torches)):
+        place("TorchFlame%d" % (flames + i + 1), "Decor/TorchFlame", col + 0.5, -row - 0.3)
+
+    notes = {p["name"]: p["value"] for p in layers["Objects"].get("properties", [])}
+    notes["comment_Arena"] = ("Medusa's arena: she appears when the hero passes the activator, and both doors "
+                              "stay shut until she has burst.")
+    notes["comment_Landing"] = "A quiet landing after the boss, with the door up."
+    write_floor("Floor3", w, h, background, decorations, ground, objects, props(**notes))
+
+
+def write_floor4():
+    """A placeholder Floor4: one quiet room with its arrival door, until the tower's content."""
+    w, h = 30, 16
+    solid = [[not (2 <= x <= w - 3 and CEILING_ROW <= y <= FLOOR_ROW - 1) for x in range(w)] for y in range(h)]
+    ground, background, decorations = [], [], []
+    for y in range(h):
+        for x in range(w):
+            if solid[y][x]:
+                ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
+                background.append(EMPTY)
+                decorations.append(EMPTY)
+            else:
+                ground.append(EMPTY)
+                background.append(WINDOW if (x, y) in {(10, 5), (20, 5)} else WALL)
+                decorations.append(TORCH if (x, y) in {(8, 9), (22, 9)} else EMPTY)
+    objects = []
+
+    def place(name, kind, x, y, properties=None):
+        objects.append({"id": len(objects) + 1, "name": name, "type": kind, "x": x * 32, "y": -y * 32,
+                        "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
+                        "properties": properties or []})
+
+    floor_y = -FLOOR_ROW
+    place("Hero", "Player/Hero", 6, floor_y)
+    place("Main Camera", "Game/MainCamera", 10, floor_y + 2.625)
+    place("ArrivalDoor", "World/ArrivalDoor", 6, floor_y)
+    place("Hall", "World/Room", 0, -h,
+          props(boundaryData=json.dumps({"boundaryX": {"min": 0, "max": w}, "boundaryY": {"min": 0, "max": h}})))
+    for i, (col, row) in enumerate([(8, 9), (22, 9)]):
+        place("TorchFlame%d" % (i + 1), "Decor/TorchFlame", col + 0.5, -row - 0.3)
+    write_floor("Floor4", w, h, background, decorations, ground, objects,
+                props(comment_Hall="A frame for the scene loader: the floor's rooms come with the tower's content."))
