@@ -19,7 +19,7 @@ import os
 from tiled_map import props, write_floor
 
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH, LADDER = 0, 1, 2, 3, 4, 5, 6, 7
-H = 14
+H = 16
 FLOOR_ROW = 11  # the floor line is y = -11
 PEN_W = 10
 LEAD_IN = 6  # the hero's start, left of the first pen
@@ -265,16 +265,19 @@ def chaser(name, sprite, chase, vision=(12, 4, 0), **kw):
 
 def pen_chase_gap(pen):
     pen.pit(4, 5, 1)
+    # A jump of (4, 5) carries about four units and rises less than the pen's walls.
     pen.enemy("ChaseJumper", chaser("LabChaseGap", "chaser_gap", {
-        "canJump": True, "jumpForce": [4, 6], "jumpDuration": 1}), 2)
+        "canJump": True, "jumpForce": [4, 5], "jumpDuration": 1}), 2)
     pen.note("Chase over a gap of two: it jumps it towards the hero's side.")
 
 
 def pen_chase_wide_gap(pen):
-    pen.pit(2, 7, 1)
+    # Deeper than a chaser's jump may drop, with a ladder for the hero to climb out.
+    pen.pit(2, 7, 4)
+    pen.ladder("PitLadder", 7, -4, 1)
     pen.enemy("ChaseWaiter", chaser("LabChaseWideGap", "chaser_gap_wide", {
-        "canJump": True, "jumpForce": [4, 6], "jumpDuration": 1}), 1)
-    pen.note("Chase at a gap of six: beyond its jump, so it waits at the edge.")
+        "canJump": True, "jumpForce": [4, 5], "jumpDuration": 1}), 1)
+    pen.note("Chase at a deep gap of six: beyond its jump, so it waits at the edge.")
 
 
 def pen_chase_ladder(pen):
