@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RosterFixtures.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/roster/DarkAxeKnightController.h"
 #include "game/enemies/roster/FishManController.h"
@@ -263,4 +264,64 @@ TEST(RosterRules, OwlAndFlyDemonStrikeOnceAndStayInTheirLastState) {
         roster_test::StateTrail trail = roster_test::Follow(room.w, flier, 20);
         EXPECT_EQ(trail.Joined(), c.trail) << c.resourcePath;
     }
+}
+
+namespace {
+
+std::size_t TimesPlayed(const std::string& clip) {
+    std::size_t n = 0;
+    if (SilentAudio* silent = Audio::Silent())
+        for (const SilentAudio::Played& p : silent->played) n += p.clip == clip;
+    return n;
+}
+
+}  // namespace
+
+// A soldier on patrol is silent when it wakes; having lost the hero it mutters once, two or
+// three seconds later.
+TEST(RosterRules, SoldierMuttersOnceTwoOrThreeSecondsAfterLosingTheHero) {
+    const std::string mutter = "Sounds/Enemies/soldier_idle.wav";
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        RosterRoom room(seed);
+        ASSERT_TRUE(room.loaded);
+        KeepHeroAlive(room);
+        Ref<SoldierController> soldier = room.Spawn<SoldierController>("Enemies/Soldier", {-5, -1, 0});
+        ASSERT_TRUE(soldier.Get());
+        int f = 0;
+        while (f < 60 * 5 && soldier->soldierState != SoldierController::SoldierState::ChasePlayerState) {
+            room.w.StepFrames(1);
+            ++f;
+        }
+        ASSERT_EQ(soldier->soldierState, SoldierController::SoldierState::ChasePlayerState) << seed;
+        EXPECT_EQ(TimesPlayed(mutter), 0u) << "seed " << seed << ": a sound on patrol";
+        room.MoveHero({soldier->transform()->position().x + 25, -1, 0});
+        room.w.StepFrames(2);
+        ASSERT_EQ(soldier->soldierState, SoldierController::SoldierState::IdleEnemyState) << seed;
+        int heardAt = -1;
+        for (int i = 0; i < 60 * 5; ++i) {
+            room.w.StepFrames(1);
+            if (heardAt < 0 && TimesPlayed(mutter) > 0) heardAt = i;
+        }
+        EXPECT_EQ(TimesPlayed(mutter), 1u) << seed;
+        EXPECT_GE(heardAt, 2 * 60 - 3) << seed;
+        EXPECT_LE(heardAt, 3 * 60 + 1) << seed;
+    }
+}
+
+// An enemy cries when hurt, and only its death cry when the blow kills it.
+TEST(RosterRules, AnEnemyCriesWhenHurtAndDiesWithItsDeathCry) {
+    RosterRoom room;
+    ASSERT_TRUE(room.loaded);
+    room.MoveHero({20, -1, 0});
+    Ref<EnemyGameObject> skeleton = room.Spawn("Enemies/Skeleton", {-4, -1, 0});
+    room.w.StepFrames(2);
+    skeleton->TakeDamage(1);
+    EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_hurt.wav"), 1u);
+    EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_death.wav"), 0u);
+    room.w.StepSeconds(0.5);
+    skeleton->TakeDamage(1);
+    room.w.StepFrames(2);
+    EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_hurt.wav"), 1u);
+    EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_death.wav"), 1u);
+    EXPECT_FALSE(skeleton.Get());
 }
