@@ -33,6 +33,7 @@
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/PauseMenu.h"
 
 namespace {
 
@@ -204,7 +205,9 @@ int Run(const Options& o, std::uint64_t seed) {
         if (windowed) {
             engine::SdlInput::PumpEvents(input, &renderer->window());
             auto now = std::chrono::steady_clock::now();
-            world.Frame(std::chrono::duration<double>(now - last).count());
+            // While the pause menu is open no game time passes: nothing moves, falls or
+            // waits out a timer, and the menu still answers.
+            world.Frame(game::PauseMenu::GamePaused() ? 0.0 : std::chrono::duration<double>(now - last).count());
             last = now;
         } else {
             world.Frame();

@@ -36,6 +36,11 @@ public:
     void Resume();
     void QuitToMenu();
     bool IsOpen() const { return open; }
+    // Open in the running game: the windowed app then stops game time until it closes.
+    static bool GamePaused() {
+        PauseMenu* live = cachedInstance.Get();
+        return live && live->open;
+    }
 
     bool OnUiCall(const std::string& method) override;
     void OnUiBack() override;
