@@ -111,8 +111,9 @@ def medusa_frame(pose, t):
         im.rect(cx - 4 + tilt, cy + 7, 9, m, LIPS)
         im.rect(cx - 3 + tilt, cy + 8, 7, max(1, m - 2), (30, 12, 20))
         if t >= 1:
-            disc(im, cx + 16, cy + 2, 2 + 2 * t, SPELL)  # the spell forming before her
-            disc(im, cx + 16, cy + 2, 1 + t, SPELL_CORE)
+            # The spell forms at her mouth, in the middle: it leaves the same whichever way she faces.
+            disc(im, cx + tilt, cy + 10, 1 + 2 * t, SPELL)
+            disc(im, cx + tilt, cy + 10, t, SPELL_CORE)
     elif pose == "hurt":
         im.rect(cx - 4 + tilt, cy + 8, 9, 2, LIPS)
         im.rect(cx - 5 + tilt, cy + 7, 2, 1, LIPS)
