@@ -13,6 +13,7 @@ this script is only how its first version was laid out. One tile is one unit; ro
 map spans y from -(r + 1) to -r."""
 import json
 
+from floor_achievements import place_achievements
 from floor_effects import open_wall, place_effects
 from floor_enemies import place_enemies
 from tiled_map import props, write_floor
@@ -167,6 +168,7 @@ place("ArrivalDoor", "World/ArrivalDoor", 7, -17)
 place("ExitDoor", "World/FloorDoor", 122, -31)
 # The sky, the far towers and the near wall behind the openings; a flame over every torch.
 place_effects(place, (5, -17), TORCHES)
+place_achievements(place, "Floor1", (5, -17))
 
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "
