@@ -1,0 +1,27 @@
+// Each floor's music: the floor's track when it starts, silence on entering a boss arena, the
+// boss theme when the fight begins.
+#include <gtest/gtest.h>
+
+#include "game/audio/AudioManager.h"
+#include "game/audio/LevelManager.h"
+#include "game/scenes/SceneLoadingFixture.h"
+
+using scene_testing::Loader;
+
+TEST(LevelManager, PlaysTheFloorsMusicThenFallsSilentAndPlaysTheBossTheme) {
+    Loader f;
+    f.Load(game::SceneId::Floor1);
+    auto* level = f.w.world().FindObjectOfType<game::LevelManager>();
+    ASSERT_NE(level, nullptr) << "Floor1 has its level manager";
+    EXPECT_TRUE(f.w.Log().Contains("currentMusic Music/floor1_theme.ogg"));
+    game::AudioManager* audio = game::AudioManager::instance();
+    EXPECT_EQ(audio->currentMusic.path, "Music/floor1_theme.ogg");
+
+    level->InBossArea();
+    f.w.StepSeconds(3);
+    EXPECT_LE(audio->audioSourceMusic.Get()->volume, 0) << "faded out";
+    EXPECT_EQ(audio->currentMusic.path, "Music/floor1_theme.ogg");
+    level->StartBossBattle();
+    EXPECT_EQ(audio->currentMusic.path, level->bossMusic.path);
+    EXPECT_EQ(level->bossMusic.path, "Music/boss_theme.ogg");
+}
