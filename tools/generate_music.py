@@ -109,7 +109,16 @@ def seamless(buf):
     return out
 
 
+def check_loop(name, samples):
+    """The step from the last sample back to the first is no bigger than the loop's own steps."""
+    steepest = max(abs(b - a) for a, b in zip(samples, samples[1:]))
+    join = abs(samples[0] - samples[-1])
+    if join > steepest:
+        sys.exit("%s: the loop jumps by %.3f where it joins (its steepest step is %.3f)" % (name, join, steepest))
+
+
 def write_ogg(name, samples):
+    check_loop(name, samples)
     path = os.path.join(ROOT, "Music", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     encoder = shutil.which("oggenc")
