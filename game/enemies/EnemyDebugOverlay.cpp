@@ -59,6 +59,17 @@ void EnemyDebugOverlay::Awake() {
 
 void EnemyDebugOverlay::OnDestroy() { DebugDraw::Clear(); }
 
+EnemyDebugOverlay* EnemyDebugOverlay::Install(engine::World& world, bool shown) {
+    EnemyDebugOverlay* overlay = world.FindObjectOfType<EnemyDebugOverlay>(true);
+    if (!overlay) {
+        engine::GameObject* go = world.CreateGameObject("EnemyDebugOverlay");
+        world.DontDestroyOnLoad(go);
+        overlay = go->AddComponent<EnemyDebugOverlay>();
+    }
+    overlay->shown = shown;
+    return overlay;
+}
+
 void EnemyDebugOverlay::DrawEnemy(EnemyGameObject& e) {
     const Vector2 at = e.transform()->position();
     DebugDraw::Label(at + Vector2{0, LabelHeight}, e.currentStateName.empty() ? "-" : e.currentStateName, Label);

@@ -4,6 +4,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class EnemyGameObject;
@@ -23,6 +27,9 @@ public:
 
     // The overlay's picture of one enemy (what LateUpdate draws for each).
     static void DrawEnemy(EnemyGameObject& enemy);
+    // The world's overlay, made on first call on an object of its own that outlives scene
+    // changes, so F3 works on every floor; `shown` as the run asks (--debug-overlay).
+    static EnemyDebugOverlay* Install(engine::World& world, bool shown);
 };
 
 }  // namespace game

@@ -32,3 +32,25 @@ TEST(EnemyDebugOverlay, ShowsEachEnemysStateAndItsProbesGreenWhereTheyTouch) {
     EXPECT_FALSE(overlay->shown);
     EXPECT_TRUE(DebugDraw::Empty());
 }
+
+// What the game does for --debug-overlay (and for F3 in a window): one overlay for the whole
+// run, kept across floor changes, drawing the enemies of whichever floor is loaded.
+TEST(EnemyDebugOverlay, InstalledOnceItOutlivesAFloorChangeAndDrawsTheNewFloorsEnemies) {
+    TestWorld w;
+    EnemyDebugOverlay* overlay = EnemyDebugOverlay::Install(w.world(), true);
+    EXPECT_EQ(EnemyDebugOverlay::Install(w.world(), true), overlay) << "a second call finds the first";
+    ASSERT_TRUE(w.LoadScene("Floor1"));
+    ASSERT_EQ(w.world().FindObjectOfType<EnemyDebugOverlay>(), overlay);
+    EXPECT_EQ(overlay->gameObject()->scene(), w.world().persistentScene());
+    w.StepFrames(2);
+    bool walkerLabelled = false;
+    for (const auto& label : DebugDraw::Labels()) walkerLabelled = walkerLabelled || label.text == "WalkOnGroundState" ||
+                                                                   label.text == "IdleEnemyState";
+    EXPECT_TRUE(walkerLabelled) << "Floor1's test walker is labelled with its state";
+    EXPECT_FALSE(DebugDraw::Lines().empty());
+    ASSERT_TRUE(w.LoadScene("Floor2"));
+    EXPECT_EQ(w.world().FindObjectOfType<EnemyDebugOverlay>(), overlay);
+    EnemyDebugOverlay::Install(w.world(), false);
+    w.StepFrames(1);
+    EXPECT_TRUE(DebugDraw::Empty());
+}
