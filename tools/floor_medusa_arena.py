@@ -122,9 +122,10 @@ def extend_floor3():
     place("ArenaOpener", "BossArenaOpener", ARENA[0] + 2, floor_y,
           [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])},
            {"name": "afterBattleMusic", "type": "string", "value": "Music/floor3_theme.ogg"}])
-    # Potions by the arena's door, before the activator: the fight is won with them.
-    place("ArenaPotions1", "PowerUps/PotionPickUp", 47.5, floor_y)
-    place("ArenaPotions2", "PowerUps/PotionPickUp", 49.5, floor_y)
+    # Potions: by the arena's door, before the activator, and two more on her floor to refill
+    # from during the fight (a pick-up sets the hero's potions to its own three).
+    for i, x in enumerate((48, 58, 66)):
+        place("ArenaPotions%d" % (i + 1), "PowerUps/PotionPickUp", x, floor_y)
     place("ExitDoor", "World/FloorDoor", 88, floor_y)
     # The flames over the new torches, numbered after the hall's.
     flames = sum(1 for o in objects if o["type"] == "Decor/TorchFlame")

@@ -96,13 +96,13 @@ TEST(MedusaPresentation, AHitDuringItCountsAndADeadlyOneStartsTheWholeDeathSeque
         float damage;
         bool dies;
     };
-    for (const Case c : {Case{3, false}, Case{12, true}}) {
+    for (const Case c : {Case{3, false}, Case{8, true}}) {
         SCOPED_TRACE(c.damage);
         Fight f;
         ASSERT_NE(f.M(), nullptr);
         f.w.StepSeconds(1);
         f.M()->TakeDamage(c.damage);
-        EXPECT_FLOAT_EQ(f.M()->health, 12 - c.damage);
+        EXPECT_FLOAT_EQ(f.M()->health, 8 - c.damage);
         if (!c.dies) {
             f.w.StepSeconds(3.9);  // 4.9 s in: still presenting
             EXPECT_EQ(f.M()->medusaBossState, MedusaState::MedusaPresentationState);
@@ -255,7 +255,7 @@ TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
     Ref<BossHealthBar> barRef = bar;
 
     f.w.StepSeconds(6);
-    f.M()->TakeDamage(3);
+    f.M()->TakeDamage(2);
     f.w.StepFrames(1);
     EXPECT_FLOAT_EQ(bar->Fraction(), 0.75f);
     const Vector2 diedAt = f.At();

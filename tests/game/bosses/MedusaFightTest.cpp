@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
 #include "game/bosses/MedusaBossController.h"
-#include "game/powerups/PowerUpHolderController.h"
+#include "game/combat/DamageController.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/world/BossAreaManager.h"
 #include "game/world/RoomDoor.h"
@@ -95,42 +95,25 @@ public:
     int step() const { return step_; }
 
 private:
-    // Potions while there are any: keep a few steps to her side, facing her, and throw when she
-    // swoops low enough for the arc to meet her. Without potions: under her, jump and strike.
+    // Keep a few steps to her side (the side with room), facing her, and throw a potion when she
+    // swoops low enough for the arc to meet her.
     void Fight(Input& in, PlayerController& hero, MedusaBossController& medusa) {
         Vector3 h = hero.transform()->position();
         Vector3 m = medusa.transform()->position();
         const float dx = m.x - h.x;
         const float side = dx >= 0 ? 1.0f : -1.0f;
-        game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
-        const bool potions = holder && holder->HasPowerUp() && holder->powerUpAmount() != 0;
-        // Stand off to her side (the side with more room), or close in for the strike.
-        float goal = potions ? m.x - side * 2.2f : m.x - side * 1.1f;
-        if (goal < 46.5f || goal > 71.5f) goal = m.x + side * (potions ? 2.2f : 1.1f);
+        float goal = m.x - side * 2.2f;
+        if (goal < 46.5f || goal > 71.5f) goal = m.x + side * 2.2f;
         float axis = std::fabs(goal - h.x) > 0.3f ? (goal > h.x ? 1.0f : -1.0f) : 0.0f;
         const bool facing = hero.transform()->localEulerAngles().y < 90 ? dx >= 0 : dx < 0;
         if (axis == 0 && !facing) axis = side * 0.2f;  // a nudge to face her
         in.ScriptAxis("Horizontal", axis);
         in.ScriptAxis("Vertical", 0);
         --cooldown_;
-        if (medusa.enemyIsDied) return;
-        const float height = m.y - h.y;
-        if (potions) {
-            if (cooldown_ <= 0 && facing && height < 2.3f && std::fabs(dx) < 3.2f && std::fabs(dx) > 1.2f) {
-                in.ScriptTap("Attack");
-                cooldown_ = 40;
-            }
-            return;
-        }
-        const bool reachable = height < 3.0f && std::fabs(dx) < 1.6f;
-        if (jumpFrames_ == 0 && reachable && hero.playerIsOnGround && cooldown_ <= 0) jumpFrames_ = 1;
-        if (jumpFrames_ > 0) {
-            in.ScriptHold("Jump", jumpFrames_ < 14);
-            if (jumpFrames_ == 12) in.ScriptTap(PlayerController::DebugAttackButton);
-            if (++jumpFrames_ > 20 && hero.playerIsOnGround) {
-                jumpFrames_ = 0;
-                cooldown_ = 10;
-            }
+        if (medusa.enemyIsDied || cooldown_ > 0 || !facing) return;
+        if (m.y - h.y < 2.3f && std::fabs(dx) < 3.2f && std::fabs(dx) > 1.2f) {
+            in.ScriptTap("Attack");
+            cooldown_ = 40;
         }
     }
     void Next() {
@@ -139,7 +122,6 @@ private:
     }
     int step_ = 0;
     int framesInStep_ = 0;
-    int jumpFrames_ = 0;
     int cooldown_ = 0;
     bool seenMedusa_ = false;
 };
@@ -154,6 +136,7 @@ struct FightReport {
     float lowestMedusaHealth = 1e9f;
     int heroHealthAtEnd = 0;
     int potionsThrown = 0;
+    bool struckByHand = false;  // the hero's debug weapon came out
 };
 
 game::RoomDoor* Door(Loader& f, const std::string& name) {
@@ -187,6 +170,8 @@ void Observe(Loader& f, FightReport& r) {
         r.bossMusicEnded |= !bossMusicOn;
     }
     if (PlayerController* hero = f.Hero()) r.heroHealthAtEnd = static_cast<int>(hero->health);
+    for (game::DamageController* d : f.w.world().FindObjectsOfType<game::DamageController>())
+        if (d->gameObject()->name == "DebugHitBox") r.struckByHand = true;
 }
 
 void CountThrows(FightReport& r) {
@@ -224,7 +209,8 @@ void ExpectAWonFight(const FightReport& r) {
     EXPECT_TRUE(r.bossMusicEnded);
     EXPECT_TRUE(r.reachedFloor4) << "the way up is free";
     EXPECT_GT(r.heroHealthAtEnd, 0);
-    EXPECT_GT(r.potionsThrown, 0) << "beaten with potions";
+    EXPECT_GT(r.potionsThrown, 0);
+    EXPECT_FALSE(r.struckByHand) << "beaten with potions alone";
 }
 
 }  // namespace
