@@ -237,7 +237,7 @@ void PlayerController::TakeDamage(float damagePoints) {
     playerGotDamage = true;
     playerIsRecovering = true;
     if (DamageFeedbackEffect* effect = HitFeedback()) effect->PlayBlinkDamageEffect();
-    health = std::clamp(health - damagePoints, MinHealth, MaxHealth);
+    SetHealth(health - damagePoints);
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(damageSfx);
     if (health > 0) {
         PlayAnimation(AnimationId::Hurt);
@@ -292,7 +292,7 @@ void PlayerController::Die() {
 }
 
 void PlayerController::RestartGameObject() {
-    health = RebirthHealth;
+    SetHealth(RebirthHealth);
     playerIsDead = false;
     if (PowerUpHolderController* holder = powerUpHolder.Get()) holder->RemoveWeapon();
     if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(AnimationId::Idle);
@@ -303,11 +303,18 @@ void PlayerController::RestartGameObject() {
     AnnouncePlayerReborn();
 }
 
+// The HUD's bar follows every change, not only the first report: a player who is hurt,
+// healed or reborn sees it.
+void PlayerController::SetHealth(float value) {
+    health = std::clamp(value, MinHealth, MaxHealth);
+    if (GameManager* gm = GameManager::instance()) gm->SetPlayerHealth(health);
+}
+
 void PlayerController::ReceiveHealth(int healthPoints) {
     // Built here: the log's own joining of a literal and a number trips a compiler warning.
     engine::Log::Info(std::string("healthPoints") + std::to_string(healthPoints));
     engine::Log::Info(std::string("health") + engine::Log::Join(health));
-    health = std::clamp(health + static_cast<float>(healthPoints), MinHealth, MaxHealth);
+    SetHealth(health + static_cast<float>(healthPoints));
     engine::Log::Info(std::string("health") + engine::Log::Join(health));
 }
 

@@ -177,6 +177,8 @@ protected:
     void HandlePowerUp();
     void HandleDebugWeapon();
 
+    // Kept in [0, 20] and shown on the HUD.
+    void SetHealth(float value);
     // Health spent inside TakeDamage.
     void Die();
     // The hit blinking: the template's effect, else one found or put on the hero's sprite.

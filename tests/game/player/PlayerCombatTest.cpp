@@ -133,6 +133,20 @@ TEST(PlayerDeath, AtZeroTheHeroLeavesABodyTellsEveryListenerAndCallsTheGameOverO
     EXPECT_EQ(TimesPlayed("Sounds/death.wav"), 1);
 }
 
+TEST(PlayerDamage, TheHudsHealthFollowsHitsHealingAndTheRebirth) {
+    HeroInPlay f;
+    auto* hud = f.w.Create("Hud")->AddComponent<hero_test::Hud>();
+    f.hero->TakeDamage(5);
+    f.w.StepSeconds(1);
+    f.hero->ReceiveHealth(2);
+    f.hero->TakeDamage(30);
+    f.hero->RestartGameObject();
+    std::vector<std::string> health;
+    for (const std::string& t : hud->told)
+        if (t.rfind("health", 0) == 0) health.push_back(t);
+    EXPECT_EQ(health, (std::vector<std::string>{"health 15", "health 17", "health 0", "health 1"}));
+}
+
 TEST(PlayerDeath, TheThirtyFirstBodyRemovesAllOlderOnes) {
     HeroInPlay f;
     for (int i = 0; i < 30; ++i) f.w.Instantiate("Player/DeadBody", {static_cast<float>(i % 10) - 5, 2, 0});
