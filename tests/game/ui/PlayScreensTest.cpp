@@ -261,3 +261,24 @@ TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_Leade
     EXPECT_EQ(board->rowTexts[2].Get()->text, "3. -");
     EXPECT_EQ(board->bestText.Get()->text, "Tu mejor: 75");
 }
+
+TEST(SpeechBubble, AReloadOfItsFloorKeepsItWhereItWas_AnotherFloorEndsIt) {
+    Menu m;
+    m.Load(SceneId::Floor1);
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    auto* bubble = m.w.world().FindObjectOfType<game::DialogueUI>();
+    ASSERT_NE(bubble, nullptr) << "Floor1 places the hero's speech bubble";
+    engine::Ref<game::DialogueUI> kept = bubble;
+    m.w.StepSeconds(2);
+    int index = bubble->currentIndex;
+    EXPECT_GE(index, 1);
+    m.gm->gameState = game::GameState::GameOver;
+    m.gm->RestartGame();
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    ASSERT_TRUE(kept) << "the same bubble";
+    EXPECT_EQ(m.w.world().FindObjectsOfType<game::DialogueUI>().size(), 1u) << "the reloaded floor's own gave way";
+    EXPECT_GE(kept.Get()->currentIndex, index);
+    m.Load(SceneId::Floor2);
+    ASSERT_TRUE(m.InPlayOn("Floor2"));
+    EXPECT_FALSE(kept) << "Floor1's bubble stays behind";
+}
