@@ -62,7 +62,7 @@ def lab_enemy(name, sprite, state, records=None, flies=False, friction=0.0, visi
     (width, height, ahead) of the box it sees the hero in, for the pens that wait for sight."""
     controller = {"health": 2, "takingDamageDuration": 0.2, "damageFeedbackEffect": "Sprite",
                   "dieEffect": "Effects/BloodBurst", "labState": state,
-                  "idleEnemyStateData": {"exitTime": 1}}
+                  "idleEnemyStateData": {"exitTime": 1}, "showOverlay": True}
     probes = []
     if vision:
         # Only the pens that wait for the hero look for it: the pen's width, so it sees the hero inside.
@@ -366,7 +366,8 @@ def pen_activator(pen):
 
 
 def pen_spawner(pen):
-    spawned = lab_enemy("LabSpawned", "spawned", "WalkOnGroundState", {"walkOnGroundStateData": {"speed": 1.5}},
+    spawned = lab_enemy("LabSpawned", "spawned", "WalkOnGroundState", {"walkOnGroundStateData": {"speed": 1.5},
+                                                                    "showOverlay": False},
                         components=[{"type": "AutoDestroy", "fields": {"destructionDelay": 9}}])
     _write_template("Spawner", {"name": "Spawner", "components": [
         {"type": "EnemySpawnerController", "fields": {"activatorChecker": "Area", "enemyToSpawn": spawned,
@@ -403,8 +404,6 @@ def build():
     lab.place("Main Camera", "Game/MainCamera", 10, floor_y + 4.6)
     rect = json.dumps({"boundaryX": {"min": 0, "max": W}, "boundaryY": {"min": 0, "max": H}})
     lab.place("Lab", "World/Room", 0, -H, props(boundaryData=rect))
-    # The designers' overlay, shown from the start here (F3 hides it).
-    lab.place("EnemyDebugOverlay", "EnemyDebugOverlay", 0, 0, props(shown=True))
     for pen_fn, pen in pens:
         lab.current = pen_fn.__name__[4:]
         # The pen's left wall: two tiles high, low enough for the hero to jump.

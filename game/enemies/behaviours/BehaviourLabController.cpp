@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/enemies/EnemyAgentPlatformer2D.h"
+#include "game/enemies/EnemyDebugOverlay.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BehaviourLabController::Describe(engine::ClassBuilder<BehaviourLabControlle
         .Field("labState", &L::labState)
         .Field("waitForSight", &L::waitForSight)
         .Field("returnToStart", &L::returnToStart)
+        .Field("showOverlay", &L::showOverlay)
         .Field("idleEnemyStateData", &L::idleEnemyStateData)
         .Field("patrolStateData", &L::patrolStateData)
         .Field("walkOnGroundStateData", &L::walkOnGroundStateData)
@@ -61,6 +63,7 @@ void BehaviourLabController::OnEnemyAwake() {
 }
 
 void BehaviourLabController::OnEnemyStart() {
+    if (showOverlay) EnemyDebugOverlay::Install(world(), true);
     startPosition_ = transform()->position();
     startEuler_ = transform()->localEulerAngles();
 }

@@ -41,6 +41,8 @@ public:
     bool waitForSight = false;
     // Back where it was placed before each run, so a pen replays the same show.
     bool returnToStart = false;
+    // The lab is read through the designers' overlay: shown when the enemy starts (F3 hides it).
+    bool showOverlay = false;
 
     IdleEnemyStateData idleEnemyStateData;
     PatrolStateData patrolStateData;
