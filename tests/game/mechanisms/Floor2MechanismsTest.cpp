@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Animator.h"
+#include "game/enemies/EnemyGameObject.h"
 #include "game/hazards/ChainSawController.h"
 #include "game/hazards/LaserController.h"
 #include "game/mechanisms/BlockerMechanism.h"
@@ -33,6 +34,11 @@ struct Floor2 {
     void HeroTo(Vector3 p) {
         hero->UpdatePosition(p);
         w.StepSeconds(0.3);
+    }
+    // The room's enemies are theirs to test: gone, they leave the traps alone to judge.
+    void ClearEnemies() {
+        for (EnemyGameObject* enemy : w.world().FindObjectsOfType<EnemyGameObject>(true)) w.world().Destroy(enemy->gameObject());
+        w.StepFrames(1);
     }
     void Walk(float h, double seconds) {
         w.Input().ScriptAxis("Horizontal", h);
@@ -81,6 +87,7 @@ TEST(Floor2Mechanisms, TheLeversOpenTheBarrierAndStopTheSaws) {
     f.Walk(1, 1.2);
     EXPECT_GT(f.hero->transform()->position().x, 62) << "through where the barrier stood";
 
+    f.ClearEnemies();
     f.HeroTo({70.9f, -13, 0});
     f.w.Input().ScriptTap("Attack");
     f.w.StepSeconds(1.5);
