@@ -1,7 +1,7 @@
 // Patrol stress: N walkers on a floor of segments, each with an edge and a wall probe, turning
 // at edges and walls and resting between walks; built from the real enemy object, its agent and
-// probes, against the same scene written in bare Box2D here. Both sides count their turns, so
-// they can be checked to do the same work.
+// probes, against the same scene written in bare Box2D here, the two run in turn a frame each. Both
+// sides count their turns, so they can be checked to do the same work.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <malloc.h>
@@ -52,21 +52,35 @@ struct Result {
 
 double Allocated() { return static_cast<double>(mallinfo2().uordblks); }
 
-template <typename F>
-void Measure(Result& r, F&& frame) {
-    for (int i = 0; i < WarmUp; ++i) frame();
-    std::vector<double> us;
-    us.reserve(Frames);
+// The two sides run in turn, a frame of one then a frame of the other, so a machine shared
+// with other work slows both alike instead of whichever happened to run during a busy spell.
+template <typename A, typename B>
+void MeasureSideBySide(Result& ra, A&& frameA, Result& rb, B&& frameB) {
+    for (int i = 0; i < WarmUp; ++i) {
+        frameA();
+        frameB();
+    }
+    std::vector<double> usA, usB;
+    usA.reserve(Frames);
+    usB.reserve(Frames);
     for (int i = 0; i < Frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
-        frame();
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        frameA();
+        auto t1 = std::chrono::steady_clock::now();
+        frameB();
+        auto t2 = std::chrono::steady_clock::now();
+        usA.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        usB.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
-    double sum = 0;
-    for (double u : us) sum += u;
-    r.meanUs = sum / us.size();
-    std::sort(us.begin(), us.end());
-    r.p99Us = us[static_cast<std::size_t>(us.size() * 0.99)];
+    auto summarise = [](Result& r, std::vector<double>& us) {
+        double sum = 0;
+        for (double u : us) sum += u;
+        r.meanUs = sum / us.size();
+        std::sort(us.begin(), us.end());
+        r.p99Us = us[static_cast<std::size_t>(us.size() * 0.99)];
+    };
+    summarise(ra, usA);
+    summarise(rb, usB);
 }
 
 // ---------------------------------------------------------------- bare Box2D
@@ -80,48 +94,17 @@ struct Ray : b2RayCastCallback {
     }
 };
 
-Result Bare(int n) {
-    Result r;
-    const double before = Allocated();
-    auto world = std::make_unique<b2World>(b2Vec2(0, -Gravity));
-    const int segments = (n + PerSegment - 1) / PerSegment;
-    for (int s = 0; s < segments; ++s) {
-        b2BodyDef def;
-        b2Body* ground = world->CreateBody(&def);
-        b2PolygonShape floor;
-        floor.SetAsBox(SegmentWidth / 2, 0.5f, {SegmentStart(s) + SegmentWidth / 2, -0.5f}, 0);
-        ground->CreateFixture(&floor, 0);
-        b2PolygonShape wall;
-        wall.SetAsBox(0.5f, WallHeight / 2, {WallCentre(s), WallHeight / 2}, 0);
-        ground->CreateFixture(&wall, 0);
-    }
+struct BareScene {
     struct W {
         b2Body* body;
         float dir, timer;
         bool patrol;
     };
+    std::unique_ptr<b2World> world;
     std::vector<W> walkers;
-    const double withFloor = Allocated();
-    for (int i = 0; i < n; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.position = {WalkerX(i), Half};
-        b2Body* body = world->CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(Half, Half);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1;
-        fd.friction = 0;
-        fd.filter.categoryBits = 2;
-        fd.filter.maskBits = 1;
-        body->CreateFixture(&fd);
-        walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f, FirstTimer(i), true});
-    }
-    r.bytesPerWalker = (Allocated() - withFloor) / n;
-    (void)before;
-    auto frame = [&] {
+    long long turns = 0;
+
+    void Frame() {
         for (W& w : walkers) {
             w.timer -= Dt;
             if (w.timer <= 0) {
@@ -140,7 +123,7 @@ Result Bare(int n) {
                 world->RayCast(&wall, p, {p.x + w.dir * 0.5f, p.y});
                 if (onGround && (!edge.hit || wall.hit)) {
                     w.dir = -w.dir;
-                    ++r.turns;
+                    ++turns;
                 }
                 w.body->SetLinearVelocity({w.dir * Speed, v.y});
             } else {
@@ -148,9 +131,45 @@ Result Bare(int n) {
             }
         }
         world->Step(Dt, 8, 3);
-    };
-    Measure(r, frame);
-    return r;
+    }
+};
+
+std::unique_ptr<BareScene> MakeBare(int n, Result& r) {
+    auto scene = std::make_unique<BareScene>();
+    scene->world = std::make_unique<b2World>(b2Vec2(0, -Gravity));
+    b2World* world = scene->world.get();
+    const int segments = (n + PerSegment - 1) / PerSegment;
+    for (int s = 0; s < segments; ++s) {
+        b2BodyDef def;
+        b2Body* ground = world->CreateBody(&def);
+        b2PolygonShape floor;
+        floor.SetAsBox(SegmentWidth / 2, 0.5f, {SegmentStart(s) + SegmentWidth / 2, -0.5f}, 0);
+        ground->CreateFixture(&floor, 0);
+        b2PolygonShape wall;
+        wall.SetAsBox(0.5f, WallHeight / 2, {WallCentre(s), WallHeight / 2}, 0);
+        ground->CreateFixture(&wall, 0);
+    }
+    const double withFloor = Allocated();
+    scene->walkers.reserve(static_cast<std::size_t>(n));  // the walker's own record counts
+    for (int i = 0; i < n; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position = {WalkerX(i), Half};
+        b2Body* body = world->CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(Half, Half);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.density = 1;
+        fd.friction = 0;
+        fd.filter.categoryBits = 2;
+        fd.filter.maskBits = 1;
+        body->CreateFixture(&fd);
+        scene->walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f, FirstTimer(i), true});
+    }
+    r.bytesPerWalker = (Allocated() - withFloor) / n;
+    return scene;
 }
 
 // ---------------------------------------------------------------- our enemy
@@ -206,15 +225,28 @@ game::LayerChecker* Probe(engine::GameObject* walker, engine::Vector2 offset, fl
     return p;
 }
 
-Result Ours(int n) {
+struct OurScene {
+    std::unique_ptr<engine::World> world;
+    long long turns = 0;
+    int enemyLayer = 0;
+    void Frame() { world->Frame(); }
+    ~OurScene() {
+        world.reset();
+        engine::Physics2D::IgnoreLayerCollision(enemyLayer, enemyLayer, false);
+    }
+};
+
+std::unique_ptr<OurScene> MakeOurs(int n, Result& r) {
     using namespace engine;
-    Result r;
+    auto scene = std::make_unique<OurScene>();
     Log::SetEchoToStderr(false);
     game::RegisterGameTypes(TypeRegistry::Global());
-    auto world = std::make_unique<World>();
+    scene->world = std::make_unique<World>();
+    World* world = scene->world.get();
     world->CreateScene("Bench");
     Physics2D::SetGravity({0, -Gravity});
     const int enemy = Layers::NameToLayer("Enemy");
+    scene->enemyLayer = enemy;
     Physics2D::IgnoreLayerCollision(enemy, enemy);
     const int segments = (n + PerSegment - 1) / PerSegment;
     for (int s = 0; s < segments; ++s) {
@@ -242,26 +274,26 @@ Result Ours(int n) {
         w->walk.speed = Speed;
         w->timer = FirstTimer(i);
         w->lastFacing = i % 2 == 0 ? 1.0f : -1.0f;
-        w->turns = &r.turns;
+        w->turns = &scene->turns;
         // The two probes of the scene, in front: the walk never goes backwards.
         w->groundCheckerB = Probe(go, {Half + 0.01f, 0}, 270, 0.75f);
         w->blockCheckerB = Probe(go, {0, 0}, 0, 0.5f);
     }
     world->Frame();  // bodies made
     r.bytesPerWalker = (Allocated() - withFloor) / n;
-    r.turns = 0;
-    Measure(r, [&] { world->Frame(); });
-    world.reset();
-    Physics2D::IgnoreLayerCollision(enemy, enemy, false);
-    return r;
+    scene->turns = 0;
+    return scene;
 }
 
 void BM_PatrolStress(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Result ours, bare;
     for (auto _ : state) {
-        bare = Bare(n);
-        ours = Ours(n);
+        std::unique_ptr<BareScene> bareScene = MakeBare(n, bare);
+        std::unique_ptr<OurScene> ourScene = MakeOurs(n, ours);
+        MeasureSideBySide(bare, [&] { bareScene->Frame(); }, ours, [&] { ourScene->Frame(); });
+        bare.turns = bareScene->turns;
+        ours.turns = ourScene->turns;
     }
     state.counters["ours_mean_us"] = ours.meanUs;
     state.counters["ours_p99_us"] = ours.p99Us;
