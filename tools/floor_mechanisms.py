@@ -5,7 +5,7 @@ the right, keeping everything already there (the arrival door, the hall and what
 it), then moves the floor door up to the far end:
 
   LeverRoom    a lever on a step lowers the barrier that closes the way on
-  SawCorridor  three saws in the floor; the lever at the entrance stops them
+  SawCorridor  three saws in the floor; the lever at the entrance stops them, a lift rises over them
   Climb        crumbling slabs up to a landing six above the floor
   PitRoom      a travelling platform over a pit of spikes; a moving chain lifts a fallen hero out
   LaserCorridor  beams from the ceiling, lit and dark in turn
@@ -131,9 +131,13 @@ def saw_corridor(f):
             props(mechanisms=names("Saw1", "Saw2", "Saw3"), leftPosition=True, **{"Animator.entryState": "IdleRight"}))
     for i, x in enumerate((78, 85, 92)):
         f.place("Saw%d" % (i + 1), "Hazards/ChainSaw", x + 0.5, -LOW)  # half sunk in the floor
-    f.torches |= {(74, 9), (88, 9), (95, 9)}
+    # Or ride the chain platform up to the gallery over the saws, and drop down past them.
+    f.fill(77, HIGH + 1, 95, HIGH + 1)
+    f.place("SawLift", "Platforms/ChainPlatform", 75.5, -LOW)
+    f.torches |= {(70, 5), (88, 10), (94, 10)}
     f.windows |= {(81, 5), (91, 5)}
-    f.notes["comment_SawCorridor"] = "Saws in the floor: jump them, or throw the lever at the entrance to stop them."
+    f.notes["comment_SawCorridor"] = ("Saws in the floor: jump them, throw the lever at the entrance to stop them, "
+                                      "or ride the lift to the gallery over them.")
 
 
 def climb(f):

@@ -24,7 +24,7 @@ WOOD, WOOD_DARK = (150, 102, 56), (96, 62, 30)
 HOT, HOT_LIGHT = (214, 62, 36), (255, 196, 140)
 LAVA, LAVA_LIGHT, LAVA_DARK = (236, 110, 24), (255, 214, 90), (150, 40, 12)
 
-atlas = Image(512, 512)
+atlas = Image(512, 768)
 frames = {}
 cursor = [0, 0, 0]  # x, y, row height
 
@@ -256,7 +256,7 @@ def chain(length_px, shift, width=8):
 
 
 for i in range(2):
-    put("lift_chain_%d" % i, chain(256, i * 4), (0.5, 0))
+    put("lift_chain_%d" % i, chain(384, i * 4), (0.5, 0))  # long enough to reach a room's ceiling
 for i in range(4):
     put("moving_chain_%d" % i, chain(192, i * 4, 16), (0.5, 0))
 

@@ -138,3 +138,16 @@ TEST(Floor2Mechanisms, EveryRequiredJumpLands) {
         EXPECT_NEAR(at.y, j.landTop, 0.1f) << "standing on it";
     }
 }
+
+// The other way past the saws: the lift rises under the hero to the gallery over them.
+TEST(Floor2Mechanisms, TheLiftCarriesTheHeroUpToTheGalleryOverTheSaws) {
+    Floor2 f;
+    f.ClearEnemies();
+    f.HeroTo({75.5f, -12.9f, 0});
+    f.w.StepSeconds(3);
+    EXPECT_NEAR(f.hero->transform()->position().y, -8, 0.15f) << "up at the lift's upper stop";
+    f.Walk(1, 1);
+    Vector3 at = f.hero->transform()->position();
+    EXPECT_GT(at.x, 79) << "onto the gallery";
+    EXPECT_NEAR(at.y, -8, 0.1f);
+}
