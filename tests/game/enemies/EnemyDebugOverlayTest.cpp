@@ -43,10 +43,16 @@ TEST(EnemyDebugOverlay, InstalledOnceItOutlivesAFloorChangeAndDrawsTheNewFloorsE
     ASSERT_EQ(w.world().FindObjectOfType<EnemyDebugOverlay>(), overlay);
     EXPECT_EQ(overlay->gameObject()->scene(), w.world().persistentScene());
     w.StepFrames(2);
-    bool walkerLabelled = false;
-    for (const auto& label : DebugDraw::Labels()) walkerLabelled = walkerLabelled || label.text == "WalkOnGroundState" ||
-                                                                   label.text == "IdleEnemyState";
-    EXPECT_TRUE(walkerLabelled) << "Floor1's test walker is labelled with its state";
+    // Each of the floor's enemies is labelled with the state it runs.
+    const std::vector<EnemyGameObject*> enemies = w.world().FindObjectsOfType<EnemyGameObject>();
+    ASSERT_FALSE(enemies.empty()) << "Floor1 has enemies";
+    ASSERT_EQ(DebugDraw::Labels().size(), enemies.size());
+    for (EnemyGameObject* e : enemies) {
+        const std::string expected = e->currentStateName.empty() ? "-" : e->currentStateName;
+        bool labelled = false;
+        for (const auto& label : DebugDraw::Labels()) labelled = labelled || label.text == expected;
+        EXPECT_TRUE(labelled) << e->gameObject()->name << " runs " << expected;
+    }
     EXPECT_FALSE(DebugDraw::Lines().empty());
     ASSERT_TRUE(w.LoadScene("Floor2"));
     EXPECT_EQ(w.world().FindObjectOfType<EnemyDebugOverlay>(), overlay);
