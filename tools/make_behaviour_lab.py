@@ -384,10 +384,65 @@ def pen_sway(pen):
     pen.note("Wave sway: a flyer's slow vertical cosine sway, by its body's velocity.")
 
 
+# ---------------------------------------------------------------- the spell launchers' pens
+# One stand-in caster per launcher (templates under Spells/, art: tools/generate_projectile_art.py),
+# casting every two seconds at a straw dummy, so each trajectory is seen and can be walked into.
+
+def _caster_tuning(component, **fields):
+    return [{"name": "%s.%s" % (component, k), "type": "float", "value": float(v)} for k, v in fields.items()]
+
+
+def _aimed_at(dummy_id, aimed=False):
+    p = [{"name": "RepeatingSpellCaster.aimTarget", "type": "object", "value": dummy_id}]
+    if aimed:
+        p.append({"name": "RepeatingSpellCaster.aimedCast", "type": "bool", "value": True})
+    return p
+
+
+def _ledge(pen, dx0, dx1, height):
+    """A floating ledge one tile thick, its top `height` above the floor: the hero walks under it."""
+    pen.lab.carve(pen.x0 + dx0, FLOOR_ROW - height, pen.x0 + dx1, FLOOR_ROW - height, True)
+
+
+def pen_launcher_arc(pen):
+    pen.place("ArcDummy", "Spells/TrainingDummy", 7, 0)
+    pen.place("ArcCaster", "Spells/ArcCaster", 2, 0, _caster_tuning("ParabolicSpellLauncher", force=7, angle=55))
+    pen.note("Parabolic launcher: axes thrown at 55 degrees over the floor onto the dummy.")
+
+
+def pen_launcher_fire(pen):
+    pen.place("FireDummy", "Spells/TrainingDummy", 7, 0)
+    pen.place("FireCaster", "Spells/FireCaster", 2, 0)
+    pen.note("Fire launcher: fireballs thrown flat to the facing side with a little lift.")
+
+
+def pen_launcher_aimed(pen):
+    _ledge(pen, 1, 1, 5)  # one tile: the spell leaves clear of its edge
+    dummy = pen.place("AimedDummy", "Spells/TrainingDummy", 7, 0)
+    pen.place("AimedCaster", "Spells/AimedCaster", 1.5, 5, _aimed_at(dummy, aimed=True))
+    pen.note("Player-chaser launcher: the aimed cast, magic balls from the ledge along the unit vector to the dummy.")
+
+
+def pen_launcher_chaser(pen):
+    _ledge(pen, 1, 1, 5)
+    dummy = pen.place("ChaserDummy", "Spells/TrainingDummy", 7, 0)
+    pen.place("ChaserCaster", "Spells/ChaserCaster", 1.5, 5, _aimed_at(dummy))
+    pen.note("Target-chaser launcher: pointed at its dummy, it launches rolling stones at it that roll the rest.")
+
+
+def pen_launcher_web(pen):
+    pen.place("WebDummy", "Spells/TrainingDummy", 5, 0)
+    # Hung from the ceiling, upside down: its launch point is then half a unit left of its foot.
+    pen.place("WebCaster", "Spells/WebCaster", 5.5, FLOOR_ROW - 1)
+    pen.lab.objects[-1]["rotation"] = 180
+    pen.note("Web launcher: webs dropped straight down from the ceiling.")
+
+
 PENS = [pen_idle, pen_patrol, pen_walk, pen_walk_one_way, pen_hop, pen_roll, pen_crouch, pen_look, pen_attack,
         pen_lance, pen_climb_wall, pen_fish, pen_chase_gap, pen_chase_wide_gap, pen_chase_ladder, pen_chase_wall,
         pen_chase_climb, pen_chase_flying, pen_sine, pen_homing, pen_diver, pen_route, pen_travel,
-        pen_spawn_state, pen_activator, pen_spawner, pen_sway]
+        pen_spawn_state, pen_activator, pen_spawner, pen_sway,
+        pen_launcher_arc, pen_launcher_fire, pen_launcher_aimed, pen_launcher_chaser, pen_launcher_web]
 
 
 def build():
