@@ -7,7 +7,7 @@ every two seconds at a straw dummy, so every trajectory can be watched at once (
   Fire    fireballs thrown flat with a little lift
   Aimed   magic balls from a ledge, aimed at the dummy below
   Chaser  rolling stones launched from a perch at the dummy it is pointed at, rolling the rest
-  Web     webs dropped straight down from the ceiling
+  Web     webs dropped straight down from a beam under the ceiling
 
     python3 tools/make_spell_range.py
 
@@ -34,6 +34,7 @@ def carve(x0, y0, x1, y1, value=False):
 carve(1, 1, W - 2, FLOOR_ROW - 1)
 carve(6, 4, 7, 4, True)     # the aimed caster's ledge, its top at y = -4
 carve(12, 4, 13, 4, True)   # the chaser's perch, its top at y = -4
+carve(17, 2, 18, 2, True)   # the web caster's beam, its underside at y = -3, below the HUD's corner
 torches = {(4, 3), (10, 2), (16, 6)}
 windows = {(3, 5), (15, 2)}
 pillars = {}
@@ -84,9 +85,9 @@ aimed = place("AimedDummy", "Spells/TrainingDummy", 12, floor_y)
 place("AimedCaster", "Spells/AimedCaster", 7.2, -4, aim_at(aimed, aimed=True) + props(firstCastDelay=0.2))
 chaser = place("ChaserDummy", "Spells/TrainingDummy", 15.8, floor_y)
 place("ChaserCaster", "Spells/ChaserCaster", 12.8, -4, aim_at(chaser) + props(firstCastDelay=0.4))
-place("WebDummy", "Spells/TrainingDummy", 18.1, floor_y)
-# Hung from the ceiling, upside down: its launch point is then half a unit left of its foot.
-place("WebCaster", "Spells/WebCaster", 18.6, -1, props(firstCastDelay=0.3), rotation=180)
+place("WebDummy", "Spells/TrainingDummy", 18, floor_y)
+# Hung from its beam, upside down: its launch point is then half a unit left of its foot.
+place("WebCaster", "Spells/WebCaster", 18.5, -3, props(firstCastDelay=0.3), rotation=180)
 
 notes = props(comment_Range="The spell launchers' testing grounds: one stand-in caster per trajectory, "
                             "each casting every two seconds at its dummy.")
