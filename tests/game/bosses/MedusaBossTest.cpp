@@ -262,6 +262,8 @@ TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
     f.M()->TakeDamage(9);
     ASSERT_TRUE(f.M()->enemyIsDied);
     EXPECT_FALSE(f.M()->active) << "frozen";
+    ASSERT_NE(f.M()->GetDamageController(), nullptr);
+    EXPECT_FALSE(f.M()->GetDamageController()->active) << "a dying boss no longer hurts";
     f.w.StepFrames(1);
     EXPECT_FLOAT_EQ(bar->Fraction(), 0);
 
