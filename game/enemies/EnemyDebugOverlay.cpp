@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyDebugOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -21,7 +22,8 @@ constexpr Color Vision{1, 0.9f, 0.2f, 0.8f};
 constexpr Color Attack{1, 0.25f, 0.25f, 0.9f};
 constexpr Color Label{1, 1, 1, 1};
 constexpr int CircleSegments = 16;
-constexpr float LabelHeight = 1.2f;  // above the enemy's feet
+constexpr float LabelHeight = 1.2f;  // above the enemy's feet, at the least
+constexpr float LabelGap = 0.3f;     // between the top of its body and the name
 
 void Box(Vector2 c, Vector2 size, Color color) {
     Vector2 h = size * 0.5f;
@@ -72,7 +74,11 @@ EnemyDebugOverlay* EnemyDebugOverlay::Install(engine::World& world, bool shown) 
 
 void EnemyDebugOverlay::DrawEnemy(EnemyGameObject& e) {
     const Vector2 at = e.transform()->position();
-    DebugDraw::Label(at + Vector2{0, LabelHeight}, e.currentStateName.empty() ? "-" : e.currentStateName, Label);
+    // Over the body, tall or short, so the name never sits on the enemy's head.
+    float top = at.y + LabelHeight;
+    if (const engine::Collider2D* body = e.collider2D.Get(); body && body->boundsSize().y > 0)
+        top = std::max(top, body->boundsCenter().y + body->boundsSize().y * 0.5f + LabelGap);
+    DebugDraw::Label({at.x, top}, e.currentStateName.empty() ? "-" : e.currentStateName, Label);
     DrawProbe(e.playerVisionChecker.Get(), Vision);
     DrawProbe(e.attackRangeChecker.Get(), Attack);
     for (const auto* probe : {&e.groundCheckerA, &e.groundCheckerB, &e.footCheckerA, &e.footCheckerB, &e.wallCheckerA,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EnemyFixtures.h"
 #include "engine/render/DebugDraw.h"
 #include "game/enemies/EnemyDebugOverlay.h"
@@ -49,9 +51,13 @@ TEST(EnemyDebugOverlay, InstalledOnceItOutlivesAFloorChangeAndDrawsTheNewFloorsE
     ASSERT_EQ(DebugDraw::Labels().size(), enemies.size());
     for (EnemyGameObject* e : enemies) {
         const std::string expected = e->currentStateName.empty() ? "-" : e->currentStateName;
+        const Collider2D* body = e->collider2D.Get();
+        const Vector2 at = e->transform()->position();
+        const float top = body ? body->boundsCenter().y + body->boundsSize().y * 0.5f : at.y;
         bool labelled = false;
-        for (const auto& label : DebugDraw::Labels()) labelled = labelled || label.text == expected;
-        EXPECT_TRUE(labelled) << e->gameObject()->name << " runs " << expected;
+        for (const auto& label : DebugDraw::Labels())
+            labelled = labelled || (label.text == expected && label.at.y > top && std::fabs(label.at.x - at.x) < 0.01f);
+        EXPECT_TRUE(labelled) << e->gameObject()->name << " runs " << expected << ", named above its body";
     }
     EXPECT_FALSE(DebugDraw::Lines().empty());
     ASSERT_TRUE(w.LoadScene("Floor2"));
