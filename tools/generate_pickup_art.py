@@ -278,6 +278,16 @@ def hero_animations():
 
 # ---------------------------------------------------------------- the atlas
 
+def trim_bottom(img):
+    """The image without its empty rows at the bottom."""
+    h = img.h
+    while h > 1 and not any(p[3] for p in img.px[h - 1]):
+        h -= 1
+    out = Image(img.w, h)
+    out.px = [row[:] for row in img.px[:h]]
+    return out
+
+
 def make_pickups():
     atlas = Image(256, 64)
     frames = {}
@@ -285,6 +295,8 @@ def make_pickups():
 
     def put(name, img, pivot, y=0):
         nonlocal x
+        if pivot[1] == 0:
+            img = trim_bottom(img)  # what stands on the floor touches it with its lowest pixel
         atlas.blit(img, x, y)
         frames[name] = {"x": x, "y": y, "w": img.w, "h": img.h, "pivot": pivot}
         x += img.w

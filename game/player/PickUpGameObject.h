@@ -16,6 +16,10 @@ namespace game {
 class PickUpGameObject : public engine::Component, public engine::ICollisionListener {
 public:
     static constexpr float FallingDestroyDelay = 0.2f;
+    // How far above and below its foot a landing pick-up looks for the ground's top.
+    static constexpr float SettleProbe = 0.4f;
+    static constexpr int SetDownFrames = 6;
+    static constexpr float SetDownTolerance = 0.005f;
 
     template <typename T>
     static void DescribeBase(engine::ClassBuilder<T>& b) {
@@ -54,6 +58,7 @@ protected:
 
 private:
     engine::Routine _Lock();
+    engine::Routine _SetDown(float groundY);
 };
 
 }  // namespace game
