@@ -39,12 +39,13 @@ TEST(EnemyActivator, WakesItsEnemiesOnceAndPutsThemToSleepDestroyingThoseMeantTo
     Ground(w, {0, -0.5f}, {60, 1});
     Lab* stays = LabEnemy(w, {-2, 0.02f}, LS::IdleEnemyState);
     Lab* goes = LabEnemy(w, {2, 0.02f}, LS::IdleEnemyState, [](Lab& l) { l.destroyOutOfScene = true; });
+    Ref<EnemyGameObject> gone = static_cast<EnemyGameObject*>(goes);  // looked at once it may be freed
     // One enemy listed on the zone as a floor places it, one handed over by code.
     Zone(w, {0, 2}, {8, 4}, {stays})->Initialize(goes);
     SetGameState(GameState::InGame);
     w.StepFrames(2);
     EXPECT_FALSE(stays->active);  // asleep until the hero comes in
-    ASSERT_NE(goes, nullptr);
+    ASSERT_NE(gone.Get(), nullptr);
     const int idlesBefore = stays->GetTimesStateExecuted(LS::IdleEnemyState);
 
     for (int visit = 0; visit < 2; ++visit) {
@@ -57,10 +58,7 @@ TEST(EnemyActivator, WakesItsEnemiesOnceAndPutsThemToSleepDestroyingThoseMeantTo
         hero->transform()->SetPosition({-20, 0.5f});
         w.StepFrames(3);
         EXPECT_FALSE(stays->active);
-        if (visit == 0) {
-            Ref<EnemyGameObject> gone = static_cast<EnemyGameObject*>(goes);
-            EXPECT_EQ(gone.Get(), nullptr);  // it had been woken: sleeping destroys it
-        }
+        if (visit == 0) EXPECT_EQ(gone.Get(), nullptr);  // it had been woken: sleeping destroys it
     }
     EXPECT_EQ(w.Log().CountErrors(), 0u) << w.Log().Dump();
 }
