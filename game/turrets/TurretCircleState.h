@@ -1,0 +1,13 @@
+#pragma once
+// Placed on turrets by content as a marker; it does nothing of its own.
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class TurretCircleState : public engine::Component {
+public:
+    static void Describe(engine::ClassBuilder<TurretCircleState>&) {}
+};
+
+}  // namespace game
