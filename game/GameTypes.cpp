@@ -30,6 +30,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterHazardTypes(registry);
     game::RegisterPlatformTypes(registry);
     game::RegisterBossTypes(registry);
+    game::RegisterTurretTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

@@ -29,5 +29,6 @@ void RegisterMechanismTypes(engine::TypeRegistry& registry);  // game/mechanisms
 void RegisterHazardTypes(engine::TypeRegistry& registry);  // game/hazards/HazardTypes.cpp
 void RegisterPlatformTypes(engine::TypeRegistry& registry);  // game/platforms/PlatformTypes.cpp
 void RegisterBossTypes(engine::TypeRegistry& registry);    // game/bosses/BossTypes.cpp
+void RegisterTurretTypes(engine::TypeRegistry& registry);  // game/turrets/TurretTypes.cpp
 
 }  // namespace game
