@@ -9,6 +9,7 @@ void SoldierController::Describe(engine::ClassBuilder<SoldierController>& b) {
     using C = SoldierController;
     EnemyGameObject::DescribeBase(b);
     b.Field("soldierState", &C::soldierState)
+        .Field("weaponController", &C::weaponController)
         .Field("idleEnemyStateData", &C::idleEnemyStateData)
         .Field("chasePlayerStateData", &C::chasePlayerStateData)
         .Field("enemyAttackState", &C::enemyAttackState)

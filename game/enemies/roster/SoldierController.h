@@ -6,6 +6,7 @@
 #include "game/enemies/behaviours/IdleEnemyState.h"
 #include "game/enemies/behaviours/PatrolState.h"
 #include "game/enemies/roster/RosterEnemy.h"
+#include "game/turrets/WeaponController.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ public:
     static void Describe(engine::ClassBuilder<SoldierController>& b);
 
     SoldierState soldierState = SoldierState::Inactive;
+    engine::Ref<WeaponController> weaponController;
     IdleEnemyStateData idleEnemyStateData;
     ChasePlayerStateData chasePlayerStateData;
     EnemyAttackStateData enemyAttackState;
@@ -23,6 +25,9 @@ public:
 
     void OnEnemyAwake() override;
     void OnEnemyUpdate() override;
+    void OnAnimationAttack() override {
+        if (WeaponController* weapon = weaponController.Get()) weapon->ShootWeapon();
+    }
 
 private:
     engine::Routine _PlayIdleSound();
