@@ -58,7 +58,9 @@ TEST(EnemyActivator, WakesItsEnemiesOnceAndPutsThemToSleepDestroyingThoseMeantTo
         hero->transform()->SetPosition({-20, 0.5f});
         w.StepFrames(3);
         EXPECT_FALSE(stays->active);
-        if (visit == 0) EXPECT_EQ(gone.Get(), nullptr);  // it had been woken: sleeping destroys it
+        if (visit == 0) {
+            EXPECT_EQ(gone.Get(), nullptr);  // it had been woken: sleeping destroys it
+        }
     }
     EXPECT_EQ(w.Log().CountErrors(), 0u) << w.Log().Dump();
 }

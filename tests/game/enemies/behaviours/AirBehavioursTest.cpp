@@ -105,8 +105,12 @@ TEST(ParabolicLungeFly, DivesToTheHerosHeightThenClimbsForward) {
         }
         EXPECT_NEAR(lowest, c.lowest, 2 * 3.0f / 60 + 0.01f);  // within a frame or two of travel
         EXPECT_GT(At(e).y, c.start.y);  // climbing on forward, for good
-        if (c.floorUnder) EXPECT_NEAR(climbingFrom, 120, 2);
-        if (c.start.y < c.hero.y) EXPECT_LE(climbingFrom, 2);
+        if (c.floorUnder) {
+            EXPECT_NEAR(climbingFrom, 120, 2);
+        }
+        if (c.start.y < c.hero.y) {
+            EXPECT_LE(climbingFrom, 2);
+        }
     }
 }
 
@@ -131,7 +135,9 @@ TEST(FollowWayPoints, LoopsOverItsRouteOrStopsAtTheLastPoint) {
         EXPECT_TRUE(reachedLast);
         EXPECT_EQ(backAtFirst, !stopAtLast);
         EXPECT_EQ(e->stateFinished, stopAtLast);
-        if (stopAtLast) EXPECT_LT((At(e) - Vector2{4, 2}).Magnitude(), 0.6f);  // and stays there
+        if (stopAtLast) {
+            EXPECT_LT((At(e) - Vector2{4, 2}).Magnitude(), 0.6f);  // and stays there
+        }
     }
 }
 

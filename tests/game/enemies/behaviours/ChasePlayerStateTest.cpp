@@ -68,7 +68,9 @@ TEST(ChasePlayer, FinishesOnReachingTheHeroButNotWhenItIsOnAnotherFloorOrWhenItF
         } else {
             EXPECT_NEAR(At(e).x, c.hero.x, 0.35f);
         }
-        if (c.finished) EXPECT_GE(w.Log().Count("FINISH HERE"), 1u);
+        if (c.finished) {
+            EXPECT_GE(w.Log().Count("FINISH HERE"), 1u);
+        }
     }
 }
 

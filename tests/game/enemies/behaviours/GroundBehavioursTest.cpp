@@ -54,10 +54,18 @@ TEST(WalkOnGround, TurnsAtAnEdgeOrAWallAndJumpsALowBlockWhenItMay) {
             topY = std::max(topY, At(e).y);
         }
         EXPECT_EQ(!e->GetIsLookingRight(), c.turned);
-        if (c.turned) EXPECT_LT(At(e).x, 2.6f);
-        if (c.canJump) EXPECT_GT(topY, 0.4f);  // it left the ground to get over the block
-        if (c.step) EXPECT_NEAR(At(e).y, 0.5f, 0.05f);  // and stands on the step
-        if (!c.wall && !c.step) EXPECT_NEAR(At(e).y, 0, 0.05f);  // not walked off the edge
+        if (c.turned) {
+            EXPECT_LT(At(e).x, 2.6f);
+        }
+        if (c.canJump) {
+            EXPECT_GT(topY, 0.4f);  // it left the ground to get over the block
+        }
+        if (c.step) {
+            EXPECT_NEAR(At(e).y, 0.5f, 0.05f);  // and stands on the step
+        }
+        if (!c.wall && !c.step) {
+            EXPECT_NEAR(At(e).y, 0, 0.05f);  // not walked off the edge
+        }
     }
 }
 
@@ -234,10 +242,11 @@ TEST(LanceKnightAttack, BacksOffThenLungesAtOnceWhenItCannotAndDropsItsShieldUnt
         }
         EXPECT_EQ(lance->lanceAttackState, LanceKnightAttackState::LanceAttackState::Lunge);
         EXPECT_GT(e->GetRigidbody2D()->velocity().x, 4);  // the lance goes forward
-        if (cornered)
+        if (cornered) {
             EXPECT_GT(furthestBack, 0.4f);
-        else
+        } else {
             EXPECT_NEAR(furthestBack, -1.4f, 0.1f);  // its two units back, less the arrival distance
+        }
         EXPECT_FALSE(e->enemyIsDeffending);
         e->ExecuteState(LS::IdleEnemyState);
         EXPECT_TRUE(e->enemyIsDeffending);
