@@ -125,7 +125,7 @@ TEST(Screen, EveryActorsFeetTouchTheGround) {
     int actors = 0;
     for (Rigidbody2D* body : w.world().FindObjectsOfType<Rigidbody2D>()) {
         auto* sprite = body->GetComponentInChildren<SpriteRenderer>();
-        if (!sprite) continue;
+        if (!sprite || body->GetGravityScale() == 0) continue;  // fliers stand on nothing
         ++actors;
         SCOPED_TRACE(body->name());
         // The floor is rooms: look at each actor where it stands (drawn at once, before the

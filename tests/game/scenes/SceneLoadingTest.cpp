@@ -15,13 +15,6 @@ using scene_testing::Loader;
 
 namespace {
 
-// Counts the loader's resets of the hero (the hero's own rebirth is another component's).
-class CountedReset : public engine::Component, public game::IRestartableHero {
-public:
-    int resets = 0;
-    void RestartGameObject() override { ++resets; }
-};
-
 }  // namespace
 
 TEST(SceneLoading, EveryArrivalPlacesTheHeroAtTheArrivalDoorRecordsTheSlotAndHandsBackControl) {
@@ -55,16 +48,16 @@ TEST(SceneLoading, SpanishPlayersSeePisoAsTheFloorTitle) {
 TEST(SceneLoading, AReloadResetsTheHeroAndPutsItAtTheArrivalDoorAgain) {
     Loader f;
     f.Load(SceneId::Floor2);
-    auto* reset = f.Hero()->gameObject()->AddComponent<CountedReset>();
+    f.Hero()->TakeDamage(5);
     f.Hero()->UpdatePosition({20, -13});
     f.Load(SceneId::Floor3);
-    EXPECT_EQ(reset->resets, 0) << "a new floor is no reload";
+    EXPECT_EQ(f.Hero()->GetHealth(), 15) << "a new floor is no reload: the hero keeps its health";
     f.Hero()->UpdatePosition({20, -13});
     f.gm->gameState = game::GameState::GameOver;
     f.gm->RestartGame();
     f.w.StepSeconds(Loader::ArrivalSeconds);
     EXPECT_EQ(f.Active(), "Floor3");
-    EXPECT_EQ(reset->resets, 1);
+    EXPECT_EQ(f.Hero()->GetHealth(), 1) << "reborn with one health";
     EXPECT_NEAR(f.HeroAt().x, f.Door(true)->GetSpawnPosition().x, 0.05f);
     EXPECT_TRUE(f.gm->InGame()) << "the reload's SceneLoaded ends the game over";
 }
