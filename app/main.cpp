@@ -187,6 +187,9 @@ int Run(const Options& o, std::uint64_t seed) {
     // listeners hear of it, the touch controls come up on a phone, and the hero steps out of
     // the arrival door and gets its control. A scene of another name (a test room) is loaded
     // as it is.
+    // The designers' overlay lives for the whole run, across floors; F3 switches it in a window.
+    game::EnemyDebugOverlay::Install(world, o.debugOverlay);
+
     std::shared_ptr<engine::AsyncOperation> load;
     game::SceneHelper* helper = game::SceneHelper::instance();
     auto sceneId = engine::EnumFromName<game::SceneId>(o.scene);
