@@ -11,6 +11,7 @@ Like make_floor1.py, the result is plain level-editor JSON. One tile is one unit
 map spans y from -(r + 1) to -r."""
 import json
 
+from floor_achievements import place_achievements
 from floor_effects import open_wall, place_effects
 from floor_enemies import place_enemies
 from floor_pickups import place_pickups
@@ -69,6 +70,7 @@ def build(name, shape, notes):
     place_effects(place, (6, floor_y), torches)
     place_pickups(place, name, floor_y)
     place_enemies(place, name)
+    place_achievements(place, name, (6, floor_y))
 
     write_floor(name, W, H, background, decorations, ground, objects, props(**notes))
 
