@@ -19,7 +19,11 @@ void PowerUpPickUpController::Awake() {
     InitializeComponent();
     destroyDelay = FallingDestroyDelay;
     rigidbody2D = GetComponent<engine::Rigidbody2D>();
-    if (engine::UiText* text = amountText.Get()) text->SetText("X" + std::to_string(amount));
+    if (engine::UiText* text = amountText.Get()) {
+        std::string label = "X";  // appended, not added to a literal: GCC 12 warns falsely on that
+        label += std::to_string(amount);
+        text->SetText(label);
+    }
 }
 
 void PowerUpPickUpController::ObjectWasPickedUp(engine::GameObject* owner) {

@@ -36,8 +36,9 @@ float TurretHalfMoon::AimAngle() const {
 void TurretHalfMoon::Start() {
     // A sweep needs somewhere to go and back.
     if (states.size() < 2) {
+        std::string count = std::to_string(states.size());  // a number joined here trips a false GCC 12 warning
         engine::Log::Error("The half-moon turret \"", gameObject()->name, "\" needs at least two states in \"states\", it has ",
-                          states.size());
+                          count);
         active = false;
         return;
     }
