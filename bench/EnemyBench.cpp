@@ -25,23 +25,17 @@
 #include "game/enemies/behaviours/IdleEnemyState.h"
 #include "game/enemies/behaviours/WalkOnGroundState.h"
 
+#include "bench/PatrolFloor.h"
+
 namespace {
 
-constexpr float SegmentWidth = 50, SegmentGap = 4, WallHeight = 3;
-constexpr int PerSegment = 16;
+using namespace patrol_floor;
+
 constexpr float Half = 0.375f, Speed = 2.5f, Gravity = 37.5f;
 constexpr float PatrolSeconds = 2, IdleSeconds = 1;
 constexpr int WarmUp = 60, Frames = 3000;
 constexpr float Dt = 1.0f / 60.0f;
 
-float SegmentStart(int s) { return s * (SegmentWidth + SegmentGap); }
-float WallCentre(int s) { return SegmentStart(s) + SegmentWidth / 3; }
-// Walkers spread along the segment, clear of the wall.
-float WalkerX(int i) {
-    const int slot = i % PerSegment;
-    const float start = SegmentStart(i / PerSegment);
-    return slot < 5 ? start + 1.5f + slot * 3.0f : start + 19.0f + (slot - 5) * 2.8f;
-}
 float FirstTimer(int i) { return 0.1f + std::fmod(i * 0.37f, 2.0f); }
 
 struct Result {
@@ -138,34 +132,11 @@ std::unique_ptr<BareScene> MakeBare(int n, Result& r) {
     auto scene = std::make_unique<BareScene>();
     scene->world = std::make_unique<b2World>(b2Vec2(0, -Gravity));
     b2World* world = scene->world.get();
-    const int segments = (n + PerSegment - 1) / PerSegment;
-    for (int s = 0; s < segments; ++s) {
-        b2BodyDef def;
-        b2Body* ground = world->CreateBody(&def);
-        b2PolygonShape floor;
-        floor.SetAsBox(SegmentWidth / 2, 0.5f, {SegmentStart(s) + SegmentWidth / 2, -0.5f}, 0);
-        ground->CreateFixture(&floor, 0);
-        b2PolygonShape wall;
-        wall.SetAsBox(0.5f, WallHeight / 2, {WallCentre(s), WallHeight / 2}, 0);
-        ground->CreateFixture(&wall, 0);
-    }
+    BuildBareFloor(*world, n);
     const double withFloor = Allocated();
     scene->walkers.reserve(static_cast<std::size_t>(n));  // the walker's own record counts
     for (int i = 0; i < n; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.position = {WalkerX(i), Half};
-        b2Body* body = world->CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(Half, Half);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1;
-        fd.friction = 0;
-        fd.filter.categoryBits = 2;
-        fd.filter.maskBits = 1;
-        body->CreateFixture(&fd);
+        b2Body* body = BuildBareWalker(*world, i, Half, Half);
         scene->walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f, FirstTimer(i), true});
     }
     r.bytesPerWalker = (Allocated() - withFloor) / n;
@@ -248,8 +219,7 @@ std::unique_ptr<OurScene> MakeOurs(int n, Result& r) {
     const int enemy = Layers::NameToLayer("Enemy");
     scene->enemyLayer = enemy;
     Physics2D::IgnoreLayerCollision(enemy, enemy);
-    const int segments = (n + PerSegment - 1) / PerSegment;
-    for (int s = 0; s < segments; ++s) {
+    for (int s = 0; s < Segments(n); ++s) {
         auto solid = [&](Vector3 at, Vector2 size) {
             World::ConstructionScope scope(*world);
             GameObject* g = world->CreateGameObject("Ground", at);

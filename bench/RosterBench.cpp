@@ -21,23 +21,17 @@
 #include "game/GameTypes.h"
 #include "game/enemies/EnemyGameObject.h"
 
+#include "bench/PatrolFloor.h"
+
 namespace {
 
-constexpr float SegmentWidth = 50, SegmentGap = 4, WallHeight = 3;
-constexpr int PerSegment = 16;
+using namespace patrol_floor;
+
 constexpr float HalfWidth = 0.25f, HalfHeight = 0.75f;  // the skeleton template's body
 constexpr float Speed = 1.2f;                           // its walk
 constexpr float Gravity = 9.81f;
 constexpr int WarmUp = 60, Frames = 3000;
 constexpr float Dt = 1.0f / 60.0f;
-
-float SegmentStart(int s) { return s * (SegmentWidth + SegmentGap); }
-float WallCentre(int s) { return SegmentStart(s) + SegmentWidth / 3; }
-float WalkerX(int i) {
-    const int slot = i % PerSegment;
-    const float start = SegmentStart(i / PerSegment);
-    return slot < 5 ? start + 1.5f + slot * 3.0f : start + 19.0f + (slot - 5) * 2.8f;
-}
 
 struct Result {
     double meanUs = 0, p99Us = 0;
@@ -74,37 +68,14 @@ struct GroundRay : b2RayCastCallback {
 Result Bare(int n) {
     Result r;
     auto world = std::make_unique<b2World>(b2Vec2(0, -Gravity));
-    const int segments = (n + PerSegment - 1) / PerSegment;
-    for (int s = 0; s < segments; ++s) {
-        b2BodyDef def;
-        b2Body* ground = world->CreateBody(&def);
-        b2PolygonShape floor;
-        floor.SetAsBox(SegmentWidth / 2, 0.5f, {SegmentStart(s) + SegmentWidth / 2, -0.5f}, 0);
-        ground->CreateFixture(&floor, 0);
-        b2PolygonShape wall;
-        wall.SetAsBox(0.5f, WallHeight / 2, {WallCentre(s), WallHeight / 2}, 0);
-        ground->CreateFixture(&wall, 0);
-    }
+    BuildBareFloor(*world, n);
     struct W {
         b2Body* body;
         float dir;
     };
     std::vector<W> walkers;
     for (int i = 0; i < n; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.position = {WalkerX(i), HalfHeight};
-        b2Body* body = world->CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(HalfWidth, HalfHeight);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1;
-        fd.friction = 0;
-        fd.filter.categoryBits = 2;
-        fd.filter.maskBits = 1;
-        body->CreateFixture(&fd);
+        b2Body* body = BuildBareWalker(*world, i, HalfWidth, HalfHeight);
         walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f});
     }
     auto frame = [&](bool count) {
@@ -137,8 +108,7 @@ Result Skeletons(int n) {
     Physics2D::SetGravity({0, -Gravity});
     const int enemy = Layers::NameToLayer("Enemy");
     Physics2D::IgnoreLayerCollision(enemy, enemy);  // as the bare walkers pass through each other
-    const int segments = (n + PerSegment - 1) / PerSegment;
-    for (int s = 0; s < segments; ++s) {
+    for (int s = 0; s < Segments(n); ++s) {
         auto solid = [&](Vector3 at, Vector2 size) {
             World::ConstructionScope scope(*world);
             GameObject* g = world->CreateGameObject("Ground", at);
