@@ -31,6 +31,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     game::RegisterPlatformTypes(registry);
     game::RegisterBossTypes(registry);
     game::RegisterTurretTypes(registry);
+    game::RegisterWizardTypes(registry);
+    game::RegisterSpiderTypes(registry);
+    game::RegisterSnakeTypes(registry);
+    game::RegisterVehicleTypes(registry);
     registry.Link();  // a missing base fails here, at start-up
 }
 

@@ -30,5 +30,9 @@ void RegisterHazardTypes(engine::TypeRegistry& registry);  // game/hazards/Hazar
 void RegisterPlatformTypes(engine::TypeRegistry& registry);  // game/platforms/PlatformTypes.cpp
 void RegisterBossTypes(engine::TypeRegistry& registry);    // game/bosses/BossTypes.cpp
 void RegisterTurretTypes(engine::TypeRegistry& registry);  // game/turrets/TurretTypes.cpp
+void RegisterWizardTypes(engine::TypeRegistry& registry);  // game/bosses/wizard/WizardTypes.cpp
+void RegisterSpiderTypes(engine::TypeRegistry& registry);  // game/bosses/spider/SpiderTypes.cpp
+void RegisterSnakeTypes(engine::TypeRegistry& registry);   // game/bosses/snake/SnakeTypes.cpp
+void RegisterVehicleTypes(engine::TypeRegistry& registry);  // game/vehicles/VehicleTypes.cpp
 
 }  // namespace game

@@ -1,4 +1,4 @@
-"""Medusa's arena at the end of Floor3, and the small Floor4 her floor door leads to.
+"""Medusa's arena at the end of Floor3.
 
 `add_medusa_arena()` reads the Floor3 that make_floors.py has just written and widens it to the
 right, keeping everything already there (the arrival door, the hall and whatever else was
@@ -29,9 +29,8 @@ CEILING_ROW = 2
 
 
 def add_medusa_arena():
-    """Floor3's arena and landing, and the Floor4 they lead to."""
+    """Floor3's arena and landing; tools/make_floor4.py writes the floor they lead to."""
     extend_floor3()
-    write_floor4()
 
 
 def extend_floor3():
@@ -137,37 +136,3 @@ def extend_floor3():
                               "stay shut until she has burst.")
     notes["comment_Landing"] = "A quiet landing after the boss, with the door up."
     write_floor("Floor3", w, h, background, decorations, ground, objects, props(**notes))
-
-
-def write_floor4():
-    """A placeholder Floor4: one quiet room with its arrival door, until the tower's content."""
-    w, h = 30, 16
-    solid = [[not (2 <= x <= w - 3 and CEILING_ROW <= y <= FLOOR_ROW - 1) for x in range(w)] for y in range(h)]
-    ground, background, decorations = [], [], []
-    for y in range(h):
-        for x in range(w):
-            if solid[y][x]:
-                ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
-                background.append(EMPTY)
-                decorations.append(EMPTY)
-            else:
-                ground.append(EMPTY)
-                background.append(WINDOW if (x, y) in {(10, 5), (20, 5)} else WALL)
-                decorations.append(TORCH if (x, y) in {(8, 9), (22, 9)} else EMPTY)
-    objects = []
-
-    def place(name, kind, x, y, properties=None):
-        objects.append({"id": len(objects) + 1, "name": name, "type": kind, "x": x * 32, "y": -y * 32,
-                        "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
-                        "properties": properties or []})
-
-    floor_y = -FLOOR_ROW
-    place("Hero", "Player/Hero", 6, floor_y)
-    place("Main Camera", "Game/MainCamera", 10, floor_y + 2.625)
-    place("ArrivalDoor", "World/ArrivalDoor", 6, floor_y)
-    place("Hall", "World/Room", 0, -h,
-          props(boundaryData=json.dumps({"boundaryX": {"min": 0, "max": w}, "boundaryY": {"min": 0, "max": h}})))
-    for i, (col, row) in enumerate([(8, 9), (22, 9)]):
-        place("TorchFlame%d" % (i + 1), "Decor/TorchFlame", col + 0.5, -row - 0.3)
-    write_floor("Floor4", w, h, background, decorations, ground, objects,
-                props(comment_Hall="A frame for the scene loader: the floor's rooms come with the tower's content."))
