@@ -208,10 +208,13 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
     Transform* t = s.transform();
     Vector3 p = t->position();
     Vector3 scale = t->lossyScale();
-    bool mirrored = (t->right().x < 0) != s.flipX;
+    Vector3 up = t->up();
+    Vector3 right = t->right();
+    // Mirrored when the picture's axes swap handedness on screen (turned about y to face left);
+    // a turn about z alone only rotates it, however far.
+    bool mirrored = (right.x * up.y - right.y * up.x < 0) != s.flipX;
     float w = static_cast<float>(f->w) / f->pixelsPerUnit * std::fabs(scale.x) * view.ppu;
     float h = static_cast<float>(f->h) / f->pixelsPerUnit * std::fabs(scale.y) * view.ppu;
-    Vector3 up = t->up();
     double angle = -std::atan2(-up.x, up.y) * Mathf::Rad2Deg;
     float pivotX = mirrored ? 1 - f->pivot.x : f->pivot.x;
     Vector2 center{pivotX * w, (1 - f->pivot.y) * h};

@@ -114,6 +114,48 @@ TEST(Render, TheMainTextureOffsetScrollsAndWraps) {
     EXPECT_EQ(PixelAt(shot, 180, 50).r, 255) << "and the left half wraps round";
 }
 
+// A sprite turned about z only turns, however far; one turned about y (facing left) is mirrored.
+TEST(Render, TurnedSpritesAreMirroredOnlyWhenTheyFaceTheOtherWay) {
+    testing_support::ScratchContent content;
+    // Four pixels: red, green over blue, white.
+    Image img(2, 2);
+    img.Set(0, 0, {255, 0, 0, 255});
+    img.Set(1, 0, {0, 255, 0, 255});
+    img.Set(0, 1, {0, 0, 255, 255});
+    img.Set(1, 1, {255, 255, 255, 255});
+    std::filesystem::create_directories(content.root() + "/Sprites");
+    ASSERT_TRUE(img.SavePng(content.root() + "/Sprites/quad.png", nullptr));
+    content.Write("Sprites/quad.json", R"({"pixelsPerUnit": 1})");
+
+    TestWorld w;
+    auto& r = w.world().AddModule<Renderer2D>(RenderSettings{.width = 100, .height = 100, .viewWidth = 100, .viewHeight = 100, .headless = true});
+    ASSERT_TRUE(r.ok());
+    auto* cam = w.Spawn<Camera>("cam");
+    cam->orthographicSize = 1;  // the two-unit sprite fills the view
+    auto* quad = w.Spawn<SpriteRenderer>("quad");
+    quad->sprite.path = "Sprites/quad.png";
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        Rgba topLeft;
+    };
+    const Case cases[] = {
+        {"upright", {0, 0, 0}, {255, 0, 0, 255}},
+        {"turned half round about z", {0, 0, 180}, {255, 255, 255, 255}},
+        {"facing left", {0, 180, 0}, {0, 255, 0, 255}},
+        {"facing left and turned half round", {0, 180, 180}, {0, 0, 255, 255}},
+    };
+    std::string shot = content.root() + "/shot.png";
+    for (const Case& c : cases) {
+        quad->transform()->SetEulerAngles(c.euler);
+        ASSERT_TRUE(r.SaveScreenshot(shot));
+        Rgba got = PixelAt(shot, 25, 25);
+        EXPECT_EQ(got.r, c.topLeft.r) << c.what;
+        EXPECT_EQ(got.g, c.topLeft.g) << c.what;
+        EXPECT_EQ(got.b, c.topLeft.b) << c.what;
+    }
+}
+
 // The renderer draws from its own list of live renderers: they join when enabled and leave
 // when disabled, deactivated or destroyed, in whatever state they were.
 TEST(Render, TheLiveListFollowsEnablingDeactivatingAndDestroying) {
