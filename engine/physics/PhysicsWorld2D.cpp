@@ -441,7 +441,8 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
             // Asleep, it would hang where it was put and keep the contacts it had.
             B2(rb->body_)->SetAwake(true);
         }
-        t->hasChanged = false;
+        // The flag stays up for the colliders below: one on the body's own object must be
+        // reshaped too when the object was scaled.
     }
     for (Collider2D* c : colliders_) {
         if (c->gameObject()->layer != c->builtLayer_) RefreshLayer(*c);
@@ -452,8 +453,9 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
             B2(c->ownStatic_)->SetTransform(ToB2(t->position()), PlaneAngle(*t));
         }
         if (ColliderFrameChanged(*c)) ColliderChanged(*c);
-        t->hasChanged = false;
     }
+    for (Rigidbody2D* rb : bodies_) rb->transform()->hasChanged = false;
+    for (Collider2D* c : colliders_) c->transform()->hasChanged = false;
     Flush();
 }
 

@@ -320,6 +320,19 @@ TEST(Physics, ABodyMovedByCodeWakesUp) {
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter trigger Crate @1", "exit trigger Crate @121"}));
 }
 
+// Scaling a body's own object reshapes its collider: a crate grown to twice its size rests
+// with its centre a whole unit above the ground, not half.
+TEST(Physics, ScalingABodysObjectReshapesItsCollider) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* crate = Crate(w, {0, 0.5f});
+    w.StepSeconds(1);
+    ASSERT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+    crate->transform()->SetLocalScale({2, 2, 1});
+    w.StepSeconds(1);
+    EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.02f);
+}
+
 // The hero's animation sets its capsule every frame; an unchanged value must not rebuild
 // it, and a changed one that still overlaps must not end and begin the contact again.
 TEST(Physics, ResizingAColliderKeepsItsContactsWhileTheyStillOverlap) {
