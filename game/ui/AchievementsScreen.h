@@ -8,13 +8,10 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Field.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IUiCallable.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/effects/CanvasFadeEffect.h"
-#include "game/ui/ScreenFocus.h"
+#include "game/ui/ServiceScreen.h"
 
 namespace game {
 
@@ -29,7 +26,7 @@ struct AchievementRowUI {
     }
 };
 
-class AchievementsScreen : public engine::Component, public engine::IUiCallable, public engine::IUiBackHandler {
+class AchievementsScreen : public ServiceScreen {
 public:
     static constexpr const char* ResourcePath = "UI/Screens/AchievementsScreen";
     static void Describe(engine::ClassBuilder<AchievementsScreen>& b) {
@@ -38,24 +35,12 @@ public:
             .Field("unlockedBadge", &AchievementsScreen::unlockedBadge)
             .Field("lockedBadge", &AchievementsScreen::lockedBadge);
     }
-    // Makes the screen (once) and shows it.
-    static AchievementsScreen* Open();
+    static AchievementsScreen* Open() { return OpenScreen<AchievementsScreen>(ResourcePath); }
 
-    engine::Ref<CanvasFadeEffect> canvasFadeEffect;
     std::vector<AchievementRowUI> rows;  // in the order of AchievementId
     engine::SpriteRef unlockedBadge, lockedBadge;
 
-    void Refresh();
-    void Close() { StartRoutine(_Close()); }
-    bool OnUiCall(const std::string& method) override;
-    void OnUiBack() override;
-    void OnDestroy() override { ScreenFocus::Unblock(modal); }
-
-private:
-    engine::Routine _Close();
-    ScreenFocus::Modal modal;
-    bool closing = false;
-    std::uint64_t openedOnFrame = 0;
+    void Refresh() override;
 };
 
 }  // namespace game

@@ -1,30 +1,10 @@
 #include "game/ui/LeaderboardScreen.h"
 
-#include "engine/content/Resources.h"
-#include "engine/core/World.h"
 #include "engine/platform/GameService.h"
 #include "engine/platform/Localization.h"
 #include "game/achievements/AchievementId.h"
 
 namespace game {
-
-LeaderboardScreen* LeaderboardScreen::Open() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    LeaderboardScreen* screen = world->FindObjectOfType<LeaderboardScreen>();
-    if (!screen) {
-        engine::GameObject* go = engine::Resources::Instantiate(ResourcePath);
-        screen = go ? go->GetComponent<LeaderboardScreen>() : nullptr;
-        if (!screen) return nullptr;
-    }
-    screen->closing = false;
-    screen->openedOnFrame = world->frameCount();
-    screen->Refresh();
-    if (screen->modal.blocked.empty()) ScreenFocus::BlockOthers(screen->gameObject(), screen->modal);
-    if (CanvasFadeEffect* fade = screen->canvasFadeEffect.Get()) fade->FadeIn();
-    ScreenFocus::Focus(screen->gameObject());
-    return screen;
-}
 
 void LeaderboardScreen::Refresh() {
     const engine::GameService& service = engine::GameService::Instance();
@@ -44,24 +24,6 @@ void LeaderboardScreen::Refresh() {
         best->SetText(engine::Localization::Translate("Your best") + ": " +
                       (score < 0 ? engine::Localization::Translate("No score yet") : std::to_string(score)));
     }
-}
-
-engine::Routine LeaderboardScreen::_Close() {
-    if (closing) co_return;
-    closing = true;
-    if (CanvasFadeEffect* fade = canvasFadeEffect.Get()) co_await fade->_FadeOut();
-    ScreenFocus::Unblock(modal);
-    world().Destroy(gameObject());
-}
-
-bool LeaderboardScreen::OnUiCall(const std::string& method) {
-    if (method != "Close") return false;
-    Close();
-    return true;
-}
-
-void LeaderboardScreen::OnUiBack() {
-    if (world().frameCount() != openedOnFrame) Close();
 }
 
 }  // namespace game

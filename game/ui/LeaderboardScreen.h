@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IUiCallable.h"
 #include "engine/ui/UiText.h"
-#include "game/effects/CanvasFadeEffect.h"
-#include "game/ui/ScreenFocus.h"
+#include "game/ui/ServiceScreen.h"
 
 namespace game {
 
-class LeaderboardScreen : public engine::Component, public engine::IUiCallable, public engine::IUiBackHandler {
+class LeaderboardScreen : public ServiceScreen {
 public:
     static constexpr const char* ResourcePath = "UI/Screens/LeaderboardScreen";
     static void Describe(engine::ClassBuilder<LeaderboardScreen>& b) {
@@ -23,23 +20,12 @@ public:
             .Field("rowTexts", &LeaderboardScreen::rowTexts)
             .Field("bestText", &LeaderboardScreen::bestText);
     }
-    static LeaderboardScreen* Open();
+    static LeaderboardScreen* Open() { return OpenScreen<LeaderboardScreen>(ResourcePath); }
 
-    engine::Ref<CanvasFadeEffect> canvasFadeEffect;
     std::vector<engine::Ref<engine::UiText>> rowTexts;  // one line per rank
     engine::Ref<engine::UiText> bestText;
 
-    void Refresh();
-    void Close() { StartRoutine(_Close()); }
-    bool OnUiCall(const std::string& method) override;
-    void OnUiBack() override;
-    void OnDestroy() override { ScreenFocus::Unblock(modal); }
-
-private:
-    engine::Routine _Close();
-    ScreenFocus::Modal modal;
-    bool closing = false;
-    std::uint64_t openedOnFrame = 0;
+    void Refresh() override;
 };
 
 }  // namespace game
