@@ -3,12 +3,14 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -296,7 +298,8 @@ int main(int argc, char** argv) {
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
     std::string dataDir;
-    const char* dataDirHelp = "Folder of the save slots (default: the platform's data folder)";
+    const char* dataDirHelp =
+        "Folder of the save slots (default: the platform's data folder; a headless run uses a temporary one)";
     app.add_option("--data-dir", dataDir, dataDirHelp);
     app::SaveToolOptions tool;
     CLI::App* saveCmd = app.add_subcommand("save", "Look at and change the save slots");
@@ -358,5 +361,23 @@ int main(int argc, char** argv) {
                                                ? engine::RuntimePlatform::Android
                                                : engine::RuntimePlatform::WindowsPlayer);
     if (!o.language.empty()) engine::Localization::SetLanguage(o.language);
-    return Run(o, seed);
+    // A headless run (a screenshot, a replay) plays in saves of its own, so it never overwrites
+    // a player's slots; --data-dir (or NIGHTSPIRE_DATA_DIR) names a folder to keep them in.
+    std::filesystem::path scratch;
+    const char* envDir = std::getenv("NIGHTSPIRE_DATA_DIR");
+    if (o.headless && dataDir.empty() && !(envDir && *envDir)) {
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::temp_directory_path(error) /
+                                       ("nightspire-headless-" + std::to_string(std::random_device{}()));
+        if (!error && std::filesystem::create_directory(folder, error)) {
+            scratch = folder;
+            engine::DataFolder::SetRoot(folder.string());
+        }
+    }
+    int result = Run(o, seed);
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+    return result;
 }

@@ -165,6 +165,18 @@ TEST_F(CommandLine, AReplayRunsToItsEndUnlessFramesSaysOtherwise) {
     EXPECT_NE(shorter.output.find("Ran 10 frames"), std::string::npos) << shorter.output;
 }
 
+// A headless run plays a floor in saves of its own; the player's data folder stays as it was,
+// and --data-dir keeps the run's saves where it says.
+TEST_F(CommandLine, AHeadlessRunLeavesThePlayersSavesAlone) {
+    const std::string home = "HOME=" + Path("home") + " XDG_DATA_HOME=" + Path("home/data") + " NIGHTSPIRE_DATA_DIR=";
+    Result run = Run({"--headless", "--frames", "120", "--scene", "Floor2", "--log", ""}, home);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(fs::exists(Path("home/data/Nightspire"))) << "the platform's data folder was written";
+    Result kept = Run({"--headless", "--frames", "120", "--scene", "Floor2", "--data-dir", Path("saves"), "--log", ""}, home);
+    ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    EXPECT_TRUE(fs::exists(Path("saves/Slot0"))) << kept.output;
+}
+
 TEST_F(CommandLine, BadBindingsAreNamedOnceAndTheRunGoesOn) {
     Write("keys.json", R"({"buttons": {"Jump": ["Spaec"], "Dash": ["D"]}})");
     Result r = Run({"--headless", "--frames", "5", "--bindings", Path("keys.json"), "--log", ""});
