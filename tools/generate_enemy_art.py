@@ -1208,6 +1208,15 @@ def weapon(name, x, y, w, h, damage):
                                                 "damageSfx": sound("skeleton", "attack")}}]}
 
 
+# The soldier's rifle: held at the hand of its firing frame, the muzzle where that frame's flash
+# is drawn. Quiet until the attack clip fires a volley; a direct child of the soldier, so it
+# mirrors when the soldier turns.
+SOLDIER_GUN = {"name": "Gun", "position": [0.53, 1.09], "components": [
+    {"type": "WeaponController", "fields": {"pivot": "Gun/Muzzle", "projectilePrefab": "Projectiles/MagicBall",
+                                            "shootForce": 6, "projectilesNumberPerShoot": 2,
+                                            "delayBetweenShoots": 0.25, "shootRateDelay": 0.5, "active": False}}],
+    "children": [{"name": "Muzzle", "position": [0.41, 0.03]}]}
+
 SHIELD_CAST = caster("PlayerChaserSpellLauncher", "Projectiles/MagicBall", (0.6, 1.1), force=2)
 FISH_CAST = caster("PlayerChaserSpellLauncher", "Projectiles/MagicBall", (0.5, 1.2), force=2.5)
 OWL_CAST = caster("SpellFireLauncher", "Projectiles/FireBall", (0.4, -0.2), force=4, upForce=0.1)
@@ -1259,9 +1268,11 @@ TEMPLATES = [
                  "chasePlayerStateData": chase("parasite_zombie", 1.8, maxDistance=0.8),
                  "enemyAttackState": rec("parasite_zombie", "Attack", 0.8)}),
     dict(name="Soldier", art="soldier", controller="SoldierController", size=(0.55, 1.65), health=3, damage=2,
-         vision=(7, 2), reach=(0.8, 1.5),
-         fields={"idleEnemyStateData": rec("soldier", "Idle", 1.0, idleSfx=sound("soldier", "idle")),
-                 "chasePlayerStateData": chase("soldier", 2.2, maxDistance=2.0),
+         vision=(7, 2), reach=(0.8, 1.5), extra_children=[SOLDIER_GUN],
+         fields={"weaponController": "Gun",
+                 "idleEnemyStateData": rec("soldier", "Idle", 1.0, idleSfx=sound("soldier", "idle")),
+                 # It stops short to shoot: a gunman that walks into the hero's reach is a brawler.
+                 "chasePlayerStateData": chase("soldier", 2.2, maxDistance=3.0),
                  "enemyAttackState": rec("soldier", "Attack", 0.9),
                  "patrolStateData": rec("soldier", "Walk", 0.5, moveSpeed=1.2, changePositionDelay=1,
                                         animationIdle=clip("soldier", "Idle"))}),
