@@ -1,0 +1,74 @@
+#include "game/bosses/snake/DragoSkeletonController.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/bosses/snake/SnakeBossSupport.h"
+#include "game/effects/RemoveGroundEffect.h"
+#include "game/spells/SpellHolderController.h"
+#include "game/ui/BossHealthBar.h"
+
+namespace game {
+
+void DragoSkeletonController::Describe(engine::ClassBuilder<DragoSkeletonController>& b) {
+    using D = DragoSkeletonController;
+    EnemyGameObject::DescribeBase(b);
+    b.Field("dragoSkeletonState", &D::dragoSkeletonState)
+        .Field("idleEnemyStateData", &D::idleEnemyStateData)
+        .Field("enemyAttackStateData", &D::enemyAttackStateData)
+        .Field("followWayPointsStateData", &D::followWayPointsStateData)
+        .Field("snakeHeadController", &D::snakeHeadController)
+        .Field("healthBar", &D::healthBar)
+        .Field("bossName", &D::bossName);
+}
+
+void DragoSkeletonController::OnEnemyAwake() {
+    snake_boss::TakeAndBuildBody(*this, snakeHeadController);
+    AddStateData(DragoSkeletonState::IdleEnemyState, &idleEnemyStateData);
+    AddStateData(DragoSkeletonState::EnemyAttackState, &enemyAttackStateData);
+    AddStateData(DragoSkeletonState::FollowWayPointsState, &followWayPointsStateData);
+    // Its route is the arena's: the points stay put while it travels them.
+    if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
+    snake_boss::ShowHealthBar(*this, healthBar, bossName, shownHealthBar_);
+    dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
+}
+
+// Trips and pauses alternate for as long as it lives.
+void DragoSkeletonController::OnEnemyUpdate() {
+    using S = DragoSkeletonState;
+    if (dragoSkeletonState == S::IdleEnemyState && stateFinished) dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
+    if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) dragoSkeletonState = ExecuteState(S::IdleEnemyState);
+}
+
+void DragoSkeletonController::OnAnimationAttack() {
+    if (enemyIsDied) return;
+    if (SpellHolderController* holder = GetComponent<SpellHolderController>()) holder->Attack();
+}
+
+void DragoSkeletonController::OnTriggerEnter2D(const engine::Contact2D& contact) { BreakGround(contact); }
+
+void DragoSkeletonController::OnCollisionEnter2D(const engine::Contact2D& contact) {
+    EnemyGameObject::OnCollisionEnter2D(contact);
+    BreakGround(contact);
+}
+
+void DragoSkeletonController::BreakGround(const engine::Contact2D& contact) {
+    if (!contact.other || contact.otherTag != GroundTag) return;
+    if (RemoveGroundEffect* piece = contact.other->GetComponent<RemoveGroundEffect>()) piece->RemoveGround();
+}
+
+void DragoSkeletonController::OnDie() {
+    snake_boss::SwitchOffHitBoxes(*this, snakeHeadController.Get());
+    StartRoutine(_Die());
+}
+
+engine::Routine DragoSkeletonController::_Die() {
+    for (const auto& weakPoint : weakPointControllers) {
+        engine::Vector3 at;
+        if (!dieEffect.empty() && snake_boss::ExplosionPoint(weakPoint, at)) engine::Resources::Instantiate(dieEffect.path, at);
+        co_await engine::WaitForSeconds(ExplosionSeconds);
+    }
+    snake_boss::Vanish(*this, snakeHeadController.Get());
+}
+
+}  // namespace game

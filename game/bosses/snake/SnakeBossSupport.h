@@ -1,0 +1,30 @@
+#pragma once
+// What the two serpent bosses share: taking and building their body, silencing their hit
+// boxes as they die, the boss bar, and telling the arena they are gone.
+#include <string>
+
+#include "engine/content/Assets.h"
+#include "engine/core/Ref.h"
+#include "game/bosses/snake/SnakeHeadController.h"
+#include "game/enemies/EnemyGameObject.h"
+
+namespace game {
+
+class BossHealthBar;
+
+namespace snake_boss {
+
+// Takes the head on the boss's own object if none is set, and builds its body once.
+void TakeAndBuildBody(EnemyGameObject& boss, engine::Ref<SnakeHeadController>& head);
+// Every hit box of the boss and of its body, which no longer hangs under the boss.
+void SwitchOffHitBoxes(EnemyGameObject& boss, SnakeHeadController* head);
+// The HUD's boss bar, once; none without a template.
+void ShowHealthBar(EnemyGameObject& boss, const engine::TemplateRef& healthBar, const std::string& bossName,
+                   engine::Ref<BossHealthBar>& shown);
+// Where the explosion of a weak point goes; false when the weak point has gone.
+bool ExplosionPoint(const engine::Ref<WeakPointController>& weakPoint, engine::Vector3& at);
+// The body, the route and then the boss, with the arena told.
+void Vanish(EnemyGameObject& boss, SnakeHeadController* head);
+
+}  // namespace snake_boss
+}  // namespace game
