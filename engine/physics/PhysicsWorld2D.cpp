@@ -291,8 +291,15 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
-    if (c.body_) {
+    if (c.body_ && !c.fixtures_.empty()) {
         for (PhysicsFixture* f : c.fixtures_) B2(c.body_)->DestroyFixture(B2(f));  // ends its contacts
+        // The body's mass was summed again without these shapes: a body left with none would
+        // weigh nothing and stop falling. Its mass is its own, whatever shapes it has.
+        for (Transform* t = c.transform(); t; t = t->parent())
+            if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->body_ == c.body_) {
+                rb->SetMass(rb->mass);
+                break;
+            }
     }
     c.fixtures_.clear();
     c.body_ = nullptr;

@@ -504,3 +504,16 @@ TEST(Physics, ARayReportsTheNearestOfTheCollidersItCrosses) {
         EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
     }
 }
+
+// A body whose only collider is switched off (a fish leaping through the water's surface) keeps
+// its mass: it still falls and keeps its speed.
+TEST(Physics, ABodyWithItsOnlyColliderOffStillFalls) {
+    TestWorld w;
+    GameObject* crate = Crate(w, {0, 5});
+    w.StepFrames(2);
+    crate->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    crate->GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+    w.StepSeconds(1);
+    EXPECT_NEAR(crate->transform()->position().x, 3.0f, 0.05f);
+    EXPECT_LT(crate->transform()->position().y, 5 - 0.5f * 9.81f * 0.8f) << "it fell for the whole second";
+}
