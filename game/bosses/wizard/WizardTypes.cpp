@@ -1,10 +1,11 @@
 #include "game/GameTypes.h"
+#include "game/bosses/wizard/BookController.h"
 
 namespace game {
 
 // The Wizard Disciple, its storm cloud, the lightning and its fires, and the spinning book.
 void RegisterWizardTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    registry.Add<BookController>();
 }
 
 }  // namespace game
