@@ -1,0 +1,100 @@
+#include "game/bosses/wizard/WizardDiscipleController.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/ui/BossHealthBar.h"
+#include "game/world/IFinalBossStateReporter.h"
+
+namespace game {
+
+void WizardDiscipleController::Describe(engine::ClassBuilder<WizardDiscipleController>& b) {
+    EnemyGameObject::DescribeBase(b);
+    b.Field("wizardDisciplePresentationData", &WizardDiscipleController::wizardDisciplePresentationData)
+        .Field("wizardDiscipleAttackStateData", &WizardDiscipleController::wizardDiscipleAttackStateData)
+        .Field("wizardDiscipleFadeOutStateData", &WizardDiscipleController::wizardDiscipleFadeOutStateData)
+        .Field("wizardDiscipleFadeInStateData", &WizardDiscipleController::wizardDiscipleFadeInStateData)
+        .Field("wizardCloudController", &WizardDiscipleController::wizardCloudController)
+        .Field("healthBar", &WizardDiscipleController::healthBar)
+        .Field("bossName", &WizardDiscipleController::bossName);
+}
+
+void WizardDiscipleController::OnEnemyAwake() {
+    // Every awakening starts the entrance afresh: an earlier one still counting down would
+    // finish the new one early.
+    StopAllRoutines();
+    // The arena's points stay where they are while it teleports.
+    if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
+    SetIsGod(true);
+    ShowHealthBar();
+    ExecuteState(NewState<WizardDisciplePresentation>(wizardDisciplePresentationData));
+}
+
+void WizardDiscipleController::ShowHealthBar() {
+    if (healthBar.empty() || shownHealthBar_.Get()) return;
+    engine::GameObject* made = engine::Resources::Instantiate(healthBar.path);
+    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
+    if (!bar) {
+        engine::Log::Error("the boss health bar template ", healthBar.path, " has no BossHealthBar (enemy ",
+                           gameObject()->name, ")");
+        return;
+    }
+    bar->Follow(this, bossName);
+    shownHealthBar_ = bar;
+}
+
+void WizardDiscipleController::PutInWayPoint() {
+    WayPointManager* points = GetWayPointManager();
+    engine::Vector2 point;
+    if (!points || !points->GetRandomPoint(point)) return;
+    transform()->SetPosition({point.x, transform()->position().y, 0});
+}
+
+void WizardDiscipleController::ExecuteAttack() {
+    auto attack = NewState<WizardDiscipleAttackState>(wizardDiscipleAttackStateData);
+    if (WizardCloudController* cloud = GetWizardCloudController())
+        cloud->SetWizardCloudReporter(std::static_pointer_cast<IWizardCloudController>(attack));
+    ExecuteState(std::move(attack));
+}
+
+// Presentation, then attack, fade-out, fade-in, attack, fade-out, fade-in, and so on.
+void WizardDiscipleController::OnEnemyUpdate() {
+    if (enemyIsDied || !stateFinished) return;
+    if (CurrentStateIs<WizardDisciplePresentation>()) {
+        ExecuteAttack();
+        if (!stateFinished) return;
+    }
+    if (CurrentStateIs<WizardDiscipleAttackState>()) {
+        ExecuteState(NewState<WizardDiscipleFadeOutState>(wizardDiscipleFadeOutStateData));
+        if (!stateFinished) return;
+    }
+    if (CurrentStateIs<WizardDiscipleFadeOutState>()) {
+        ExecuteState(NewState<WizardDiscipleFadeInState>(wizardDiscipleFadeInStateData));
+        if (!stateFinished) return;
+    }
+    if (CurrentStateIs<WizardDiscipleFadeInState>()) ExecuteAttack();
+}
+
+// Only a cast in progress sends the cloud: an event raised while fading does nothing.
+void WizardDiscipleController::OnAnimationAttack() {
+    if (!CurrentStateIs<WizardDiscipleAttackState>()) return;
+    if (WizardCloudController* cloud = GetWizardCloudController()) cloud->Attack();
+}
+
+void WizardDiscipleController::OnDie() {
+    if (DamageFeedbackEffect* feedback = GetDamageFeedbackEffect()) feedback->PlayBlinkDamageEffect();
+    StartRoutine(DieEffect());
+}
+
+engine::Routine WizardDiscipleController::DieEffect() {
+    co_await engine::WaitForSeconds(DieSeconds);
+    if (WayPointManager* points = GetWayPointManager()) engine::Destroy(points->gameObject());
+    if (WizardCloudController* cloud = GetWizardCloudController()) engine::Destroy(cloud->gameObject());
+    engine::Log::Info("Wizard Disciple is destroyed");
+    for (IFinalBossStateReporter* reporter : world().FindObjectsOfType<IFinalBossStateReporter>())
+        reporter->FinalBossWasDestroyed();
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game
