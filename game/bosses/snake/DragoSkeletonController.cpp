@@ -29,6 +29,7 @@ void DragoSkeletonController::OnEnemyAwake() {
     AddStateData(DragoSkeletonState::FollowWayPointsState, &followWayPointsStateData);
     // Its route is the arena's: the points stay put while it travels them.
     if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
+    snake_boss::FaceTheHero(*this);
     snake_boss::ShowHealthBar(*this, healthBar, bossName, shownHealthBar_);
     dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
 }

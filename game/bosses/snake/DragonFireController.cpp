@@ -27,6 +27,7 @@ void DragonFireController::OnEnemyAwake() {
     if (EnemyWaveStaticMovement* sway = enemyWaveStaticMovement.Get()) sway->StartMove();
     AddStateData(CarnivorousPlantState::IdleEnemyState, &idleEnemyStateData);
     AddStateData(CarnivorousPlantState::EnemyAttackState, &enemyAttackStateData);
+    snake_boss::FaceTheHero(*this);
     snake_boss::ShowHealthBar(*this, healthBar, bossName, shownHealthBar_);
     carnivorousPlantState = ExecuteState(CarnivorousPlantState::IdleEnemyState);
 }

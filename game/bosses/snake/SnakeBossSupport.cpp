@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/combat/DamageController.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/BossHealthBar.h"
 #include "game/world/IFinalBossStateReporter.h"
 
@@ -13,6 +14,10 @@ namespace game::snake_boss {
 void TakeAndBuildBody(EnemyGameObject& boss, engine::Ref<SnakeHeadController>& head) {
     if (!head.Get()) head = boss.GetComponent<SnakeHeadController>();
     if (SnakeHeadController* h = head.Get()) h->BuildSnakeBody();
+}
+
+void FaceTheHero(EnemyGameObject& boss) {
+    if (PlayerController* hero = boss.Player()) boss.SetLookAt(hero->transform());
 }
 
 void SwitchOffHitBoxes(EnemyGameObject& boss, SnakeHeadController* head) {

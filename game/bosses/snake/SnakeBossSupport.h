@@ -16,6 +16,8 @@ namespace snake_boss {
 
 // Takes the head on the boss's own object if none is set, and builds its body once.
 void TakeAndBuildBody(EnemyGameObject& boss, engine::Ref<SnakeHeadController>& head);
+// Turned to the hero from the start of the fight, not only from its first attack.
+void FaceTheHero(EnemyGameObject& boss);
 // Every hit box of the boss and of its body, which no longer hangs under the boss.
 void SwitchOffHitBoxes(EnemyGameObject& boss, SnakeHeadController* head);
 // The HUD's boss bar, once; none without a template.
