@@ -6,42 +6,63 @@ Called by the floor scripts with their own `place(name, kind, x, y, properties)`
     place_enemies(place, "Floor1")
 
 The early tower has the slow walkers and fliers (skeletons, bats, slimes, zombies, eyeballs,
-wolves) and a soldier or two. Walkers stand on platforms long enough for their walk; fliers fly
+wolves) and a soldier or two. Walkers stand on floors long enough for their walk; fliers fly
 above the hero's jump; nothing stands where a room's first view shows it on the arrival point.
-Floor1's rooms are the recorded walks' way to the arena, so its enemies keep off that way: on
-the gallery's upper step, and high in the shaft over its landing (a jump from the gallery's low
-step reaches its ceiling, so no bat flies there). The chapel and the landing past a boss are
-rests."""
+Each floor teaches, then tests: Floor1's hall teaches the potion on its urn, its gallery has
+two walkers before the pit and one on the far step, its shaft a bat overhead and a walker
+below; the chapel and the landings past a boss are rests. Floor1's walkers are tall ones and
+wake when the hero is near: left to walk, they end up against the room door ahead (a closed
+door is no wall to their probes), where a potion bursting on the door flies over a short one. A player wins
+them with the floor's potions (three in the hall, three on the gallery's way in, three on the
+shaft's landing) and a jump or two. A room may have more than one zone: each wakes its own."""
 import json
 
 # room: (x0, x1, floor y, zone height, [(template, x, y)])
 FLOORS = {
     "Floor1": {
-        # The stand-in walker's step: high above the gallery's floor, out of the way below.
-        "Gallery": (24, 64, -20, 12, [("Skeleton", 53.5, -13)]),
+        # The hall has none: its urn is where the first potion is learnt.
+        # A skeleton under the step and a zombie rising by the pit's edge, in the hero's way to
+        # the jump; past the pit, a skeleton on the high step over the spiked ball.
+        "Gallery": (24, 64, -20, 12, [("Skeleton", 34, -17), ("Zombie", 38.5, -17), ("Skeleton", 53.5, -13)]),
+        # The bat high over the shaft's landing.
         "Shaft": (64, 84, -34, 26, [("VampireBat", 78, -11.5)]),
+        # The shaft's lower floor wakes only when the hero is down on it: woken earlier, its
+        # walker would be waiting at the door by the time the ladder is climbed down.
+        "ShaftFloor": (65, 83, -31, 4, [("Skeleton", 76, -31)]),
     },
     "Floor2": {
         # The hall: a skeleton on the step, a zombie and an eyeball beyond it, a bat overhead.
         "Hall": (0, 44, -16, 16, [("Skeleton", 23, -11), ("Zombie", 34, -13), ("Eyeball", 38, -13),
                                   ("VampireBat", 28, -6)]),
         "SawCorridor": (68, 100, -16, 16, [("Slime", 92, -13)]),
-        "LaserCorridor": (152, 180, -16, 16, [("Soldier", 174, -7)]),
+        "LaserCorridor": (152, 180, -16, 16, [("Soldier", 175, -7)]),
     },
     "Floor3": {
-        # Bats over the hall, above any jump. The hall's floor is the way to Medusa's arena,
-        # which the boss fight's scripted and recorded runs walk: walkers there wait for them.
-        "Hall": (0, 44, -16, 16, [("VampireBat", 25, -5.5), ("VampireBat", 36, -5), ("GhostSkeleton", 14, -4.5)]),
+        # The hall before Medusa: a bat and a ghost high over it, above any jump; a skeleton
+        # walking the ledge, a zombie rising in the trench under the jump, and a soldier
+        # patrolling before the arena door.
+        "Hall": (0, 44, -16, 16, [("VampireBat", 30, -5.5), ("GhostSkeleton", 14, -4.5), ("Skeleton", 17.5, -12),
+                                  ("Zombie", 25.5, -15), ("Soldier", 38.5, -13)]),
     },
 }
 
 
+# Patrols walk a route placed with them (two points five apart, centred on the enemy): a
+# patroller without one stands looking the way it was placed and may never turn to the hero.
+ROUTED = {"Soldier": "patrolStateData.wayPointManager"}
+
+
 def place_enemies(place, floor):
+    """`place` answers the id of the object it placed (routes are referred to by id)."""
     for room, (x0, x1, bottom, height, enemies) in FLOORS.get(floor, {}).items():
         names = []
         for i, (template, x, y) in enumerate(enemies):
             name = "%s%s%d" % (room, template, i + 1)
-            place(name, "Enemies/" + template, x, y)
+            extra = []
+            if template in ROUTED:
+                route = place(name + "Route", "Enemies/Routes/PenRoute", x, y)
+                extra.append({"name": ROUTED[template], "type": "object", "value": route})
+            place(name, "Enemies/" + template, x, y, extra)
             names.append(name)
         w = x1 - x0
         place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [

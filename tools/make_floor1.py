@@ -156,6 +156,10 @@ CANDLE_UP, URN_UP, PICKUP_UP = 0.69, 0.44, 0.3
 place("Potion", "PowerUps/PotionPickUp", 10.5, -17 + PICKUP_UP)
 place("HallUrn", "ItemHolders/Urn", 19.5, -17 + URN_UP, props(forcePickUp=True, pickUpGameObject="Collectables/Heart"))
 place("GalleryCandle", "ItemHolders/Candle", 27.5, -17 + CANDLE_UP)
+# Three more potions on the gallery's way in and three on the shaft's landing, for the walkers
+# ahead of each.
+place("GalleryPotion", "PowerUps/PotionPickUp", 29.5, -17 + PICKUP_UP)
+place("ShaftPotion", "PowerUps/PotionPickUp", 67.5, -17 + PICKUP_UP)
 place("StepGem", "Collectables/Gem", 32.5, -14 + PICKUP_UP)
 place("GalleryUrn", "ItemHolders/Urn", 58.5, -17 + URN_UP)
 place("ShaftHeart", "Collectables/Heart", 62.5, -17 + PICKUP_UP)

@@ -57,6 +57,7 @@ def build(name, shape, notes):
         objects.append({"id": len(objects) + 1, "name": obj_name, "type": kind, "x": x * 32, "y": -y * 32,
                         "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
                         "properties": properties or []})
+        return len(objects)
 
     floor_y = -FLOOR_ROW
     # The hero a floor places stands at the arrival door; one that came up the tower replaces it.

@@ -19,6 +19,7 @@
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/world/BossAreaManager.h"
 #include "game/world/RoomDoor.h"
+#include "../enemies/roster/FightThrough.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -34,7 +35,8 @@ constexpr std::uint64_t Seed = 21;
 constexpr int MaxFrames = 60 * 300;
 
 // Drives the hero from its state and Medusa's, as a player would: over the hall's step and
-// trench, through the arena door over the potions there, then throwing them at her whenever she
+// trench (throwing the hall's potion at the walkers there), through the arena door over the
+// potions there, then throwing them at her whenever she
 // swoops low; once she is gone, through the far door and up the floor door.
 class FightScript {
 public:
@@ -49,6 +51,7 @@ public:
         switch (step_) {
             case 0:  // out of the arrival door to the hall's step
                 axes(hero.isControlable ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 10.4f) Next();
                 break;
             case 1:  // up the step
@@ -58,6 +61,7 @@ public:
                 break;
             case 2:  // along it and down, to the trench's edge
                 axes(1, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 22.6f) Next();
                 break;
             case 3:  // over the trench
@@ -67,6 +71,7 @@ public:
                 break;
             case 4:  // through the arena door and past the activator
                 axes(hero.canMove ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 54) Next();
                 break;
             case 5:  // the fight, until she is gone
@@ -116,10 +121,19 @@ private:
             cooldown_ = 40;
         }
     }
+    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
+    bool Clear(Input& in, PlayerController& hero, float& axis) {
+        const fight_through::Move m = way_.Frame(hero);
+        in.ScriptHold("Jump", m.jump);
+        if (m.attack) in.ScriptTap("Attack");
+        axis = m.axis;
+        return m.takeOver;
+    }
     void Next() {
         ++step_;
         framesInStep_ = 0;
     }
+    fight_through::WayClearer way_;
     int step_ = 0;
     int framesInStep_ = 0;
     int cooldown_ = 0;

@@ -14,6 +14,7 @@
 #include "game/powerups/PowerUpProvederController.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/ui/GameOverScreen.h"
+#include "../enemies/roster/FightThrough.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -57,8 +58,16 @@ public:
                 axes(framesInStep_ > 60 && hero.canMove ? 1 : 0);
                 if (framesInStep_ > 60 && f.w.world().FindObjectsOfType<game::HeartPickUp>().size() < hearts_) Next();
                 break;
-            case 3:  // on through the hall's door into the gallery, and into the pit, again and again
+            case 3:  // on through the hall's door into the gallery, and into the pit, again and again,
+                     // throwing what is left at the walkers in the way
                 axes(hero.isControlable ? 1 : 0);
+                if (const fight_through::Move m = way_.Frame(hero); m.takeOver || m.jump || m.attack) {
+                    if (m.takeOver) axes(m.axis);
+                    in.ScriptHold("Jump", m.jump);
+                    if (m.attack) in.ScriptTap("Attack");
+                } else {
+                    in.ScriptHold("Jump", false);
+                }
                 if (hero.playerIsDead) Next();
                 break;
             case 4:  // the game-over screen: Enter once it offers the restart
@@ -87,6 +96,7 @@ private:
     int step_ = 0;
     int framesInStep_ = 0;
     std::size_t holders_ = 0, hearts_ = 0;
+    fight_through::WayClearer way_;
 };
 
 // Runs until the hero stands reborn and in control after the restart, or the frames run out.

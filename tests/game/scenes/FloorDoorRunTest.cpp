@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "game/scenes/SceneLoadingFixture.h"
+#include "../enemies/roster/FightThrough.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -24,7 +25,8 @@ constexpr int MaxFrames = 60 * 120;
 
 // Drives the hero from its state each frame, as a player would: up the hall's ladder and off
 // onto the ledge, over the gallery's pit, down the shaft's ladder, through every room door,
-// across the arena to the floor door, and up in front of it.
+// across the arena to the floor door, and up in front of it; on the way it stops to throw
+// potions at the walkers in its way.
 class DoorRunScript {
 public:
     void Frame(Input& in, PlayerController& hero) {
@@ -37,6 +39,7 @@ public:
         switch (step_) {
             case 0:  // to the foot of the hall's ladder, once the hero has stepped out
                 axes(hero.isControlable ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 13.4f) Next();
                 break;
             case 1:
@@ -50,6 +53,7 @@ public:
                 break;
             case 3:
                 axes(1, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 39.2f && hero.playerIsOnGround && hero.isControlable) Next();
                 break;
             case 4:
@@ -59,6 +63,7 @@ public:
                 break;
             case 5:
                 axes(1, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 69.55f && p.y > -17.5f) Next();
                 break;
             case 6:
@@ -69,6 +74,7 @@ public:
             case 7:  // through the last doors and across the arena to the floor door
                 in.ScriptHold("Jump", false);
                 axes(hero.canMove ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 121.8f) Next();
                 break;
             case 8:  // up, in front of the door
@@ -83,12 +89,21 @@ public:
     int step() const { return step_; }
 
 private:
+    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
+    bool Clear(Input& in, PlayerController& hero, float& axis) {
+        const fight_through::Move m = way_.Frame(hero);
+        in.ScriptHold("Jump", m.jump);
+        if (m.attack) in.ScriptTap("Attack");
+        axis = m.axis;
+        return m.takeOver;
+    }
     void Next() {
         ++step_;
         framesInStep_ = 0;
     }
     int step_ = 0;
     int framesInStep_ = 0;
+    fight_through::WayClearer way_;
 };
 
 // Runs until the hero is back in control on Floor2, or the frames run out.

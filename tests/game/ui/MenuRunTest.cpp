@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "game/ui/MenuFixture.h"
+#include "../enemies/roster/FightThrough.h"
 
 using engine::Vector3;
 using game::PlayerController;
@@ -85,13 +86,15 @@ private:
         Hold("Down", v < 0);
     }
     // Floor1 from its arrival door to its floor door: up the hall's ladder, over the gallery's
-    // pit, down the shaft's ladder, through the room doors and across the arena.
+    // pit, down the shaft's ladder, through the room doors and across the arena, stopping to
+    // throw potions at the walkers in the way.
     void WalkTo(PlayerController& hero) {
         Vector3 p = hero.transform()->position();
         ++walkFrames_;
         switch (walkStep_) {
             case 0:
                 Axes(hero.isControlable ? 1 : 0, 0);
+                if (float a; Clear(hero, a)) Axes(a, 0);
                 if (p.x >= 13.4f) NextWalk();
                 break;
             case 1:
@@ -105,6 +108,7 @@ private:
                 break;
             case 3:
                 Axes(1, 0);
+                if (float a; Clear(hero, a)) Axes(a, 0);
                 if (p.x >= 39.2f && hero.playerIsOnGround && hero.isControlable) NextWalk();
                 break;
             case 4:
@@ -114,6 +118,7 @@ private:
                 break;
             case 5:
                 Axes(1, 0);
+                if (float a; Clear(hero, a)) Axes(a, 0);
                 if (hero.isControlable && p.x >= 69.55f && p.y > -17.5f) NextWalk();
                 break;
             case 6:
@@ -124,6 +129,7 @@ private:
             case 7:
                 Hold("Space", false);
                 Axes(hero.canMove ? 1 : 0, 0);
+                if (float a; Clear(hero, a)) Axes(a, 0);
                 if (hero.isControlable && p.x >= 121.8f) NextWalk();
                 break;
             case 8:
@@ -133,6 +139,14 @@ private:
             default:
                 break;
         }
+    }
+    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
+    bool Clear(PlayerController& hero, float& axis) {
+        const fight_through::Move m = way_.Frame(hero);
+        Hold("Space", m.jump);
+        if (m.attack) Tap("X");
+        axis = m.axis;
+        return m.takeOver;
     }
     void NextWalk() {
         ++walkStep_;
@@ -144,6 +158,7 @@ private:
     int walkStep_ = 0;
     int walkFrames_ = 0;
     std::vector<std::string> releaseNext_;
+    fight_through::WayClearer way_;
 };
 
 bool BackOnFloor2(Menu& m) {

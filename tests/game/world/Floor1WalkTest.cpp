@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/EnemyGameObject.h"
 #include "game/player/PlayerController.h"
 #include "game/world/AreaManager.h"
 #include "game/world/BossAreaManager.h"
@@ -15,6 +17,7 @@
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/world/RoomDoor.h"
 #include "support/TestWorld.h"
+#include "../enemies/roster/FightThrough.h"
 
 using namespace engine;
 using namespace game;
@@ -28,6 +31,8 @@ namespace {
 const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/Floor1Walk.rec";
 constexpr std::uint64_t Seed = 11;
 constexpr int MaxFrames = 60 * 90;
+constexpr int FelledOnTheWay = 3;  // the walkers met on the floor, not the fliers or the step's
+constexpr float MaxShake = 0.1f + 1e-4f;  // the power-up throw's tremor
 
 struct Rectangle {
     std::string name;
@@ -59,7 +64,7 @@ std::vector<Rectangle> Rooms(World& world) {
 
 // Drives the hero from its state each frame, as a player would: up the hall's ladder and off
 // it onto the ledge, over the gallery's pit, down the shaft's ladder sliding, through every
-// door, into the arena.
+// door, into the arena; on the floor it stops to throw potions at the walkers in its way.
 class WalkScript {
 public:
     bool done = false;
@@ -73,6 +78,7 @@ public:
         switch (step_) {
             case 0:  // to the foot of the hall's ladder, once the hero has stepped out of the door
                 axes(hero.isControlable ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 13.4f) Next();
                 break;
             case 1:  // stand still a moment, then up
@@ -86,6 +92,7 @@ public:
                 break;
             case 3:  // off the ledge's end, through the first door, to the pit
                 axes(1, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (p.x >= 39.2f && hero.playerIsOnGround && hero.isControlable) Next();
                 break;
             case 4:  // over the pit
@@ -95,6 +102,7 @@ public:
                 break;
             case 5:  // through the second door to the landing's edge
                 axes(1, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 69.55f && p.y > -17.5f) Next();
                 break;
             case 6:  // down the shaft's ladder, sliding with jump held
@@ -105,6 +113,7 @@ public:
             case 7:  // through the last two doors into the arena's battle zone
                 in.ScriptHold("Jump", false);
                 axes(hero.canMove ? 1 : 0, 0);
+                if (float a; Clear(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 112) Next();
                 break;
             case 8:  // stand and look
@@ -115,12 +124,21 @@ public:
     }
 
 private:
+    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
+    bool Clear(Input& in, PlayerController& hero, float& axis) {
+        const fight_through::Move m = way_.Frame(hero);
+        in.ScriptHold("Jump", m.jump);
+        if (m.attack) in.ScriptTap("Attack");
+        axis = m.axis;
+        return m.takeOver;
+    }
     void Next() {
         ++step_;
         framesInStep_ = 0;
     }
     int step_ = 0;
     int framesInStep_ = 0;
+    fight_through::WayClearer way_;
 };
 
 // What a walk showed, frame by frame.
@@ -129,6 +147,9 @@ struct WalkReport {
     std::vector<std::string> viewFaults;
     int frames = 0;
     std::string endRoom;
+    std::map<std::string, Ref<EnemyGameObject>> enemiesMet;  // awake at some frame, by name
+    int enemiesFelled = 0;
+    bool heroAlive = false;
 };
 
 struct Walk {
@@ -167,7 +188,10 @@ struct Walk {
         Camera* camera = Camera::main();
         if (!hero || !cam || !camera || !cam->boundaryData) return;
         if (rooms.empty()) rooms = Rooms(w.world());  // the floor has arrived
-        Vector3 c = camera->transform()->position();
+        // A potion throw shakes the view for a moment by a tenth of a unit on top of its framing:
+        // the framing must stay in the rooms, the tremor within its amplitude.
+        const Vector3 shake = cam->shakeVector;
+        Vector3 c = camera->transform()->position() - shake;
         float halfW = camera->orthographicSize * camera->aspect, halfH = camera->orthographicSize;
         Rectangle view{"view", c.x - halfW, c.x + halfW, c.y - halfH, c.y + halfH};
         auto fault = [&](const std::string& what) {
@@ -176,6 +200,7 @@ struct Walk {
                                             std::to_string(view.x0) + ".." + std::to_string(view.x1) + " x " +
                                             std::to_string(view.y0) + ".." + std::to_string(view.y1) + ")");
         };
+        if (std::fabs(shake.x) > MaxShake || std::fabs(shake.y) > MaxShake) fault("the view shakes more than a tremor");
         for (int i = 0; i <= 40; ++i)
             for (int j = 0; j <= 22; ++j) {
                 Vector2 p{view.x0 + (view.x1 - view.x0) * i / 40.0f, view.y0 + (view.y1 - view.y0) * j / 22.0f};
@@ -209,13 +234,17 @@ struct Walk {
             Vector3 h = hero->transform()->position();
             report.laddersClimbed.insert(h.x < 40 ? "Ladder1" : "Ladder2");
         }
+        for (EnemyGameObject* e : w.world().FindObjectsOfType<EnemyGameObject>())
+            report.enemiesMet.try_emplace(e->gameObject()->name, e);
     }
 
     void Finish() {
         if (PlayerController* hero = PlayerController::instance()) {
             Vector3 h = hero->transform()->position();
             if (const Rectangle* room = RoomOf({h.x, h.y + 0.8f})) report.endRoom = room->name;
+            report.heroAlive = !hero->playerIsDead && hero->health > 0;
         }
+        for (const auto& [name, enemy] : report.enemiesMet) report.enemiesFelled += !enemy.Get() || enemy->enemyIsDied;
     }
 };
 
@@ -225,6 +254,9 @@ void ExpectAWholeWalk(const WalkReport& r) {
     EXPECT_EQ(r.doorsPassed, (std::set<std::string>{"Door1", "Door2", "Door3", "Door4"}));
     EXPECT_EQ(r.laddersClimbed, (std::set<std::string>{"Ladder1", "Ladder2"}));
     EXPECT_TRUE(r.viewFaults.empty()) << ::testing::PrintToString(r.viewFaults);
+    // The floor's walkers are fought on the way, with its potions, and the hero lives.
+    EXPECT_TRUE(r.heroAlive);
+    EXPECT_GE(r.enemiesFelled, FelledOnTheWay) << r.enemiesMet.size() << " met";
 }
 
 }  // namespace
