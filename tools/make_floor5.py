@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/Scenes/Floor5.tmj: The Spider's floor.
 
-  Hall     the arrival door, a trench to jump, a bat over it, a step with an urn on it and a
-           skeleton beyond; potions to take along
+  Hall     the arrival door, a trench to jump with a bat over it, a step with an urn on it;
+           potions to take along
   Rest     a quiet room before the boss, with potions by the arena's door
   Arena    The Spider hangs from the ceiling over its battle zone; the camera frames the whole
            room, floor to ceiling, so it is in view wherever it crawls. The ceiling is one row
@@ -31,7 +31,7 @@ SPIDER = (71, ARENA_CEILING)        # its perch: held at its top, right under th
 def build():
     f = TowerFloor("Floor5", LANDING[1])
     y = f.floor_y
-    f.hall(*HALL, comment="The arrival hall: a trench to jump under a bat, a step, a skeleton beyond it.")
+    f.hall(*HALL, comment="The arrival hall: a trench to jump under a bat, then a step.")
     f.pit(*PIT, depth=2)
     f.carve(STEP[0], FLOOR_ROW - 2, STEP[1], FLOOR_ROW - 1, value=True)
     f.doorway(HALL[1])
@@ -55,17 +55,16 @@ def build():
     f.hall(*LANDING, comment="A quiet landing after the boss, with the door up.")
     f.exit_door(100)
 
-    # Potions for the hall's two enemies, then more to take into the fight.
+    # Potions for the hall's bat, then more to take into the fight.
     f.place("HallPotions", "PowerUps/PotionPickUp", 11, y)
     f.place("RestPotions", "PowerUps/PotionPickUp", 52, y)
     f.place("Urn1", "ItemHolders/Urn", 27.5, y + 2 + URN_UP,
             [{"name": "forcePickUp", "type": "bool", "value": True},
              {"name": "pickUpGameObject", "type": "string", "value": "Collectables/Heart"}])
     f.place("Gem1", "Collectables/Gem", 45.5, y + PICKUP_UP)
-    # The hall's enemies wake when the hero walks in; the bat flies above the jump's arc.
-    names = ["HallVampireBat1", "HallSkeleton2"]
+    # The hall's bat wakes when the hero walks in and flies above the jump's arc.
+    names = ["HallVampireBat1"]
     f.place(names[0], "Enemies/VampireBat", 21, y + 6.5)
-    f.place(names[1], "Enemies/Skeleton", 31, y)
     f.place("HallEnemies", "Enemies/RoomActivator", (HALL[0] + HALL[1]) / 2, y,
             [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, 11]" % (HALL[1] - HALL[0] - 1)},
              {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, 5.5]"},
