@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes The Spider's art, animations and sounds: the boss hanging, crawling, dropping and
 hurt; the thread it hangs from; the sticky web it lets fall and the web's splash; the burst it
-vanishes in; its skitter, its web spit, its hurt hiss and its death shriek. Borrows the Image
+vanishes in; its skitter, its web spit, its web's splash and its death shriek. Borrows the Image
 and wave writers of generate_art.py, and draws like generate_boss_art.py: flat shapes lit from
 the upper left, one dark outline, 32 pixels a unit.
 
@@ -295,10 +295,6 @@ def make_sounds():
         death.append(env * (0.35 * math.sin(2 * math.pi * f * t + 4 * math.sin(2 * math.pi * 23 * t))
                             + 0.35 * rng.uniform(-1, 1) * (1 if i > n * 0.3 else 0.3)))
     write_wav("spider_death.wav", death)
-    # its hurt: a short angry hiss
-    n = int(rate * 0.2)
-    write_wav("spider_hurt.wav", [(1 - i / n) * (0.55 * rng.uniform(-1, 1) + 0.2 * math.sin(2 * math.pi * 1200 * i / rate))
-                                  for i in range(n)])
 
 
 if __name__ == "__main__":
