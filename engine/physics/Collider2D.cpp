@@ -49,19 +49,24 @@ void Collider2D::SetOffset(Vector2 o) {
     MarkDirty();
 }
 
+namespace {
+b2AABB BoundsOf(const PhysicsFixture* first, int count) {
+    const b2Fixture* f = B2(first);
+    b2AABB box = f->GetAABB(0);
+    for (int i = 1; i < count && (f = f->GetNext()); ++i) box.Combine(f->GetAABB(0));
+    return box;
+}
+}  // namespace
+
 Vector2 Collider2D::boundsCenter() const {
-    if (fixtures_.empty()) return transform()->position();
-    b2AABB box = B2(fixtures_.front())->GetAABB(0);
-    for (const PhysicsFixture* f : fixtures_) box.Combine(B2(f)->GetAABB(0));
-    b2Vec2 c = box.GetCenter();
+    if (!fixtures_) return transform()->position();
+    b2Vec2 c = BoundsOf(fixtures_, fixtureCount_).GetCenter();
     return {c.x, c.y};
 }
 
 Vector2 Collider2D::boundsSize() const {
-    if (fixtures_.empty()) return {};
-    b2AABB box = B2(fixtures_.front())->GetAABB(0);
-    for (const PhysicsFixture* f : fixtures_) box.Combine(B2(f)->GetAABB(0));
-    b2Vec2 e = box.GetExtents();
+    if (!fixtures_) return {};
+    b2Vec2 e = BoundsOf(fixtures_, fixtureCount_).GetExtents();
     return {e.x * 2, e.y * 2};
 }
 

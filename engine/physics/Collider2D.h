@@ -2,6 +2,7 @@
 // Colliders: a shape on the object (offset, size), solid or a trigger, on the object's layer.
 // A collider joins the nearest enabled rigid body above it (its own object included) or,
 // without one, is static ground.
+#include <cstdint>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
@@ -69,12 +70,15 @@ protected:
 private:
     friend class PhysicsWorld2D;
     PhysicsWorld2D* physics_ = nullptr;
-    std::vector<PhysicsFixture*> fixtures_;
+    // The collider's shapes are the run of `fixtureCount_` fixtures of its body starting here:
+    // the body puts each new one first in its list, and a collider makes all of its own at once.
+    PhysicsFixture* fixtures_ = nullptr;
     PhysicsBody* body_ = nullptr;        // the body the fixtures are on
     PhysicsBody* ownStatic_ = nullptr;   // a static body of our own when no rigid body holds us
     Ref<Rigidbody2D> rigidbody_;
     ShapeFrame lastFrame_;
     int builtLayer_ = -1;  // the object's layer when the shapes were made
+    std::uint16_t fixtureCount_ = 0;
     bool dirty_ = true;
     bool listed_ = false;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -32,6 +33,16 @@ b2Body* B2(PhysicsBody* b) { return reinterpret_cast<b2Body*>(b); }
 b2Fixture* B2(PhysicsFixture* f) { return reinterpret_cast<b2Fixture*>(f); }
 PhysicsBody* Handle(b2Body* b) { return reinterpret_cast<PhysicsBody*>(b); }
 PhysicsFixture* Handle(b2Fixture* f) { return reinterpret_cast<PhysicsFixture*>(f); }
+// Calls `f` on each of a collider's fixtures (see Collider2D::fixtures_), the last made first.
+template <typename F>
+void EachFixture(PhysicsFixture* first, int count, F&& f) {
+    b2Fixture* x = reinterpret_cast<b2Fixture*>(first);
+    for (int i = 0; i < count && x; ++i) {
+        b2Fixture* next = x->GetNext();
+        f(x);
+        x = next;
+    }
+}
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -65,9 +76,19 @@ struct PairKeyHash {
     }
 };
 
+// Tags are few and every contact carries two: each text is kept once, and contacts point at it.
+const std::string* InternTag(const std::string& tag) {
+    static auto* tags = new std::unordered_set<std::string>;  // never freed: read to the very end
+    return &*tags->insert(tag).first;
+}
+void KeepTag(const std::string*& kept, const std::string& tag) {
+    if (!kept || *kept != tag) kept = InternTag(tag);
+}
+
 struct ContactPair {
     Ref<Collider2D> a, b;
-    std::string tagA, tagB;  // kept for the survivor when one side is destroyed
+    const std::string* tagA = nullptr;  // kept for the survivor when one side is destroyed
+    const std::string* tagB = nullptr;
     int layerA = 0, layerB = 0;
     int touching = 0;        // shape pairs touching now
     bool reported = false;   // an enter went out, and no exit since
@@ -77,11 +98,14 @@ struct ContactPair {
     Vector2 relativeVelocity;
 };
 
+constexpr std::size_t KeptContactEvents = 64;
+
 struct ContactEvent {
     bool begin = true;
     bool trigger = false;
     Ref<Collider2D> a, b;
-    std::string tagA, tagB;
+    const std::string* tagA = nullptr;
+    const std::string* tagB = nullptr;
     int layerA = 0, layerB = 0;
     Vector2 point, normal;  // normal from a towards b
     Vector2 relativeVelocity;
@@ -137,8 +161,8 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
         }
         p->a = a;
         p->b = b;
-        p->tagA = a->gameObject()->tag;
-        p->tagB = b->gameObject()->tag;
+        KeepTag(p->tagA, a->gameObject()->tag);
+        KeepTag(p->tagB, b->gameObject()->tag);
         p->layerA = a->gameObject()->layer;
         p->layerB = b->gameObject()->layer;
         if (begin) {
@@ -281,7 +305,8 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
     // Its colliders lose their fixtures with it; they find a new home at the next flush.
     for (Collider2D* c : colliders_) {
         if (c->body_ == rb.body_) {
-            c->fixtures_.clear();
+            c->fixtures_ = nullptr;
+            c->fixtureCount_ = 0;
             c->body_ = nullptr;
             ColliderChanged(*c);
         }
@@ -291,8 +316,14 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
-    if (c.body_ && !c.fixtures_.empty()) {
-        for (PhysicsFixture* f : c.fixtures_) B2(c.body_)->DestroyFixture(B2(f));  // ends its contacts
+    if (c.body_ && c.fixtures_) {
+        // In the order they were made (the run starts at the last), so their contacts end in
+        // the order they always did.
+        std::vector<b2Fixture*> made;
+        made.reserve(c.fixtureCount_);
+        EachFixture(c.fixtures_, c.fixtureCount_, [&made](b2Fixture* f) { made.push_back(f); });
+        b2Body* body = B2(c.body_);
+        for (auto f = made.rbegin(); f != made.rend(); ++f) body->DestroyFixture(*f);  // ends its contacts
         // The body's mass was summed again without these shapes: a body left with none would
         // weigh nothing and stop falling. Its mass is its own, whatever shapes it has.
         for (Transform* t = c.transform(); t; t = t->parent())
@@ -301,7 +332,8 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
                 break;
             }
     }
-    c.fixtures_.clear();
+    c.fixtures_ = nullptr;
+    c.fixtureCount_ = 0;
     c.body_ = nullptr;
     if (c.ownStatic_) {
         impl_->world.DestroyBody(B2(c.ownStatic_));
@@ -371,7 +403,8 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
         fd.density = 1;
         fd.filter.groupIndex = LayerBits(c.gameObject()->layer);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-        c.fixtures_.push_back(Handle(body->CreateFixture(&fd)));
+        c.fixtures_ = Handle(body->CreateFixture(&fd));
+        ++c.fixtureCount_;
     }
     ct->hasChanged = false;
     if (rb) rb->SetMass(rb->mass);  // the body's mass is set, not summed from its shapes
@@ -391,11 +424,10 @@ void PhysicsWorld2D::WakeOverlapping(Collider2D& c) {
     };
     Waker waker;
     waker.self = B2(c.body_);
-    for (PhysicsFixture* h : c.fixtures_) {
-        b2Fixture* fixture = B2(h);
-        if (!fixture->GetBody()->IsEnabled()) continue;  // not in the tree yet
-        impl_->world.QueryAABB(&waker, fixture->GetAABB(0));
-    }
+    EachFixture(c.fixtures_, c.fixtureCount_, [&](b2Fixture* fixture) {
+        if (fixture->GetBody()->IsEnabled())  // else not in the tree yet
+            impl_->world.QueryAABB(&waker, fixture->GetAABB(0));
+    });
 }
 
 // A rebuilt shape ends its contacts and the next step begins them again; asleep, neither
@@ -414,11 +446,11 @@ void PhysicsWorld2D::WakeTouching(Collider2D& c) {
 // A layer set by code after the shapes were made reaches their filter data before the next step.
 void PhysicsWorld2D::RefreshLayer(Collider2D& c) {
     c.builtLayer_ = c.gameObject()->layer;
-    for (PhysicsFixture* h : c.fixtures_) {
-        b2Filter filter = B2(h)->GetFilterData();
+    EachFixture(c.fixtures_, c.fixtureCount_, [&](b2Fixture* f) {
+        b2Filter filter = f->GetFilterData();
         filter.groupIndex = LayerBits(c.builtLayer_);
-        B2(h)->SetFilterData(filter);  // pairs are filtered again at the next step
-    }
+        f->SetFilterData(filter);  // pairs are filtered again at the next step
+    });
 }
 
 bool PhysicsWorld2D::ColliderFrameChanged(Collider2D& c) {
@@ -536,7 +568,7 @@ void PhysicsWorld2D::DispatchContacts() {
             c.otherCollider = other;
             c.other = other ? other->gameObject() : nullptr;
             c.otherRigidbody = other ? other->attachedRigidbody() : nullptr;
-            c.otherTag = side == 0 ? e.tagB : e.tagA;
+            c.otherTag = *(side == 0 ? e.tagB : e.tagA);
             c.otherLayer = side == 0 ? e.layerB : e.layerA;
             c.point = e.point;
             c.normal = side == 0 ? e.normal : -e.normal;
@@ -556,6 +588,9 @@ void PhysicsWorld2D::DispatchContacts() {
             }
         }
     }
+    // A burst (every body of a floor landing in its first step) would otherwise hold its
+    // buffer for the rest of the run.
+    if (events.capacity() > KeptContactEvents) std::vector<ContactEvent>().swap(events);
     dispatching_ = false;
 }
 

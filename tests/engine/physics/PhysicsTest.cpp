@@ -517,3 +517,39 @@ TEST(Physics, ABodyWithItsOnlyColliderOffStillFalls) {
     EXPECT_NEAR(crate->transform()->position().x, 3.0f, 0.05f);
     EXPECT_LT(crate->transform()->position().y, 5 - 0.5f * 9.81f * 0.8f) << "it fell for the whole second";
 }
+
+// Two colliders on one body, their shapes made in turn: rebuilding or switching off one
+// touches its own shapes only, however the body's list of them is interleaved.
+TEST(Physics, CollidersSharingABodyKeepTheirOwnShapes) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* hero = Hero(w, {0, 0.9f});
+    auto* capsule = hero->GetComponent<CapsuleCollider2D>();
+    auto* head = hero->AddComponent<BoxCollider2D>();
+    head->isTrigger = true;
+    head->offset = {0, 2};
+    head->size = {0.4f, 0.4f};
+    w.StepFrames(2);
+    auto expectBounds = [&](Collider2D* c, Vector2 size, Vector2 centre) {
+        EXPECT_NEAR(c->boundsSize().x, size.x, 0.05f);
+        EXPECT_NEAR(c->boundsSize().y, size.y, 0.05f);
+        EXPECT_NEAR(c->boundsCenter().x, centre.x, 0.05f);
+        EXPECT_NEAR(c->boundsCenter().y, centre.y, 0.05f);
+    };
+    const float y = hero->transform()->position().y;
+    expectBounds(capsule, {0.6f, 1.6f}, {0, y});
+    expectBounds(head, {0.4f, 0.4f}, {0, y + 2});
+
+    capsule->SetSize({0.6f, 1.2f});  // its three shapes made again, now ahead of the box's
+    w.StepFrames(30);
+    const float rest = hero->transform()->position().y;
+    EXPECT_NEAR(rest, 0.6f, 0.05f);
+    expectBounds(capsule, {0.6f, 1.2f}, {0, rest});
+    expectBounds(head, {0.4f, 0.4f}, {0, rest + 2});
+
+    head->SetEnabled(false);
+    w.StepFrames(30);
+    EXPECT_EQ(head->boundsSize().x, 0);
+    EXPECT_NEAR(hero->transform()->position().y, 0.6f, 0.05f);  // still standing on the capsule
+    expectBounds(capsule, {0.6f, 1.2f}, {0, 0.6f});
+}
