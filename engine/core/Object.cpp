@@ -1,55 +1,70 @@
 #include "engine/core/Object.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-};
-struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a zeroed reference is empty
+// Every component and object of a floor holds a slot, so the table stays small: pages that
+// are added as needed, instead of one array that doubles (and keeps half of it spare).
+struct ObjectRegistry {
+    std::vector<std::unique_ptr<std::uintptr_t[]>> pages;
+    std::vector<std::uintptr_t*> pageTable;  // what Lookup reads
     std::vector<std::uint32_t> free;
     InstanceId nextId = 1;
     std::size_t live = 0;
+
+    static std::uintptr_t FreeWord(std::uint32_t nextGeneration) {
+        return (static_cast<std::uintptr_t>(nextGeneration) << 1) | 1u;
+    }
+    static std::uintptr_t& At(std::uint32_t slot) {
+        return Object::slotPages_[slot >> Object::SlotPageBits][slot & (Object::SlotPageSize - 1)];
+    }
+    std::uint32_t NewSlot() {
+        if (Object::slotsUsed_ == 0) Object::slotsUsed_ = 1;  // slot 0 stays empty: a zeroed reference is empty
+        const std::uint32_t slot = Object::slotsUsed_;
+        if ((slot >> Object::SlotPageBits) >= pages.size()) {
+            pages.push_back(std::make_unique<std::uintptr_t[]>(Object::SlotPageSize));
+            for (std::uint32_t i = 0; i < Object::SlotPageSize; ++i) pages.back()[i] = FreeWord(1);
+            pageTable.push_back(pages.back().get());
+            Object::slotPages_ = pageTable.data();
+        }
+        ++Object::slotsUsed_;
+        return slot;
+    }
 };
-Registry& Reg() {
-    static Registry r;
-    return r;
+
+namespace {
+// Never freed: an object that outlives the statics (one held by another static) still
+// leaves its slot in a table that is there.
+ObjectRegistry& Reg() {
+    static ObjectRegistry* r = new ObjectRegistry;
+    return *r;
 }
 }  // namespace
 
 Object::Object() {
-    Registry& r = Reg();
+    ObjectRegistry& r = Reg();
     instanceId_ = r.nextId++;
     if (!r.free.empty()) {
         slot_ = r.free.back();
         r.free.pop_back();
     } else {
-        slot_ = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.push_back({});
+        slot_ = r.NewSlot();
     }
-    Slot& s = r.slots[slot_];
-    s.object = this;
-    generation_ = ++s.generation;
-    if (generation_ == 0) generation_ = ++s.generation;  // 0 is the empty reference
+    std::uintptr_t& word = ObjectRegistry::At(slot_);
+    generation_ = static_cast<std::uint32_t>(word >> 1);
+    if (generation_ == 0) generation_ = 1;  // 0 is the empty reference
+    word = reinterpret_cast<std::uintptr_t>(this);
     ++r.live;
 }
 
 Object::~Object() {
-    Registry& r = Reg();
-    r.slots[slot_].object = nullptr;
+    ObjectRegistry& r = Reg();
+    const std::uint32_t next = generation_ + 1;
+    ObjectRegistry::At(slot_) = ObjectRegistry::FreeWord(next == 0 ? 1 : next);
     r.free.push_back(slot_);
     --r.live;
-}
-
-Object* Object::Lookup(std::uint32_t slot, std::uint32_t generation) {
-    const Registry& r = Reg();
-    if (slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 std::size_t Object::LiveCount() { return Reg().live; }

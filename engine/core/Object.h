@@ -25,19 +25,35 @@ public:
     std::uint32_t RegistrySlot() const { return slot_; }
     std::uint32_t RegistryGeneration() const { return generation_; }
 
-    // Resolves a (slot, generation) pair; null once that object is gone.
-    static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
+    // Resolves a (slot, generation) pair; null once that object is gone. Every weak reference
+    // read comes here, so it is inline.
+    static Object* Lookup(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= slotsUsed_) return nullptr;
+        const std::uintptr_t word = slotPages_[slot >> SlotPageBits][slot & (SlotPageSize - 1)];
+        if (word & 1u) return nullptr;  // a free slot
+        Object* o = reinterpret_cast<Object*>(word);
+        return o->generation_ == generation ? o : nullptr;
+    }
     static std::size_t LiveCount();
+
+private:
+    // The registry of live objects: one word a slot, the object or (odd) the generation its
+    // next object will get, in pages that never move. Slot 0 stays empty.
+    static constexpr std::uint32_t SlotPageBits = 10;
+    static constexpr std::uint32_t SlotPageSize = 1u << SlotPageBits;
+    static inline std::uintptr_t** slotPages_ = nullptr;
+    static inline std::uint32_t slotsUsed_ = 0;
+    friend struct ObjectRegistry;
+
+    InstanceId instanceId_;
+    std::uint32_t slot_;
+    std::uint32_t generation_;
 
 protected:
     friend class World;
     friend class GameObject;
+    // Last, so the classes built on this one put their own small fields in the spare bytes after it.
     bool destroying_ = false;
-
-private:
-    InstanceId instanceId_;
-    std::uint32_t slot_;
-    std::uint32_t generation_;
 };
 
 }  // namespace engine
