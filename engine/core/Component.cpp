@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { delete[] indexSlots_; }
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }

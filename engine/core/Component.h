@@ -1,6 +1,7 @@
 #pragma once
 // A piece of behaviour attached to one game object, with the engine's life-cycle hooks.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,24 +71,28 @@ private:
     friend class FrameHooks;
     void RefreshActive();  // recomputes activeAndEnabled_ and fires enable/disable hooks
 
+    // Every object of a floor is made of components, so these are packed: the flags first
+    // (in the spare bytes of the base), the index places in an array of their own.
+    std::uint8_t hooks_ = 0;
+    bool enabled_ : 1 = true;
+    bool activeAndEnabled_ : 1 = false;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool indexedAll_ : 1 = false;
+    bool indexedActive_ : 1 = false;
     GameObject* gameObject_ = nullptr;
     const std::string* className_ = nullptr;
-    std::uint8_t hooks_ = 0;
-    bool enabled_ = true;
-    bool activeAndEnabled_ = false;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
-    int hookIndex_[3] = {-1, -1, -1};
-    // Where the component stands in the world's live index (ComponentIndex).
+    // Where the component stands in the world's live index (ComponentIndex): one place per
+    // type list it can join, made as the lists are built.
     struct IndexSlot {
         std::uint32_t serial;
         std::uint32_t pos[2];
     };
-    std::vector<IndexSlot> indexSlots_;
-    std::uint32_t indexChecked_ = 0;
-    bool indexedAll_ = false;
-    bool indexedActive_ = false;
+    IndexSlot* indexSlots_ = nullptr;
+    int hookIndex_[3] = {-1, -1, -1};
+    std::uint16_t indexSlotCount_ = 0;
+    std::span<IndexSlot> Slots() const { return {indexSlots_, indexSlotCount_}; }
 };
 
 template <typename T>

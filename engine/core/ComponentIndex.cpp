@@ -33,9 +33,15 @@ const ComponentIndex::Membership& ComponentIndex::MembershipOf(Component& c) {
 
 void ComponentIndex::Refresh(Component& c) {
     const Membership& m = MembershipOf(c);
-    for (; c.indexChecked_ < m.serials.size(); ++c.indexChecked_) {
-        std::uint32_t serial = m.serials[c.indexChecked_];
-        c.indexSlots_.push_back({serial, {NotIn, NotIn}});
+    if (c.indexSlotCount_ >= m.serials.size()) return;
+    // Grown to the exact size: lists are built a few times a run, components are many.
+    auto* grown = new Component::IndexSlot[m.serials.size()];
+    std::copy(c.indexSlots_, c.indexSlots_ + c.indexSlotCount_, grown);
+    delete[] c.indexSlots_;
+    c.indexSlots_ = grown;
+    while (c.indexSlotCount_ < m.serials.size()) {
+        std::uint32_t serial = m.serials[c.indexSlotCount_];
+        c.indexSlots_[c.indexSlotCount_++] = {serial, {NotIn, NotIn}};  // counted before Join looks for it
         if (c.indexedAll_) Join(c, serial, All);
         if (c.indexedActive_) Join(c, serial, Active);
     }
@@ -44,11 +50,15 @@ void ComponentIndex::Refresh(Component& c) {
 void ComponentIndex::Place(Component& c, bool inAll, bool inActive) {
     Refresh(c);
     const bool want[2] = {inAll, inAll && inActive};
-    bool* have[2] = {&c.indexedAll_, &c.indexedActive_};
     for (int kind = 0; kind < 2; ++kind) {
-        if (*have[kind] == want[kind]) continue;
-        *have[kind] = want[kind];
-        for (const Component::IndexSlot& slot : c.indexSlots_) {
+        const bool have = kind == All ? c.indexedAll_ : c.indexedActive_;
+        if (have == want[kind]) continue;
+        if (kind == All) {
+            c.indexedAll_ = want[kind];
+        } else {
+            c.indexedActive_ = want[kind];
+        }
+        for (const Component::IndexSlot& slot : c.Slots()) {
             if (want[kind]) {
                 Join(c, slot.serial, kind);
             } else {
@@ -60,7 +70,7 @@ void ComponentIndex::Place(Component& c, bool inAll, bool inActive) {
 
 void ComponentIndex::Join(Component& c, std::uint32_t serial, int kind) {
     TypeLists& t = *lists_[serial];
-    for (Component::IndexSlot& slot : c.indexSlots_) {
+    for (Component::IndexSlot& slot : c.Slots()) {
         if (slot.serial != serial) continue;
         if (slot.pos[kind] != NotIn) return;
         slot.pos[kind] = static_cast<std::uint32_t>(t.entries[kind].size());
@@ -71,7 +81,7 @@ void ComponentIndex::Join(Component& c, std::uint32_t serial, int kind) {
 
 void ComponentIndex::Leave(Component& c, std::uint32_t serial, int kind) {
     TypeLists& t = *lists_[serial];
-    for (Component::IndexSlot& slot : c.indexSlots_) {
+    for (Component::IndexSlot& slot : c.Slots()) {
         if (slot.serial != serial) continue;
         if (slot.pos[kind] == NotIn) return;
         t.entries[kind][slot.pos[kind]] = {nullptr, nullptr};
@@ -90,7 +100,7 @@ void ComponentIndex::Compact() {
             list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.component; }),
                        list.end());
             for (std::size_t i = 0; i < list.size(); ++i) {
-                for (Component::IndexSlot& slot : list[i].component->indexSlots_)
+                for (Component::IndexSlot& slot : list[i].component->Slots())
                     if (slot.serial == serial) slot.pos[kind] = static_cast<std::uint32_t>(i);
             }
             t.holes[kind] = 0;

@@ -15,6 +15,11 @@ class Scene;
 class World;
 
 class GameObject final : public Object {
+    // First, in the spare bytes of the base: a floor has thousands of objects.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool underConstruction_ = false;  // created inside a construction scope: wakes when it ends
+
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
@@ -22,6 +27,11 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+
+private:
+    int routineCount_ = 0;
+
+public:
 
     Transform* transform() const { return transform_; }
     World& world() const { return *world_; }
@@ -102,10 +112,6 @@ private:
     Scene* scene_ = nullptr;  // meaningful on roots
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool underConstruction_ = false;  // created inside a construction scope: wakes when it ends
-    int routineCount_ = 0;
     std::size_t worldIndex_ = 0;
 };
 
