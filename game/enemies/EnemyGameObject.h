@@ -90,50 +90,35 @@ public:
             .Field("deffeseSfx", &E::deffeseSfx);
     }
 
-    // ---- fields, in declared order
+    // ---- fields: the declared order is the schema's (DescribeBase); here they are grouped by
+    // size, the flags together, since every enemy of a floor carries all of them.
+    engine::Vector3 rotation{};
     float yMinusPlayer = 0;
-    bool playerIsUpper = false;
-    bool active = true;
-    bool wayIsBlocked = false;
     int lookingDirection = 1;
     engine::Vector2 agentDirection{};
-    std::string currentStateName;
-    bool destroyOutOfScene = false;
     EnemyType enemyType = EnemyType::Terrestial;
+    float takingDamageDuration = 0.2f;
+    float health = 2;
+    EnemyVisionState enemyVisionState = EnemyVisionState::PlayerIsOutOfSight;
+    engine::Vector2 currentRotatationLookAt{}, targetRotationLookAt{}, rotationLookRef{};
+    std::string currentStateName;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<DamageController> combatWeapon;
     engine::Ref<DamageController> damageController;
     engine::Ref<BlinkEffect> blinkEffect;
-    float takingDamageDuration = 0.2f;
-    bool enemyIsOnGround = false;
     std::shared_ptr<EnemyState> currentEnemyState;
     std::vector<engine::Ref<WeakPointController>> weakPointControllers;
-    bool delegateHealth = false;
-    float health = 2;
     engine::Ref<engine::GameObject> spriteDead;
     engine::TemplateRef dieEffect;
     engine::Ref<DamageFeedbackEffect> damageFeedbackEffect;
     engine::Ref<WayPointManager> wayPointManager;
-    bool playerIsInVisionRange = false;
-    EnemyVisionState enemyVisionState = EnemyVisionState::PlayerIsOutOfSight;
     engine::Ref<LayerChecker> playerVisionChecker, attackRangeChecker;
-    bool playerIsInAttackRange = false;
     engine::Ref<AnimatorController> gameCharacterAnimator;
     engine::Ref<LayerChecker> groundCheckerA, groundCheckerB, footCheckerA, footCheckerB, wallCheckerA, wallCheckerB,
         blockCheckerA, blockCheckerB, ladderCheckerUp, ladderCheckerDown;
-    bool canRotateLookAt = false;
     engine::AudioClipRef deffeseSfx;
-    bool isLookingRight = true;
     engine::Ref<PlayerController> playerController;
-    bool enemyIsDied = false;
-    bool isGod = false;
-    bool waitExecuteNewState = false;
-    bool enemyIsDeffending = false;
-    bool enemyIsTakingDamage = false;  // reserved; stays false
-    bool enemyIsTouchingLadder = false;
-    bool stateFinished = false;
     engine::Ref<EnemyAgentPlatformer2D> enemyAgent;
-    bool focusFistTime = false;
     engine::Ref<engine::Transform> targetLookAt;
     engine::Ref<engine::Collider2D> collider2D;
     std::shared_ptr<EnemyState> previousState;
@@ -145,8 +130,24 @@ public:
     } enemyStateEnum;
     NameMap<EnemyStateData*> statesData;  // records live in the concrete enemy
     NameMap<int> timesExecutedState;
-    engine::Vector2 currentRotatationLookAt{}, targetRotationLookAt{}, rotationLookRef{};
-    engine::Vector3 rotation{};
+    bool playerIsUpper = false;
+    bool active = true;
+    bool wayIsBlocked = false;
+    bool destroyOutOfScene = false;
+    bool enemyIsOnGround = false;
+    bool delegateHealth = false;
+    bool playerIsInVisionRange = false;
+    bool playerIsInAttackRange = false;
+    bool canRotateLookAt = false;
+    bool isLookingRight = true;
+    bool enemyIsDied = false;
+    bool isGod = false;
+    bool waitExecuteNewState = false;
+    bool enemyIsDeffending = false;
+    bool enemyIsTakingDamage = false;  // reserved; stays false
+    bool enemyIsTouchingLadder = false;
+    bool stateFinished = false;
+    bool focusFistTime = false;
     bool canCheckBlock = true, canCheckWall = true;
 
     // ---- engine hooks
