@@ -177,6 +177,11 @@ GameObject* ContentBuild::BuildPlain(const Json& entry, Transform* parent, const
         name = entry["name"].get<std::string>();
     }
     GameObject* go = world_.CreateGameObject(name, {}, {}, parent);
+    if (parent) {
+        // An entry's pose is relative to its parent: one that gives none sits where its parent is.
+        go->transform()->SetLocalPosition({});
+        go->transform()->SetLocalEulerAngles({});
+    }
     if (templateRoot) base = go;  // references inside the template resolve from its root
     if (!ApplyPose(go, entry, file, path)) return go;
     if (entry.contains("components")) AddComponents(go, entry["components"], file, path, base);

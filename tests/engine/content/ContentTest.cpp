@@ -98,7 +98,7 @@ const char* kGoodTemplate = R"({
     { "type": "Marker" }
   ],
   "children": [
-    { "name": "Arm", "position": [1, 0], "children": [ { "name": "Hand", "position": [0.5, 0] } ] }
+    { "name": "Arm", "position": [1, 0], "children": [ { "name": "Hand", "position": [0.5, 0] }, { "name": "Grip" } ] }
   ]
 })";
 
@@ -131,6 +131,9 @@ TEST(Content, TemplatesBuildTheirTreeWithEveryKindOfField) {
     ASSERT_NE(g->target.Get(), nullptr);
     EXPECT_EQ(g->target->name, "Hand");
     EXPECT_NEAR(g->anchor->position().x, 11, 1e-5);
+    // An entry with no position of its own sits where its parent is.
+    ASSERT_EQ(g->anchor->childCount(), 2);
+    EXPECT_NEAR(g->anchor->GetChild(1)->position().x, 11, 1e-5);
     EXPECT_EQ(g->marker.Get(), dynamic_cast<IMarker*>(go->GetComponent<Marker>()));
     EXPECT_EQ(g->spawn.path, "Parts/Bolt");
     EXPECT_EQ(g->awakeCount, 1);
