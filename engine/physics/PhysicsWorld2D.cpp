@@ -30,7 +30,6 @@ Vector2 g_gravity{0, -9.81f};
 
 // Our handles are the library's own objects under an opaque name.
 b2Body* B2(PhysicsBody* b) { return reinterpret_cast<b2Body*>(b); }
-b2Fixture* B2(PhysicsFixture* f) { return reinterpret_cast<b2Fixture*>(f); }
 PhysicsBody* Handle(b2Body* b) { return reinterpret_cast<PhysicsBody*>(b); }
 PhysicsFixture* Handle(b2Fixture* f) { return reinterpret_cast<PhysicsFixture*>(f); }
 // Calls `f` on each of a collider's fixtures (see Collider2D::fixtures_), the last made first.

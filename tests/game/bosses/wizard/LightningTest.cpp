@@ -19,6 +19,13 @@ using testing_support::TestWorld;
 
 namespace {
 
+// "R3", "L1": a fire's name by its row and place from the strike.
+std::string FireName(char row, int place) {
+    std::string name(1, row);
+    name += std::to_string(place);
+    return name;
+}
+
 // A strike from the lightning's template, over nothing (or beside a wall), watched frame by
 // frame: when each fire lit, when it went out and how tall it grew.
 struct Strike {
@@ -81,8 +88,8 @@ TEST(Lightning, FiresRunOutwardOnePairEveryTenthOfASecondAndEachEndsOnItsOwn) {
     EXPECT_LT(burn, 75);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const Strike::Fire& r = s.fires["R" + std::to_string(i + 1)];
-        const Strike::Fire& l = s.fires["L" + std::to_string(i + 1)];
+        const Strike::Fire& r = s.fires[FireName('R', i + 1)];
+        const Strike::Fire& l = s.fires[FireName('L', i + 1)];
         EXPECT_EQ(r.lit, first.lit + 6 * i) << "one pair every tenth of a second";
         EXPECT_EQ(l.lit, r.lit) << "left and right together";
         EXPECT_EQ(r.out - r.lit, burn);
@@ -105,8 +112,8 @@ TEST(Lightning, ARowOfFiresStopsAtAWall) {
     s.Watch(150);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.fires["R" + std::to_string(i + 1)].lit >= 0, i < 2);
-        EXPECT_GE(s.fires["L" + std::to_string(i + 1)].lit, 0);
+        EXPECT_EQ(s.fires[FireName('R', i + 1)].lit >= 0, i < 2);
+        EXPECT_GE(s.fires[FireName('L', i + 1)].lit, 0);
     }
 }
 
