@@ -33,7 +33,7 @@ def build():
                           "a heart on the ledge.")
     f.pit(13, 15, depth=2)
     f.carve(20, FLOOR_ROW - 2, 22, FLOOR_ROW - 1, value=True)  # the heart's ledge, two up
-    f.torches |= {(5, 9), (18, 9), (25, 9)}
+    f.torches |= {(3, 9), (18, 9), (25, 9)}
     f.windows |= {(10, 5), (22, 5)}
     f.start(6, level_name="Main Tower", music=MUSIC)
     f.place("HallPotions", "PowerUps/PotionPickUp", 9, f.floor_y)

@@ -25,7 +25,7 @@ def build():
     f = TowerFloor("Floor8", LANDING[1])
     f.hall(*HALL, comment="A quiet hall before the den: a step to climb, potions, a heart behind the step.")
     f.carve(14, FLOOR_ROW - 1, 18, FLOOR_ROW - 1, value=True)  # a step one high
-    f.torches |= {(5, 9), (16, 9), (25, 9)}
+    f.torches |= {(3, 9), (16, 9), (25, 9)}
     f.windows |= {(10, 5), (21, 5)}
     f.start(6, level_name="Big Room", music=MUSIC)
     f.place("HallPotions", "PowerUps/PotionPickUp", 10, f.floor_y)
