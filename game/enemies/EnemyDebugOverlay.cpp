@@ -37,7 +37,7 @@ void DrawProbe(LayerChecker* probe, Color idle) {
     const Vector2 at = probe->Origin();
     switch (probe->layerCheckerType) {
         case LayerCheckerType::Ray: {
-            const float r = probe->angle * engine::Mathf::Deg2Rad;
+            const float r = probe->EffectiveAngle() * engine::Mathf::Deg2Rad;
             DebugDraw::Line(at, at + Vector2{std::cos(r), std::sin(r)} * probe->distance, color);
             break;
         }
@@ -78,7 +78,7 @@ void EnemyDebugOverlay::DrawEnemy(EnemyGameObject& e) {
     float top = at.y + LabelHeight;
     if (const engine::Collider2D* body = e.collider2D.Get(); body && body->boundsSize().y > 0)
         top = std::max(top, body->boundsCenter().y + body->boundsSize().y * 0.5f + LabelGap);
-    DebugDraw::Label({at.x, top}, e.currentStateName.empty() ? "-" : e.currentStateName, Label);
+    DebugDraw::Label({at.x, top}, e.currentStateName.empty() ? "-" : std::string(e.currentStateName), Label);
     DrawProbe(e.playerVisionChecker.Get(), Vision);
     DrawProbe(e.attackRangeChecker.Get(), Attack);
     for (const auto* probe : {&e.groundCheckerA, &e.groundCheckerB, &e.footCheckerA, &e.footCheckerB, &e.wallCheckerA,

@@ -67,20 +67,6 @@ void EnemyGameObject::AwakeEnemy() {
     playerController = PlayerController::instance();
     if (AnimatorController* animator = gameCharacterAnimator.Get())
         animator->Initialize(static_cast<IAnimatorController*>(this));
-    if (!probesRecorded_) {
-        probesRecorded_ = true;
-        // Once each, however many fields name it, in a list no larger than it needs.
-        LayerChecker* rays[12];
-        std::size_t count = 0;
-        for (const auto* probe : {&groundCheckerA, &groundCheckerB, &footCheckerA, &footCheckerB, &wallCheckerA,
-                                  &wallCheckerB, &blockCheckerA, &blockCheckerB, &ladderCheckerUp, &ladderCheckerDown,
-                                  &playerVisionChecker, &attackRangeChecker})
-            if (LayerChecker* p = probe->Get(); p && p->layerCheckerType == LayerCheckerType::Ray &&
-                                                std::find(rays, rays + count, p) == rays + count)
-                rays[count++] = p;
-        rayProbes_.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) rayProbes_.push_back({rays[i], rays[i]->angle});
-    }
     probesFacingLeft_ = false;
     ApplyRotation();
     OnEnemyAwake();
@@ -204,7 +190,7 @@ void EnemyGameObject::ExecuteState(std::shared_ptr<EnemyState> enemyState) {
     }
     stateFinished = false;
     Trace("ExecuteState time ", world().time());
-    currentStateName = enemyState->ClassName();
+    currentStateName = enemyState->ClassName();  // kept for the run by the state classes
     ++timesExecutedState[currentStateName];
     // Held for the call: the exit may execute another state.
     if (std::shared_ptr<EnemyState> running = currentEnemyState) running->OnStateExit();
@@ -382,8 +368,10 @@ void EnemyGameObject::ApplyRotation() {
     const bool left = !LookingRightFromTransform();
     if (left == probesFacingLeft_) return;
     probesFacingLeft_ = left;
-    for (ProbeAngle& p : rayProbes_)
-        if (LayerChecker* probe = p.probe.Get()) probe->angle = left ? 180.0f - p.angle : p.angle;
+    for (const auto* probe : {&groundCheckerA, &groundCheckerB, &footCheckerA, &footCheckerB, &wallCheckerA,
+                              &wallCheckerB, &blockCheckerA, &blockCheckerB, &ladderCheckerUp, &ladderCheckerDown,
+                              &playerVisionChecker, &attackRangeChecker})
+        if (LayerChecker* p = probe->Get()) p->mirrored = left;
 }
 
 void EnemyGameObject::UpdateLookAt() {

@@ -101,7 +101,7 @@ public:
     float health = 2;
     EnemyVisionState enemyVisionState = EnemyVisionState::PlayerIsOutOfSight;
     engine::Vector2 currentRotatationLookAt{}, targetRotationLookAt{}, rotationLookRef{};
-    std::string currentStateName;
+    std::string_view currentStateName;  // the running state's class name
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<DamageController> combatWeapon;
     engine::Ref<DamageController> damageController;
@@ -292,14 +292,8 @@ private:
     engine::Routine _StandBy(std::string name, float duration);
     engine::Routine _GuardStandBy(bool* guard, float duration);
 
-    // Ray probes aim in the enemy's own frame: their authored angles, mirrored when it faces left.
-    struct ProbeAngle {
-        engine::Ref<LayerChecker> probe;
-        float angle;
-    };
-    std::vector<ProbeAngle> rayProbes_;
     bool requestedAsleep_ = false;  // previousState was asked for while asleep: started on waking
-    bool probesRecorded_ = false;
+    // Ray probes aim in the enemy's own frame: their authored angles, mirrored when it faces left.
     bool probesFacingLeft_ = false;
 };
 

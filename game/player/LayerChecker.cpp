@@ -27,12 +27,12 @@ bool LayerChecker::isTouching() {
     using engine::Physics2D;
     // The same angle gives the same direction: the sine and cosine are worked out anew only
     // when it changed (a turn mirrors it).
-    if (angle != directionAngle_) {
-        float radians = angle * engine::Mathf::PI / 180.0f;
-        direction_ = {std::cos(radians), std::sin(radians)};
-        directionAngle_ = angle;
+    const float cast = EffectiveAngle();
+    if (cast != directionAngle_) {
+        float radians = cast * engine::Mathf::PI / 180.0f;
+        direction = {std::cos(radians), std::sin(radians)};
+        directionAngle_ = cast;
     }
-    direction = direction_;
     const engine::Vector2 origin = Origin();
     engine::Collider2D* hit = nullptr;
     switch (layerCheckerType) {

@@ -4,6 +4,7 @@
 // physics query; nothing is computed in between. A probe made by code may instead sit on its
 // owner's own object at `offset` (in that object's frame, so it turns with it), which spares
 // it an object and a transform of its own.
+#include <limits>
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
@@ -24,12 +25,15 @@ public:
 
     engine::Color colorRange = engine::Color::white();  // how the editor draws it
     LayerCheckerType layerCheckerType = LayerCheckerType::Ray;
+    bool isTouchingField = false;  // the last query's answer
+    // Set while its owner faces left: a ray then casts mirrored about the vertical, and
+    // `angle` keeps the authored value.
+    bool mirrored = false;
     engine::LayerMask targetLayerMask;
     float angle = 0;  // degrees, counter-clockwise from world right
-    engine::Vector2 direction{1, 0};
+    engine::Vector2 direction{1, 0};  // of the last query
     float distance = 0;
     engine::Vector2 size{};
-    bool isTouchingField = false;  // the last query's answer
     std::string touchingObjectTagName;
     engine::Ref<engine::GameObject> gameObjectCollision;
     engine::Ref<engine::Collider2D> colliderTouched;
@@ -37,6 +41,8 @@ public:
 
     // Runs a query now.
     bool isTouching();
+    // The angle a ray casts at now: the authored one, mirrored while `mirrored` is set.
+    float EffectiveAngle() const { return mirrored ? 180.0f - angle : angle; }
     // Where the query starts: the object's position, moved by the offset.
     engine::Vector2 Origin() const;
     engine::LayerMask GetTargetLayerMask() const { return targetLayerMask; }
@@ -44,9 +50,9 @@ public:
     engine::GameObject* GetCollisionObject() const { return gameObjectCollision.Get(); }
 
 private:
-    // The direction of the last angle asked for, so an unchanged angle costs no trigonometry.
-    float directionAngle_ = 0;
-    engine::Vector2 direction_{1, 0};
+    // The angle `direction` was worked out for (none yet), so an unchanged angle costs no
+    // trigonometry.
+    float directionAngle_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ TEST(EnemyDebugOverlay, InstalledOnceItOutlivesAFloorChangeAndDrawsTheNewFloorsE
     ASSERT_FALSE(enemies.empty()) << "Floor1 has enemies";
     ASSERT_EQ(DebugDraw::Labels().size(), enemies.size());
     for (EnemyGameObject* e : enemies) {
-        const std::string expected = e->currentStateName.empty() ? "-" : e->currentStateName;
+        const std::string expected = e->currentStateName.empty() ? "-" : std::string(e->currentStateName);
         const Collider2D* body = e->collider2D.Get();
         const Vector2 at = e->transform()->position();
         const float top = body ? body->boundsCenter().y + body->boundsSize().y * 0.5f : at.y;

@@ -68,11 +68,11 @@ TEST(EnemySenses, FacingMirrorsTheProbesWithTheSpriteAndTheMovementPicksTheProbe
     EXPECT_FALSE(e->GetIsLookingRight());
     EXPECT_EQ(e->GetLookingDirection(), -1);
     EXPECT_NEAR(e->groundCheckerB->transform()->position().x, -0.45f, 1e-4);
-    EXPECT_NEAR(e->wallCheckerB->angle, 180, 1e-4);   // the front ray now casts left
-    EXPECT_NEAR(Mathf::Repeat360(e->groundCheckerB->angle), 270, 1e-4);  // straight down stays down
+    EXPECT_NEAR(e->wallCheckerB->EffectiveAngle(), 180, 1e-4);   // the front ray now casts left
+    EXPECT_NEAR(Mathf::Repeat360(e->groundCheckerB->EffectiveAngle()), 270, 1e-4);  // straight down stays down
     e->HandleLooking();
     EXPECT_TRUE(e->GetIsLookingRight());
-    EXPECT_NEAR(e->wallCheckerB->angle, 0, 1e-4);
+    EXPECT_NEAR(e->wallCheckerB->EffectiveAngle(), 0, 1e-4);
     EXPECT_NEAR(e->groundCheckerB->transform()->position().x, 0.45f, 1e-4);
 
     // Facing right and moving left reads probe A; facing left and moving right reads B.

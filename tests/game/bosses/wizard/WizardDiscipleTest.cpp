@@ -113,7 +113,7 @@ TEST(WizardDisciple, CyclesThroughHisStatesAndNeverShowsUpOutsideHisPoints) {
         ASSERT_GE(f.pointsX.size(), 3u);
         GameManager::instance()->godMode = true;  // a minute under the cloud
         const float y = f.W()->transform()->position().y;
-        std::vector<std::string> seen{f.W()->currentStateName};
+        std::vector<std::string> seen{std::string(f.W()->currentStateName)};
         for (int i = 0; i < 60 * 60; ++i) {
             f.w.StepFrames(1);
             const Vector3 at = f.W()->transform()->position();
@@ -121,7 +121,7 @@ TEST(WizardDisciple, CyclesThroughHisStatesAndNeverShowsUpOutsideHisPoints) {
                 << "showed up at x " << at.x;
             ASSERT_FLOAT_EQ(at.y, y);
             ASSERT_FALSE(f.W()->GetDamageController()->active) << "his touch hurt";
-            if (f.W()->currentStateName != seen.back()) seen.push_back(f.W()->currentStateName);
+            if (f.W()->currentStateName != seen.back()) seen.emplace_back(f.W()->currentStateName);
         }
         const int strikes = TimesPlayed(Thunder);
         ASSERT_GE(seen.size(), 8u);

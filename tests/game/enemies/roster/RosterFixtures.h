@@ -44,7 +44,7 @@ struct StateTrail {
     std::vector<std::string> states;
     void Sample(const game::EnemyGameObject& e) {
         if (!e.currentStateName.empty() && (states.empty() || states.back() != e.currentStateName))
-            states.push_back(e.currentStateName);
+            states.emplace_back(e.currentStateName);
     }
     bool Reached(const std::string& s) const { return std::find(states.begin(), states.end(), s) != states.end(); }
     std::string Joined() const {

@@ -26,7 +26,7 @@ struct Entries {
     std::string last;
     void Sample(const EnemyGameObject& e, const std::string& state, int frame) {
         if (e.currentStateName != last && e.currentStateName == state) frames.push_back(frame);
-        last = e.currentStateName;
+        last = std::string(e.currentStateName);
     }
 };
 
