@@ -6,20 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/MedusaBossController.h"
-#include "game/combat/DamageController.h"
-#include "game/scenes/SceneLoadingFixture.h"
-#include "game/world/BossAreaManager.h"
-#include "game/world/RoomDoor.h"
 #include "../enemies/roster/FightThrough.h"
+#include "BossFight.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -28,11 +20,6 @@ using game::PlayerController;
 using scene_testing::Loader;
 
 namespace {
-
-const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/MedusaFight.rec";
-const char* const BossMusic = "Music/boss_theme.ogg";
-constexpr std::uint64_t Seed = 21;
-constexpr int MaxFrames = 60 * 300;
 
 // Drives the hero from its state and Medusa's, as a player would: over the hall's step and
 // trench (throwing the hall's potion at the walkers there), through the arena door over the
@@ -140,114 +127,23 @@ private:
     bool seenMedusa_ = false;
 };
 
-// What the fight showed, frame by frame.
-struct FightReport {
-    bool medusaAppeared = false, medusaGone = false;
-    bool bossMusicPlayed = false, bossMusicEnded = false;
-    bool doorsLockedDuringFight = true, doorsOpenAfter = false;
-    bool battleZoneEntered = false;
-    bool reachedFloor4 = false;
-    float lowestMedusaHealth = 1e9f;
-    int heroHealthAtEnd = 0;
-    int potionsThrown = 0;
-    bool struckByHand = false;  // the hero's debug weapon came out
-};
-
-game::RoomDoor* Door(Loader& f, const std::string& name) {
-    for (game::RoomDoor* d : f.w.world().FindObjectsOfType<game::RoomDoor>())
-        if (d->name() == name) return d;
-    return nullptr;
-}
-
-void Observe(Loader& f, FightReport& r) {
-    if (f.Active() == "Floor4") {
-        if (PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame()) r.reachedFloor4 = true;
-        return;
-    }
-    if (f.Active() != "Floor3") return;
-    MedusaBossController* medusa = f.w.world().FindObjectOfType<MedusaBossController>();
-    game::RoomDoor* arena = Door(f, "ArenaDoor");
-    game::RoomDoor* far = Door(f, "ArenaFarDoor");
-    if (game::BossAreaManager* a = f.w.world().FindObjectOfType<game::BossAreaManager>(); a && a->inBossBattle)
-        r.battleZoneEntered = true;
-    engine::AudioSource* music = nullptr;
-    if (game::AudioManager* audio = game::AudioManager::instance()) music = audio->audioSourceMusic.Get();
-    const bool bossMusicOn = music && music->clip.path == BossMusic && music->GetVolume() > 0;
-    if (medusa) {
-        r.medusaAppeared = true;
-        r.lowestMedusaHealth = std::min(r.lowestMedusaHealth, medusa->health);
-        if ((arena && arena->active) || (far && far->active)) r.doorsLockedDuringFight = false;
-        r.bossMusicPlayed |= bossMusicOn;
-    } else if (r.medusaAppeared) {
-        r.medusaGone = true;
-        r.doorsOpenAfter = arena && far && arena->active && far->active;
-        r.bossMusicEnded |= !bossMusicOn;
-    }
-    if (PlayerController* hero = f.Hero()) r.heroHealthAtEnd = static_cast<int>(hero->health);
-    for (game::DamageController* d : f.w.world().FindObjectsOfType<game::DamageController>())
-        if (d->gameObject()->name == "DebugHitBox") r.struckByHand = true;
-}
-
-void CountThrows(FightReport& r) {
-    auto* silent = engine::Audio::Silent();
-    if (!silent) return;
-    for (const auto& p : silent->played) r.potionsThrown += p.clip == "Sounds/throw.wav";
-}
-
-FightReport RunFight(Loader& f, FightScript* script) {
-    FightReport report;
-    for (int i = 0; i < MaxFrames && !report.reachedFloor4; ++i) {
-        PlayerController* hero = f.Hero();
-        if (script && hero && f.Active() == "Floor3")
-            script->Frame(f.w.Input(), *hero, f.w.world().FindObjectOfType<MedusaBossController>());
-        f.w.StepFrames(1);
-        Observe(f, report);
-        if (!script && f.w.Input().replayFinished() && !report.reachedFloor4) {
-            f.w.StepSeconds(1);
-            Observe(f, report);
-            break;
-        }
-    }
-    CountThrows(report);
-    return report;
-}
-
-void ExpectAWonFight(const FightReport& r) {
-    EXPECT_TRUE(r.medusaAppeared);
-    EXPECT_TRUE(r.battleZoneEntered);
-    EXPECT_TRUE(r.bossMusicPlayed) << "her music plays while she is there";
-    EXPECT_TRUE(r.doorsLockedDuringFight) << "both arena doors stay shut while she is there";
-    EXPECT_LE(r.lowestMedusaHealth, 0) << "beaten";
-    EXPECT_TRUE(r.medusaGone);
-    EXPECT_TRUE(r.doorsOpenAfter);
-    EXPECT_TRUE(r.bossMusicEnded);
-    EXPECT_TRUE(r.reachedFloor4) << "the way up is free";
-    EXPECT_GT(r.heroHealthAtEnd, 0);
-    EXPECT_GT(r.potionsThrown, 0);
-    EXPECT_FALSE(r.struckByHand) << "beaten with potions alone";
-}
+const boss_fight::Fight Medusa{"Floor3", "Floor4", game::SceneId::Floor3,
+                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/MedusaFight.rec", "NIGHTSPIRE_RECORD_MEDUSA", 21,
+                               boss_fight::Find<MedusaBossController>};
 
 }  // namespace
 
 TEST(MedusaFight, AScriptedHeroBeatsHerAndWalksOnUpToFloor4) {
-    Loader f;
-    engine::Random::InitState(Seed);
-    if (const char* record = std::getenv("NIGHTSPIRE_RECORD_MEDUSA")) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
-    }
-    f.helper->LoadScene(game::SceneId::Floor3);
     FightScript script;
-    FightReport report = RunFight(f, &script);
-    ExpectAWonFight(report);
-    if (!report.reachedFloor4) ADD_FAILURE() << "stopped at step " << script.step() << "\n" << f.w.Log().Dump();
+    boss_fight::ExpectAWonFight(Medusa, boss_fight::Scripted(
+        Medusa,
+        [&](Loader&, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
+            script.Frame(in, hero, static_cast<MedusaBossController*>(boss));
+        },
+        [&](Loader&) { return "step " + std::to_string(script.step()); }));
 }
 
 // The committed recording, replayed with no script: the same fight, frame for frame.
 TEST(MedusaFight, TheRecordedFightBeatsHerOpensTheArenaAndEndsHerMusic) {
-    Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(game::SceneId::Floor3);
-    ExpectAWonFight(RunFight(f, nullptr));
+    boss_fight::ExpectAWonFight(Medusa, boss_fight::Replayed(Medusa));
 }

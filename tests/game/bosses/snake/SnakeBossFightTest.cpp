@@ -7,22 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/snake/DragoSkeletonController.h"
 #include "game/bosses/snake/DragonFireController.h"
-#include "game/combat/DamageController.h"
 #include "game/powerups/PowerUpHolderController.h"
-#include "game/scenes/SceneLoadingFixture.h"
-#include "game/world/BossAreaManager.h"
-#include "game/world/RoomDoor.h"
+#include "../BossFight.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -33,9 +24,6 @@ using game::PlayerController;
 using scene_testing::Loader;
 
 namespace {
-
-const char* const BossMusic = "Music/boss_theme.ogg";
-constexpr int MaxFrames = 60 * 300;
 
 int Potions(PlayerController& hero) {
     game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
@@ -185,129 +173,17 @@ private:
     float fetchFrom_ = 46;
 };
 
-// What a fight showed, frame by frame.
-struct FightReport {
-    bool bossAppeared = false, bossGone = false;
-    bool bossMusicPlayed = false, bossMusicEnded = false;
-    bool doorsLockedDuringFight = true, doorsOpenAfter = false;
-    bool battleZoneEntered = false;
-    bool reachedNextFloor = false;
-    float lowestBossHealth = 1e9f;
-    int heroHealthAtEnd = 0;
-    int potionsThrown = 0;
-    bool struckByHand = false;  // the hero's debug weapon came out
-};
+const boss_fight::Fight Drago{"Floor7", "Floor8", game::SceneId::Floor7,
+                              NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragoSkeletonFight.rec",
+                              "NIGHTSPIRE_RECORD_DRAGO", 27, boss_fight::Find<DragoSkeletonController>};
+const boss_fight::Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
+                                   NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragonFireFight.rec",
+                                   "NIGHTSPIRE_RECORD_DRAGONFIRE", 28, boss_fight::Find<DragonFireController>};
 
-struct Fight {
-    const char* floor;
-    const char* nextFloor;
-    game::SceneId scene;
-    const char* fixture;
-    const char* recordVariable;
-    std::uint64_t seed;
-    std::function<EnemyGameObject*(engine::World&)> boss;
-};
-
-game::RoomDoor* Door(Loader& f, const std::string& name) {
-    for (game::RoomDoor* d : f.w.world().FindObjectsOfType<game::RoomDoor>())
-        if (d->name() == name) return d;
-    return nullptr;
-}
-
-void Observe(Loader& f, const Fight& fight, FightReport& r) {
-    if (f.Active() == fight.nextFloor) {
-        if (PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame()) r.reachedNextFloor = true;
-        return;
-    }
-    if (f.Active() != fight.floor) return;
-    EnemyGameObject* boss = fight.boss(f.w.world());
-    game::RoomDoor* arena = Door(f, "ArenaDoor");
-    game::RoomDoor* far = Door(f, "ArenaFarDoor");
-    if (game::BossAreaManager* a = f.w.world().FindObjectOfType<game::BossAreaManager>(); a && a->inBossBattle)
-        r.battleZoneEntered = true;
-    engine::AudioSource* music = nullptr;
-    if (game::AudioManager* audio = game::AudioManager::instance()) music = audio->audioSourceMusic.Get();
-    const bool bossMusicOn = music && music->clip.path == BossMusic && music->GetVolume() > 0;
-    if (boss) {
-        r.bossAppeared = true;
-        r.lowestBossHealth = std::min(r.lowestBossHealth, boss->health);
-        if ((arena && arena->active) || (far && far->active)) r.doorsLockedDuringFight = false;
-        r.bossMusicPlayed |= bossMusicOn;
-    } else if (r.bossAppeared) {
-        r.bossGone = true;
-        r.doorsOpenAfter = arena && far && arena->active && far->active;
-        r.bossMusicEnded |= !bossMusicOn;
-    }
-    if (PlayerController* hero = f.Hero()) r.heroHealthAtEnd = static_cast<int>(hero->health);
-    for (game::DamageController* d : f.w.world().FindObjectsOfType<game::DamageController>())
-        if (d->gameObject()->name == "DebugHitBox") r.struckByHand = true;
-}
-
-FightReport RunFight(Loader& f, const Fight& fight, FightScript* script) {
-    FightReport report;
-    for (int i = 0; i < MaxFrames && !report.reachedNextFloor; ++i) {
-        PlayerController* hero = f.Hero();
-        if (script && hero && f.Active() == fight.floor) script->Frame(f.w.Input(), *hero, fight.boss(f.w.world()));
-        f.w.StepFrames(1);
-        Observe(f, fight, report);
-        if (!script && f.w.Input().replayFinished() && !report.reachedNextFloor) {
-            f.w.StepSeconds(1);
-            Observe(f, fight, report);
-            break;
-        }
-    }
-    if (auto* silent = engine::Audio::Silent())
-        for (const auto& p : silent->played) report.potionsThrown += p.clip == "Sounds/throw.wav";
-    return report;
-}
-
-void ExpectAWonFight(const FightReport& r) {
-    EXPECT_TRUE(r.bossAppeared);
-    EXPECT_TRUE(r.battleZoneEntered);
-    EXPECT_TRUE(r.bossMusicPlayed) << "the boss music plays while it is there";
-    EXPECT_TRUE(r.doorsLockedDuringFight) << "both arena doors stay shut while it is there";
-    EXPECT_LE(r.lowestBossHealth, 0) << "beaten";
-    EXPECT_TRUE(r.bossGone);
-    EXPECT_TRUE(r.doorsOpenAfter);
-    EXPECT_TRUE(r.bossMusicEnded);
-    EXPECT_TRUE(r.reachedNextFloor) << "the way up is free";
-    EXPECT_GT(r.heroHealthAtEnd, 0);
-    EXPECT_GT(r.potionsThrown, 0);
-    EXPECT_FALSE(r.struckByHand) << "beaten with potions alone";
-}
-
-template <typename Boss>
-EnemyGameObject* Find(engine::World& w) {
-    return w.FindObjectOfType<Boss>();
-}
-
-const Fight Drago{"Floor7", "Floor8", game::SceneId::Floor7,
-                  NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragoSkeletonFight.rec", "NIGHTSPIRE_RECORD_DRAGO", 27,
-                  Find<DragoSkeletonController>};
-const Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
-                       NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragonFireFight.rec", "NIGHTSPIRE_RECORD_DRAGONFIRE",
-                       28, Find<DragonFireController>};
-
-void Scripted(const Fight& fight, FightScript& script) {
-    Loader f;
-    engine::Random::InitState(fight.seed);
-    if (const char* record = std::getenv(fight.recordVariable)) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, fight.seed));
-    }
-    f.helper->LoadScene(fight.scene);
-    FightReport report = RunFight(f, fight, &script);
-    ExpectAWonFight(report);
-    if (!report.reachedNextFloor) ADD_FAILURE() << "stopped at step " << script.step() << "\n" << f.w.Log().Dump();
-}
-
-// The committed recording, replayed with no script: the same fight, frame for frame.
-void Replayed(const Fight& fight) {
-    Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(fight.fixture, &seed)) << fight.fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(fight.scene);
-    ExpectAWonFight(RunFight(f, fight, nullptr));
+void Scripted(const boss_fight::Fight& fight, FightScript& script) {
+    boss_fight::ExpectAWonFight(fight, boss_fight::Scripted(
+        fight, [&](Loader&, Input& in, PlayerController& hero, EnemyGameObject* boss) { script.Frame(in, hero, boss); },
+        [&](Loader&) { return "step " + std::to_string(script.step()); }));
 }
 
 }  // namespace
@@ -317,11 +193,15 @@ TEST(DragoSkeletonFight, AScriptedHeroBeatsItAndWalksOnUpToFloor8) {
     Scripted(Drago, script);
 }
 
-TEST(DragoSkeletonFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) { Replayed(Drago); }
+TEST(DragoSkeletonFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
+    boss_fight::ExpectAWonFight(Drago, boss_fight::Replayed(Drago));
+}
 
 TEST(DragonFireFight, AScriptedHeroBeatsItAndWalksOnUpToFloor9) {
     DragonFireScript script;
     Scripted(DragonFire, script);
 }
 
-TEST(DragonFireFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) { Replayed(DragonFire); }
+TEST(DragonFireFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
+    boss_fight::ExpectAWonFight(DragonFire, boss_fight::Replayed(DragonFire));
+}

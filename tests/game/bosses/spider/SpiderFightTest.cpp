@@ -8,19 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/spider/TheSpiderController.h"
-#include "game/combat/DamageController.h"
-#include "game/scenes/SceneLoadingFixture.h"
-#include "game/world/BossAreaManager.h"
-#include "game/world/RoomDoor.h"
+#include "../BossFight.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -31,10 +23,6 @@ using SpiderState = TheSpiderController::SpiderState;
 
 namespace {
 
-const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/SpiderFight.rec";
-const char* const BossMusic = "Music/boss_theme.ogg";
-constexpr std::uint64_t Seed = 25;
-constexpr int MaxFrames = 60 * 300;
 constexpr float ArenaLeft = 58.5f, ArenaRight = 83.5f;  // where the hero may stand in the battle zone
 
 // Drives the hero from its state and the spider's, as a player would: over the trench and the
@@ -137,122 +125,54 @@ private:
     bool seenSpider_ = false;
 };
 
-// What the fight showed, frame by frame.
-struct FightReport {
-    bool spiderAppeared = false, spiderGone = false, threadGone = false;
+const boss_fight::Fight Spider{"Floor5", "Floor6", game::SceneId::Floor5,
+                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/SpiderFight.rec", "NIGHTSPIRE_RECORD_SPIDER", 25,
+                               boss_fight::Find<TheSpiderController>, boss_fight::PotionThrow, false};
+
+// What the spider shows of its own: it comes down to the hero, and its thread goes with it.
+struct SpiderWatch {
     bool droppedToTheHero = false;
-    bool bossMusicPlayed = false, bossMusicEnded = false;
-    bool doorsLockedDuringFight = true, doorsOpenAfter = false;
-    bool battleZoneEntered = false;
-    bool reachedFloor6 = false;
+    bool threadGone = false;
     bool killed = false;  // it dies and is gone within one frame: the log tells
-    int heroHealthAtEnd = 0;
-    int potionsThrown = 0;
-    bool struckByHand = false;  // the hero's debug weapon came out
+    engine::Ref<engine::GameObject> thread;
+    boss_fight::Watcher Watcher() {
+        return [this](Loader& f, game::EnemyGameObject* boss) {
+            if (auto* spider = static_cast<TheSpiderController*>(boss)) {
+                thread = spider->spiderWeb;
+                if (PlayerController* hero = f.Hero())
+                    droppedToTheHero |= spider->transform()->position().y - hero->transform()->position().y < 2.2f;
+            } else {
+                threadGone = thread.Get() == nullptr;
+            }
+            killed = f.w.Log().Contains("The Spider is destroyed");
+        };
+    }
 };
 
-game::RoomDoor* Door(Loader& f, const std::string& name) {
-    for (game::RoomDoor* d : f.w.world().FindObjectsOfType<game::RoomDoor>())
-        if (d->name() == name) return d;
-    return nullptr;
-}
-
-void Observe(Loader& f, FightReport& r, engine::Ref<engine::GameObject>& thread) {
-    if (f.Active() == "Floor6") {
-        if (PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame()) r.reachedFloor6 = true;
-        return;
-    }
-    if (f.Active() != "Floor5") return;
-    TheSpiderController* spider = f.w.world().FindObjectOfType<TheSpiderController>();
-    game::RoomDoor* arena = Door(f, "ArenaDoor");
-    game::RoomDoor* far = Door(f, "ArenaFarDoor");
-    if (game::BossAreaManager* a = f.w.world().FindObjectOfType<game::BossAreaManager>(); a && a->inBossBattle)
-        r.battleZoneEntered = true;
-    engine::AudioSource* music = nullptr;
-    if (game::AudioManager* audio = game::AudioManager::instance()) music = audio->audioSourceMusic.Get();
-    const bool bossMusicOn = music && music->clip.path == BossMusic && music->GetVolume() > 0;
-    if (spider) {
-        r.spiderAppeared = true;
-        thread = spider->spiderWeb;
-        if (PlayerController* hero = f.Hero())
-            r.droppedToTheHero |= spider->transform()->position().y - hero->transform()->position().y < 2.2f;
-        if ((arena && arena->active) || (far && far->active)) r.doorsLockedDuringFight = false;
-        r.bossMusicPlayed |= bossMusicOn;
-    } else if (r.spiderAppeared) {
-        r.spiderGone = true;
-        r.threadGone = thread.Get() == nullptr;
-        r.doorsOpenAfter = arena && far && arena->active && far->active;
-        r.bossMusicEnded |= !bossMusicOn;
-    }
-    r.killed = f.w.Log().Contains("The Spider is destroyed");
-    if (PlayerController* hero = f.Hero()) r.heroHealthAtEnd = static_cast<int>(hero->health);
-    for (game::DamageController* d : f.w.world().FindObjectsOfType<game::DamageController>())
-        if (d->gameObject()->name == "DebugHitBox") r.struckByHand = true;
-}
-
-void CountThrows(FightReport& r) {
-    auto* silent = engine::Audio::Silent();
-    if (!silent) return;
-    for (const auto& p : silent->played) r.potionsThrown += p.clip == "Sounds/throw.wav";
-}
-
-FightReport RunFight(Loader& f, FightScript* script) {
-    FightReport report;
-    engine::Ref<engine::GameObject> thread;
-    for (int i = 0; i < MaxFrames && !report.reachedFloor6; ++i) {
-        PlayerController* hero = f.Hero();
-        if (script && hero && f.Active() == "Floor5")
-            script->Frame(f, f.w.Input(), *hero, f.w.world().FindObjectOfType<TheSpiderController>());
-        f.w.StepFrames(1);
-        Observe(f, report, thread);
-        if (!script && f.w.Input().replayFinished() && !report.reachedFloor6) {
-            f.w.StepSeconds(1);
-            Observe(f, report, thread);
-            break;
-        }
-    }
-    CountThrows(report);
-    return report;
-}
-
-void ExpectAWonFight(const FightReport& r) {
-    EXPECT_TRUE(r.spiderAppeared);
-    EXPECT_TRUE(r.battleZoneEntered);
-    EXPECT_TRUE(r.droppedToTheHero) << "it came down to the hero's height";
-    EXPECT_TRUE(r.bossMusicPlayed) << "the boss music plays while it is there";
-    EXPECT_TRUE(r.doorsLockedDuringFight) << "both arena doors stay shut while it is there";
-    EXPECT_TRUE(r.killed) << "beaten, not merely gone";
-    EXPECT_TRUE(r.spiderGone);
-    EXPECT_TRUE(r.threadGone) << "its thread went with it";
-    EXPECT_TRUE(r.doorsOpenAfter);
-    EXPECT_TRUE(r.bossMusicEnded);
-    EXPECT_TRUE(r.reachedFloor6) << "the way up is free";
-    EXPECT_GT(r.heroHealthAtEnd, 0);
-    EXPECT_GT(r.potionsThrown, 0);
-    EXPECT_FALSE(r.struckByHand) << "beaten with potions alone";
+void ExpectAWonSpiderFight(const boss_fight::Report& r, const SpiderWatch& s) {
+    boss_fight::ExpectAWonFight(Spider, r);
+    EXPECT_TRUE(s.droppedToTheHero) << "it came down to the hero's height";
+    EXPECT_TRUE(s.killed) << "beaten, not merely gone";
+    EXPECT_TRUE(s.threadGone) << "its thread went with it";
 }
 
 }  // namespace
 
 TEST(SpiderFight, AScriptedHeroBeatsItAndWalksOnUpToFloor6) {
-    Loader f;
-    engine::Random::InitState(Seed);
-    if (const char* record = std::getenv("NIGHTSPIRE_RECORD_SPIDER")) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
-    }
-    f.helper->LoadScene(game::SceneId::Floor5);
     FightScript script;
-    FightReport report = RunFight(f, &script);
-    ExpectAWonFight(report);
-    if (!report.reachedFloor6) ADD_FAILURE() << "stopped at step " << script.step() << "\n" << f.w.Log().Dump();
+    SpiderWatch watch;
+    boss_fight::Report report = boss_fight::Scripted(
+        Spider,
+        [&](Loader& f, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
+            script.Frame(f, in, hero, static_cast<TheSpiderController*>(boss));
+        },
+        [&](Loader&) { return "step " + std::to_string(script.step()); }, watch.Watcher());
+    ExpectAWonSpiderFight(report, watch);
 }
 
 // The committed recording, replayed with no script: the same fight, frame for frame.
 TEST(SpiderFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
-    Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(game::SceneId::Floor5);
-    ExpectAWonFight(RunFight(f, nullptr));
+    SpiderWatch watch;
+    boss_fight::Report report = boss_fight::Replayed(Spider, watch.Watcher());
+    ExpectAWonSpiderFight(report, watch);
 }

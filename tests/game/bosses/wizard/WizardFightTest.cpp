@@ -7,21 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/wizard/WizardDiscipleController.h"
-#include "game/combat/DamageController.h"
+#include "../BossFight.h"
 #include "game/powerups/BookPowerUp.h"
 #include "game/powerups/PowerUpHolderController.h"
-#include "game/scenes/SceneLoadingFixture.h"
-#include "game/world/BossAreaManager.h"
-#include "game/world/RoomDoor.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -31,11 +23,7 @@ using scene_testing::Loader;
 
 namespace {
 
-const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec";
-const char* const BossMusic = "Music/boss_theme.ogg";
 const char* const ThrowSound = "Sounds/book_throw.wav";
-constexpr std::uint64_t Seed = 24;
-constexpr int MaxFrames = 60 * 300;
 constexpr float ArenaLeft = 57.5f, ArenaRight = 83.5f;  // where the hero may stand in the fight
 constexpr float Reach = 1.6f;                          // from the wizard, where the book finds his orb
 
@@ -167,127 +155,53 @@ private:
     bool seenWizard_ = false;
 };
 
-// What the fight showed, frame by frame.
-struct FightReport {
-    bool bookPickedUp = false;
-    bool wizardAppeared = false, wizardGone = false;
-    bool bossMusicPlayed = false, bossMusicEnded = false;
-    bool doorsLockedDuringFight = true, doorsOpenAfter = false;
-    bool battleZoneEntered = false;
-    bool reachedFloor7 = false;
-    float lowestWizardHealth = 1e9f;
-    int heroHealthAtEnd = 0;
-    int booksThrown = 0;
-    bool struckByHand = false;  // the hero's debug weapon came out
-};
-
-game::RoomDoor* Door(Loader& f, const std::string& name) {
-    for (game::RoomDoor* d : f.w.world().FindObjectsOfType<game::RoomDoor>())
-        if (d->name() == name) return d;
-    return nullptr;
-}
-
 game::EnemyGameObject* Skeleton(Loader& f) {
     for (game::EnemyGameObject* e : f.w.world().FindObjectsOfType<game::EnemyGameObject>())
         if (e->gameObject()->name == "LibrarySkeleton") return e;
     return nullptr;
 }
 
-void Observe(Loader& f, FightReport& r) {
-    if (f.Active() == "Floor7") {
-        if (PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame()) r.reachedFloor7 = true;
-        return;
-    }
-    if (f.Active() != "Floor6") return;
-    PlayerController* hero = f.Hero();
-    if (hero && BooksLeft(*hero) > 0) r.bookPickedUp = true;
-    WizardDiscipleController* wizard = f.w.world().FindObjectOfType<WizardDiscipleController>();
-    game::RoomDoor* arena = Door(f, "ArenaDoor");
-    game::RoomDoor* far = Door(f, "ArenaFarDoor");
-    if (game::BossAreaManager* a = f.w.world().FindObjectOfType<game::BossAreaManager>(); a && a->inBossBattle)
-        r.battleZoneEntered = true;
-    engine::AudioSource* music = nullptr;
-    if (game::AudioManager* audio = game::AudioManager::instance()) music = audio->audioSourceMusic.Get();
-    const bool bossMusicOn = music && music->clip.path == BossMusic && music->GetVolume() > 0;
-    if (wizard) {
-        r.wizardAppeared = true;
-        r.lowestWizardHealth = std::min(r.lowestWizardHealth, wizard->health);
-        if ((arena && arena->active) || (far && far->active)) r.doorsLockedDuringFight = false;
-        r.bossMusicPlayed |= bossMusicOn;
-    } else if (r.wizardAppeared) {
-        r.wizardGone = true;
-        r.doorsOpenAfter = arena && far && arena->active && far->active;
-        r.bossMusicEnded |= !bossMusicOn;
-    }
-    if (hero) r.heroHealthAtEnd = static_cast<int>(hero->health);
-    for (game::DamageController* d : f.w.world().FindObjectsOfType<game::DamageController>())
-        if (d->gameObject()->name == "DebugHitBox") r.struckByHand = true;
-}
+const boss_fight::Fight Wizard{"Floor6", "Floor7", game::SceneId::Floor6,
+                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec", "NIGHTSPIRE_RECORD_WIZARD", 24,
+                               boss_fight::Find<WizardDiscipleController>, ThrowSound};
 
-void CountThrows(FightReport& r) {
-    auto* silent = engine::Audio::Silent();
-    if (!silent) return;
-    for (const auto& p : silent->played) r.booksThrown += p.clip == ThrowSound;
-}
-
-FightReport RunFight(Loader& f, FightScript* script) {
-    FightReport report;
-    for (int i = 0; i < MaxFrames && !report.reachedFloor7; ++i) {
-        PlayerController* hero = f.Hero();
-        if (script && hero && f.Active() == "Floor6")
-            script->Frame(f.w.Input(), *hero, f.w.world().FindObjectOfType<WizardDiscipleController>(), Skeleton(f));
-        f.w.StepFrames(1);
-        Observe(f, report);
-        if (!script && f.w.Input().replayFinished() && !report.reachedFloor7) {
-            f.w.StepSeconds(1);
-            Observe(f, report);
-            break;
-        }
+// The library's book, in the hero's hand.
+struct BookWatch {
+    bool bookPickedUp = false;
+    boss_fight::Watcher Watcher() {
+        return [this](Loader& f, game::EnemyGameObject*) {
+            if (PlayerController* hero = f.Hero(); hero && BooksLeft(*hero) > 0) bookPickedUp = true;
+        };
     }
-    CountThrows(report);
-    return report;
-}
+};
 
-void ExpectAWonFight(const FightReport& r) {
-    EXPECT_TRUE(r.bookPickedUp) << "the library's book";
-    EXPECT_TRUE(r.wizardAppeared);
-    EXPECT_TRUE(r.battleZoneEntered);
-    EXPECT_TRUE(r.bossMusicPlayed) << "his music plays while he is there";
-    EXPECT_TRUE(r.doorsLockedDuringFight) << "both arena doors stay shut while he is there";
-    EXPECT_LE(r.lowestWizardHealth, 0) << "beaten";
-    EXPECT_TRUE(r.wizardGone);
-    EXPECT_TRUE(r.doorsOpenAfter);
-    EXPECT_TRUE(r.bossMusicEnded);
-    EXPECT_TRUE(r.reachedFloor7) << "the way up is free";
-    EXPECT_GT(r.heroHealthAtEnd, 0);
-    EXPECT_GT(r.booksThrown, 0);
-    EXPECT_FALSE(r.struckByHand) << "beaten with the book alone";
+void ExpectAWonBookFight(const boss_fight::Report& r, const BookWatch& b) {
+    EXPECT_TRUE(b.bookPickedUp) << "the library's book";
+    boss_fight::ExpectAWonFight(Wizard, r, "the book");
 }
 
 }  // namespace
 
 TEST(WizardFight, AScriptedHeroBeatsHimWithTheBookAndWalksOnUpToFloor7) {
-    Loader f;
-    engine::Random::InitState(Seed);
-    if (const char* record = std::getenv("NIGHTSPIRE_RECORD_WIZARD")) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
-    }
-    f.helper->LoadScene(game::SceneId::Floor6);
     FightScript script;
-    FightReport report = RunFight(f, &script);
-    ExpectAWonFight(report);
-    if (!report.reachedFloor7) {
-        const Vector3 at = f.Hero() ? f.HeroAt() : Vector3{};
-        ADD_FAILURE() << "stopped at step " << script.step() << ", the hero at " << at.x << ", " << at.y;
-    }
+    BookWatch watch;
+    boss_fight::Report report = boss_fight::Scripted(
+        Wizard,
+        [&](Loader& f, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
+            script.Frame(in, hero, static_cast<WizardDiscipleController*>(boss), Skeleton(f));
+        },
+        [&](Loader& f) {
+            const Vector3 at = f.Hero() ? f.HeroAt() : Vector3{};
+            return "step " + std::to_string(script.step()) + ", the hero at " + std::to_string(at.x) + ", " +
+                   std::to_string(at.y);
+        },
+        watch.Watcher());
+    ExpectAWonBookFight(report, watch);
 }
 
 // The committed recording, replayed with no script: the same fight, frame for frame.
 TEST(WizardFight, TheRecordedFightBeatsHimOpensTheArenaAndEndsHisMusic) {
-    Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(game::SceneId::Floor6);
-    ExpectAWonFight(RunFight(f, nullptr));
+    BookWatch watch;
+    boss_fight::Report report = boss_fight::Replayed(Wizard, watch.Watcher());
+    ExpectAWonBookFight(report, watch);
 }
