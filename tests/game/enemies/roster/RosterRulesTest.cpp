@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -324,4 +325,26 @@ TEST(RosterRules, AnEnemyCriesWhenHurtAndDiesWithItsDeathCry) {
     EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_hurt.wav"), 1u);
     EXPECT_EQ(TimesPlayed("Sounds/Enemies/skeleton_death.wav"), 1u);
     EXPECT_FALSE(skeleton.Get());
+}
+
+// A closed room door is a wall to a walker: it turns at it instead of pressing on it, so a hero
+// coming through is not met by an enemy already at the door.
+TEST(RosterRules, AWalkerTurnsAtAClosedRoomDoor) {
+    RosterRoom room;
+    ASSERT_TRUE(room.loaded);
+    room.MoveHero({-8, -1, 0});
+    ASSERT_NE(room.w.Instantiate("World/RoomDoor", {22, -1, 0}), nullptr);
+    EnemyGameObject* skeleton = room.Spawn("Enemies/Skeleton", {17, -1, 0});
+    ASSERT_NE(skeleton, nullptr);
+    Ref<EnemyGameObject> alive(skeleton);
+    float nearest = 1e9f;
+    bool turned = false;
+    for (int i = 0; i < 60 * 8 && alive.Get(); ++i) {
+        room.w.StepFrames(1);
+        nearest = std::min(nearest, 21.0f - skeleton->transform()->position().x);  // to the door's face
+        turned |= !skeleton->GetIsLookingRight();
+    }
+    ASSERT_NE(alive.Get(), nullptr);
+    EXPECT_TRUE(turned) << "it turned back from the door";
+    EXPECT_GT(nearest, 0.3f) << "it never pressed against the door";
 }
