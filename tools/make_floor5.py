@@ -5,8 +5,9 @@
            potions to take along
   Rest     a quiet room before the boss, with potions by the arena's door
   Arena    The Spider hangs from the ceiling over its battle zone; the camera frames the whole
-           room, floor to ceiling, so it is in view wherever it crawls. The ceiling is one row
-           lower than the halls', so its bricks show at the top of the view
+           room, floor to ceiling, so it is in view wherever it crawls. The ceiling is three rows
+           lower than the halls', so its bricks show at the top of the view and the floor sits as
+           high as in the halls, with the boss's health bar below the hero's feet
   Landing  past the far door, shut until the spider is dead: the floor door up
 
 One tile is one unit; row r of the map spans y from -(r + 1) to -r, so a thing standing on the
@@ -23,8 +24,10 @@ REST = (36, 56)
 ARENA = (56, 86)
 BATTLE = (58, 84)
 LANDING = (86, 106)
-ARENA_CEILING = -(CEILING_ROW + 1)  # the underside of the arena's lowered ceiling
+ARENA_CEILING_ROWS = 3              # solid rows of the arena's lowered ceiling
+ARENA_CEILING = -(CEILING_ROW + ARENA_CEILING_ROWS)  # its underside
 VIEW_H = 11.25                      # the camera's height in units
+FLOOR_MARGIN = 2.5                  # of the floor shown under the floor line, room for the boss bar
 SPIDER = (71, ARENA_CEILING)        # its perch: held at its top, right under the ceiling
 
 
@@ -39,11 +42,12 @@ def build():
     f.start(6, level_name="The Cave", music="Music/floor3_theme.ogg")
     f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/Spider", SPIDER, activator_x=62,
                  music_after="Music/floor3_theme.ogg", potions=(60, 82))
-    f.carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, CEILING_ROW, value=True)
-    # The battle zone as tall as the view, from just under the floor line to just over the
-    # ceiling: the camera cannot move up or down, and shows the spider wherever it is.
+    f.carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, CEILING_ROW + ARENA_CEILING_ROWS - 1, value=True)
+    # The battle zone as tall as the view, from under the floor line to just over the ceiling:
+    # the camera cannot move up or down, and shows the spider wherever it is.
     floor_line = -FLOOR_ROW
-    bottom = floor_line - (VIEW_H - (ARENA_CEILING - floor_line)) / 2
+    bottom = floor_line - FLOOR_MARGIN
+    assert bottom + VIEW_H > ARENA_CEILING, "the view must reach the ceiling"
     for o in f.objects:
         if o["name"] == "Arena":
             for p in o["properties"]:
@@ -73,7 +77,7 @@ def build():
     f.torches |= {(9, 9), (33, 9), (40, 9), (50, 9), (61, 9), (80, 9), (92, 9), (102, 9)}
     f.windows |= {(14, 5), (25, 5), (46, 5), (96, 5)}
     f.pillars |= {59, 83}
-    f.openings.append((65, 5, 69, 8))
+    f.openings.append((65, 6, 69, 9))  # under the lowered ceiling
     f.write()
 
 
