@@ -139,6 +139,9 @@ std::unique_ptr<BareScene> MakeBare(int n, Result& r) {
         b2Body* body = BuildBareWalker(*world, i, Half, Half);
         scene->walkers.push_back({body, i % 2 == 0 ? 1.0f : -1.0f, FirstTimer(i), true});
     }
+    // Measured after one step, as ours is after the frame that makes its bodies: both then
+    // hold each walker's contact with the floor.
+    world->Step(Dt, 8, 3);
     r.bytesPerWalker = (Allocated() - withFloor) / n;
     return scene;
 }
