@@ -1,13 +1,7 @@
 #pragma once
 // The Wizard Disciple's entrance: it shows up blinking at one of its arena points, harmless to
-// touch, and after two seconds the fight begins.
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/combat/DamageController.h"
-#include "game/effects/BlinkEffect.h"
-#include "game/enemies/EnemyState.h"
-#include "game/enemies/WayPointManager.h"
+// touch, and after two seconds its cloud ends its own entrance and the fight begins.
+#include "game/bosses/wizard/WizardDiscipleShowUp.h"
 
 namespace game {
 
@@ -15,24 +9,17 @@ struct WizardDisciplePresentationData : EnemyStateData {
     static void Describe(engine::RecordBuilder<WizardDisciplePresentationData>& b) { DescribeBase(b); }
 };
 
-class WizardDisciplePresentation : public EnemyState {
+class WizardDisciplePresentation : public WizardDiscipleShowUp {
 public:
     static constexpr float BlinkSeconds = 2;
 
     WizardDisciplePresentationData* wizardDisciplePresentationData = nullptr;
-    engine::Ref<engine::SpriteRenderer> spriteRenderer;
-    engine::Ref<DamageController> damageController;
-    engine::Ref<BlinkEffect> blinkEffect;
-    engine::Ref<WayPointManager> wayPointManager;
 
-    void OnStateStart() override;
-    void OnStateUpdate() override {}
-    void OnStateExit() override {}
+    WizardDisciplePresentation() : WizardDiscipleShowUp(BlinkSeconds) {}
 
-    void PutInWayPoint();
-
-private:
-    engine::Routine FinishState();
+protected:
+    void BindData() override { wizardDisciplePresentationData = DataAs<WizardDisciplePresentationData>(); }
+    void OnShownUp(EnemyGameObject& enemy) override;
 };
 
 }  // namespace game

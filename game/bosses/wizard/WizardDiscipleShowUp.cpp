@@ -1,11 +1,15 @@
-#include "game/bosses/wizard/WizardDiscipleFadeInState.h"
+#include "game/bosses/wizard/WizardDiscipleShowUp.h"
 
 #include "game/bosses/wizard/WizardDiscipleController.h"
 
 namespace game {
 
-void WizardDiscipleFadeInState::OnStateStart() {
-    wizardDiscipleFadeInStateData = DataAs<WizardDiscipleFadeInStateData>();
+WizardDiscipleController* WizardDiscipleShowUp::Wizard(EnemyGameObject* enemy) {
+    return dynamic_cast<WizardDiscipleController*>(enemy);
+}
+
+void WizardDiscipleShowUp::OnStateStart() {
+    BindData();
     EnemyGameObject* enemy = Enemy();
     if (!enemy) return;
     spriteRenderer = enemy->GetSpriteRenderer();
@@ -20,14 +24,16 @@ void WizardDiscipleFadeInState::OnStateStart() {
     enemy->StartRoutine(FinishState());
 }
 
-void WizardDiscipleFadeInState::PutInWayPoint() {
-    if (auto* wizard = dynamic_cast<WizardDiscipleController*>(Enemy())) wizard->PutInWayPoint();
+void WizardDiscipleShowUp::OnShownUp(EnemyGameObject& enemy) { enemy.StateFinishedSuccessfully(); }
+
+void WizardDiscipleShowUp::PutInWayPoint() {
+    if (WizardDiscipleController* wizard = Wizard(Enemy())) wizard->PutInWayPoint();
 }
 
-engine::Routine WizardDiscipleFadeInState::FinishState() {
-    co_await engine::WaitForSeconds(BlinkSeconds);
+engine::Routine WizardDiscipleShowUp::FinishState() {
+    co_await engine::WaitForSeconds(blinkSeconds_);
     if (BlinkEffect* blink = blinkEffect.Get()) blink->StopBlinkEffect();
-    if (EnemyGameObject* enemy = Enemy()) enemy->StateFinishedSuccessfully();
+    if (EnemyGameObject* enemy = Enemy()) OnShownUp(*enemy);
 }
 
 }  // namespace game
