@@ -36,18 +36,7 @@ void MedusaBossController::OnEnemyAwake() {
     medusaBossState = ExecuteState(MedusaBossState::MedusaPresentationState);
 }
 
-void MedusaBossController::ShowHealthBar() {
-    if (healthBar.empty() || shownHealthBar_.Get()) return;
-    engine::GameObject* made = engine::Resources::Instantiate(healthBar.path);
-    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
-    if (!bar) {
-        engine::Log::Error("the boss health bar template ", healthBar.path, " has no BossHealthBar (enemy ",
-                           gameObject()->name, ")");
-        return;
-    }
-    bar->Follow(this, bossName);
-    shownHealthBar_ = bar;
-}
+void MedusaBossController::ShowHealthBar() { BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_); }
 
 // Presentation, then move; every move is followed by an attack; every attack by a move or a
 // rest; every rest by an attack or a move.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/enemies/EnemyGameObject.h"
 
@@ -9,6 +11,20 @@ namespace game {
 
 void BossHealthBar::Describe(engine::ClassBuilder<BossHealthBar>& b) {
     b.Field("nameText", &BossHealthBar::nameText).Field("fill", &BossHealthBar::fill).Field("fillWidth", &BossHealthBar::fillWidth);
+}
+
+void BossHealthBar::ShowFor(EnemyGameObject& boss, const engine::TemplateRef& barTemplate, const std::string& bossName,
+                            engine::Ref<BossHealthBar>& shown) {
+    if (barTemplate.empty() || shown.Get()) return;
+    engine::GameObject* made = engine::Resources::Instantiate(barTemplate.path);
+    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
+    if (!bar) {
+        engine::Log::Error("the boss health bar template ", barTemplate.path, " has no BossHealthBar (enemy ",
+                           boss.gameObject()->name, ")");
+        return;
+    }
+    bar->Follow(&boss, bossName);
+    shown = bar;
 }
 
 void BossHealthBar::Follow(EnemyGameObject* boss, const std::string& bossName) {

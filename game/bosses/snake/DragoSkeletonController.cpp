@@ -30,7 +30,7 @@ void DragoSkeletonController::OnEnemyAwake() {
     // Its route is the arena's: the points stay put while it travels them.
     if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
     snake_boss::FaceTheHero(*this);
-    snake_boss::ShowHealthBar(*this, healthBar, bossName, shownHealthBar_);
+    BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_);
     dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
 }
 

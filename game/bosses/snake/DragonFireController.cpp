@@ -28,7 +28,7 @@ void DragonFireController::OnEnemyAwake() {
     AddStateData(CarnivorousPlantState::IdleEnemyState, &idleEnemyStateData);
     AddStateData(CarnivorousPlantState::EnemyAttackState, &enemyAttackStateData);
     snake_boss::FaceTheHero(*this);
-    snake_boss::ShowHealthBar(*this, healthBar, bossName, shownHealthBar_);
+    BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_);
     carnivorousPlantState = ExecuteState(CarnivorousPlantState::IdleEnemyState);
 }
 

@@ -1,12 +1,10 @@
 #include "game/bosses/snake/SnakeBossSupport.h"
 
-#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/combat/DamageController.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/BossHealthBar.h"
 #include "game/world/IFinalBossStateReporter.h"
 
 namespace game::snake_boss {
@@ -25,20 +23,6 @@ void SwitchOffHitBoxes(EnemyGameObject& boss, SnakeHeadController* head) {
         hitBox->Desactive();
     if (engine::GameObject* body = head ? head->snakeBody.Get() : nullptr)
         for (DamageController* hitBox : body->GetComponentsInChildren<DamageController>(true)) hitBox->Desactive();
-}
-
-void ShowHealthBar(EnemyGameObject& boss, const engine::TemplateRef& healthBar, const std::string& bossName,
-                   engine::Ref<BossHealthBar>& shown) {
-    if (healthBar.empty() || shown.Get()) return;
-    engine::GameObject* made = engine::Resources::Instantiate(healthBar.path);
-    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
-    if (!bar) {
-        engine::Log::Error("the boss health bar template ", healthBar.path, " has no BossHealthBar (enemy ",
-                           boss.gameObject()->name, ")");
-        return;
-    }
-    bar->Follow(&boss, bossName);
-    shown = bar;
 }
 
 bool ExplosionPoint(const engine::Ref<WeakPointController>& weakPoint, engine::Vector3& at) {

@@ -10,7 +10,6 @@
 
 namespace game {
 
-class BossHealthBar;
 
 namespace snake_boss {
 
@@ -20,9 +19,6 @@ void TakeAndBuildBody(EnemyGameObject& boss, engine::Ref<SnakeHeadController>& h
 void FaceTheHero(EnemyGameObject& boss);
 // Every hit box of the boss and of its body, which no longer hangs under the boss.
 void SwitchOffHitBoxes(EnemyGameObject& boss, SnakeHeadController* head);
-// The HUD's boss bar, once; none without a template.
-void ShowHealthBar(EnemyGameObject& boss, const engine::TemplateRef& healthBar, const std::string& bossName,
-                   engine::Ref<BossHealthBar>& shown);
 // Where the explosion of a weak point goes; false when the weak point has gone.
 bool ExplosionPoint(const engine::Ref<WeakPointController>& weakPoint, engine::Vector3& at);
 // The body, the route and then the boss, with the arena told.

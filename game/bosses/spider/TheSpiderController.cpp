@@ -44,18 +44,7 @@ void TheSpiderController::OnEnemyAwake() {
     ShowHealthBar();
 }
 
-void TheSpiderController::ShowHealthBar() {
-    if (healthBar.empty() || shownHealthBar_.Get()) return;
-    engine::GameObject* made = engine::Resources::Instantiate(healthBar.path);
-    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
-    if (!bar) {
-        engine::Log::Error("the boss health bar template ", healthBar.path, " has no BossHealthBar (enemy ",
-                           gameObject()->name, ")");
-        return;
-    }
-    bar->Follow(this, bossName);
-    shownHealthBar_ = bar;
-}
+void TheSpiderController::ShowHealthBar() { BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_); }
 
 // Idle, crawl, drop, climb, idle again: each phase begins once the one before has finished.
 void TheSpiderController::OnEnemyUpdate() {

@@ -31,18 +31,7 @@ void WizardDiscipleController::OnEnemyAwake() {
     ExecuteState(NewState<WizardDisciplePresentation>(wizardDisciplePresentationData));
 }
 
-void WizardDiscipleController::ShowHealthBar() {
-    if (healthBar.empty() || shownHealthBar_.Get()) return;
-    engine::GameObject* made = engine::Resources::Instantiate(healthBar.path);
-    BossHealthBar* bar = made ? made->GetComponent<BossHealthBar>() : nullptr;
-    if (!bar) {
-        engine::Log::Error("the boss health bar template ", healthBar.path, " has no BossHealthBar (enemy ",
-                           gameObject()->name, ")");
-        return;
-    }
-    bar->Follow(this, bossName);
-    shownHealthBar_ = bar;
-}
+void WizardDiscipleController::ShowHealthBar() { BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_); }
 
 void WizardDiscipleController::PutInWayPoint() {
     WayPointManager* points = GetWayPointManager();
