@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -47,6 +48,108 @@ template <typename Boss>
 game::EnemyGameObject* Find(engine::World& w) {
     return w.FindObjectOfType<Boss>();
 }
+
+// A scripted hero's way through a floor, past its boss and up the floor door: steps run one
+// after another, each driving the hero a frame at a time until its end holds. Walks head right.
+class Road {
+public:
+    // When a walk may push on: always, once the hero is given control (and the game is in
+    // play), or whenever it may move at all (a door's passage walks it on its own).
+    enum class Gate { Always, Controllable, ControllableInGame, CanMove };
+    // Drives the hero on top of a walk's own drive, the same frame (throws on the way, say).
+    using Assist = std::function<void(engine::Input&, game::PlayerController&)>;
+    // A step of the script's own: true once it is done.
+    using Custom = std::function<bool(Loader&, engine::Input&, game::PlayerController&, int framesInStep)>;
+    using Fighting = std::function<void(engine::Input&, game::PlayerController&, game::EnemyGameObject& boss)>;
+
+    Road() = default;
+    Road(const Road&) = delete;  // its steps hold on to it
+    Road& operator=(const Road&) = delete;
+
+    // On to x; with `untilControllable`, only a hero in control counts as there.
+    Road& Walk(float toX, Gate gate, bool untilControllable = false, Assist assist = {}) {
+        steps_.push_back([=](Loader& f, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject*) {
+            Axes(in, Open(gate, f, hero) ? 1 : 0, 0);
+            if (assist) assist(in, hero);
+            return (!untilControllable || hero.isControlable) && hero.transform()->position().x >= toX;
+        });
+        return *this;
+    }
+    // Jump held for `holdFrames`, walking on; done once landed after `minFrames`, past x.
+    Road& Jump(int holdFrames, int minFrames, Gate gate = Gate::Always, float landedPast = -1e9f) {
+        steps_.push_back([=, this](Loader& f, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject*) {
+            Axes(in, Open(gate, f, hero) ? 1 : 0, 0);
+            in.ScriptHold("Jump", framesInStep_ < holdFrames);
+            return framesInStep_ > minFrames && hero.playerIsOnGround && hero.transform()->position().x >= landedPast;
+        });
+        return *this;
+    }
+    Road& Then(Custom step) {
+        steps_.push_back([=, this](Loader& f, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject*) {
+            return step(f, in, hero, framesInStep_);
+        });
+        return *this;
+    }
+    // The fight, until the boss has come and been gone a second.
+    Road& Fight(Fighting fight) {
+        steps_.push_back([=, this](Loader&, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject* boss) {
+            if (boss) {
+                seenBoss_ = true;
+                fight(in, hero, *boss);
+                framesInStep_ = 0;
+                return false;
+            }
+            Axes(in, 0, 0);
+            return seenBoss_ && framesInStep_ > 60;
+        });
+        return *this;
+    }
+    // Up, in front of the floor door, until the door takes the hero.
+    Road& Up() {
+        steps_.push_back([this](Loader&, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject*) {
+            Axes(in, 0, framesInStep_ > 10 ? 1 : 0);
+            return !hero.isControlable;
+        });
+        return *this;
+    }
+    // Runs first every frame, whatever the step (cooldowns, say).
+    std::function<void()> everyFrame;
+
+    void Frame(Loader& f, engine::Input& in, game::PlayerController& hero, game::EnemyGameObject* boss) {
+        ++framesInStep_;
+        if (everyFrame) everyFrame();
+        in.ScriptHold("Jump", false);
+        if (step_ < steps_.size()) {
+            if (steps_[step_](f, in, hero, boss)) {
+                ++step_;
+                framesInStep_ = 0;
+            }
+        } else {
+            Axes(in, 0, 0);
+        }
+    }
+    std::size_t step() const { return step_; }
+    static void Axes(engine::Input& in, float h, float v) {
+        in.ScriptAxis("Horizontal", h);
+        in.ScriptAxis("Vertical", v);
+    }
+
+private:
+    static bool Open(Gate gate, Loader& f, game::PlayerController& hero) {
+        switch (gate) {
+            case Gate::Always: return true;
+            case Gate::Controllable: return hero.isControlable;
+            case Gate::ControllableInGame: return hero.isControlable && f.gm->InGame();
+            case Gate::CanMove: return hero.canMove;
+        }
+        return true;
+    }
+    using Step = std::function<bool(Loader&, engine::Input&, game::PlayerController&, game::EnemyGameObject*)>;
+    std::vector<Step> steps_;
+    std::size_t step_ = 0;
+    int framesInStep_ = 0;
+    bool seenBoss_ = false;
+};
 
 // What a fight showed, frame by frame.
 struct Report {
@@ -140,17 +243,20 @@ inline void ExpectAWonFight(const Fight& fight, const Report& r, const char* wea
 }
 
 // The scripted fight from the floor's arrival, recorded when the fight's variable names a file.
-// `stoppedAt` tells where the script stood if the hero never got up.
-inline Report Scripted(const Fight& fight, const Script& script, const std::function<std::string(Loader&)>& stoppedAt,
-                       const Watcher& watch = {}) {
+inline Report Scripted(const Fight& fight, Road& road, const Watcher& watch = {}) {
     Loader f;
     engine::Random::InitState(fight.seed);
     if (const char* record = std::getenv(fight.recordVariable)) {
         EXPECT_TRUE(f.w.Input().StartRecording(record, fight.seed)) << record;
     }
     f.helper->LoadScene(fight.scene);
-    Report report = Run(f, fight, script, watch);
-    if (!report.reachedNextFloor) ADD_FAILURE() << "stopped at " << stoppedAt(f) << "\n" << f.w.Log().Dump();
+    Report report = Run(f, fight, [&](Loader& l, engine::Input& in, game::PlayerController& hero,
+                                      game::EnemyGameObject* boss) { road.Frame(l, in, hero, boss); }, watch);
+    if (!report.reachedNextFloor) {
+        const engine::Vector3 at = f.Hero() ? f.HeroAt() : engine::Vector3{};
+        ADD_FAILURE() << "stopped at step " << road.step() << ", the hero at " << at.x << ", " << at.y << "\n"
+                      << f.w.Log().Dump();
+    }
     return report;
 }
 

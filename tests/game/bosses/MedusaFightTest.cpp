@@ -27,64 +27,23 @@ namespace {
 // swoops low; once she is gone, through the far door and up the floor door.
 class FightScript {
 public:
-    void Frame(Input& in, PlayerController& hero, MedusaBossController* medusa) {
-        Vector3 p = hero.transform()->position();
-        auto axes = [&](float h, float v) {
-            in.ScriptAxis("Horizontal", h);
-            in.ScriptAxis("Vertical", v);
+    using Gate = boss_fight::Road::Gate;
+    FightScript() {
+        auto clear = [this](Input& in, PlayerController& hero) {
+            if (float a; Clear(in, hero, a)) boss_fight::Road::Axes(in, a, 0);
         };
-        ++framesInStep_;
-        in.ScriptHold("Jump", false);
-        switch (step_) {
-            case 0:  // out of the arrival door to the hall's step
-                axes(hero.isControlable ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
-                if (p.x >= 10.4f) Next();
-                break;
-            case 1:  // up the step
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 14);
-                if (framesInStep_ > 20 && hero.playerIsOnGround) Next();
-                break;
-            case 2:  // along it and down, to the trench's edge
-                axes(1, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
-                if (p.x >= 22.6f) Next();
-                break;
-            case 3:  // over the trench
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 25);
-                if (framesInStep_ > 25 && hero.playerIsOnGround) Next();
-                break;
-            case 4:  // through the arena door and past the activator
-                axes(hero.canMove ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
-                if (hero.isControlable && p.x >= 54) Next();
-                break;
-            case 5:  // the fight, until she is gone
-                if (medusa) {
-                    seenMedusa_ = true;
-                    Fight(in, hero, *medusa);
-                } else {
-                    axes(0, 0);
-                    if (seenMedusa_ && framesInStep_ > 60) Next();
-                }
-                if (medusa) framesInStep_ = 0;
-                break;
-            case 6:  // through the far door to the floor door
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 87.8f) Next();
-                break;
-            case 7:  // up, in front of it
-                axes(0, framesInStep_ > 10 ? 1 : 0);
-                if (!hero.isControlable) Next();
-                break;
-            default:
-                axes(0, 0);
-                break;
-        }
+        road_.Walk(10.4f, Gate::Controllable, false, clear)  // out of the arrival door to the hall's step
+            .Jump(14, 20)                                     // up the step
+            .Walk(22.6f, Gate::Always, false, clear)          // along it and down, to the trench's edge
+            .Jump(25, 25)                                     // over the trench
+            .Walk(54, Gate::CanMove, true, clear)             // through the arena door and past the activator
+            .Fight([this](Input& in, PlayerController& hero, game::EnemyGameObject& boss) {
+                Fight(in, hero, static_cast<MedusaBossController&>(boss));
+            })
+            .Walk(87.8f, Gate::CanMove, true)  // through the far door to the floor door
+            .Up();
     }
-    int step() const { return step_; }
+    boss_fight::Road& road() { return road_; }
 
 private:
     // Keep a few steps to her side (the side with room), facing her, and throw a potion when she
@@ -116,15 +75,9 @@ private:
         axis = m.axis;
         return m.takeOver;
     }
-    void Next() {
-        ++step_;
-        framesInStep_ = 0;
-    }
     fight_through::WayClearer way_;
-    int step_ = 0;
-    int framesInStep_ = 0;
+    boss_fight::Road road_;
     int cooldown_ = 0;
-    bool seenMedusa_ = false;
 };
 
 const boss_fight::Fight Medusa{"Floor3", "Floor4", game::SceneId::Floor3,
@@ -135,12 +88,7 @@ const boss_fight::Fight Medusa{"Floor3", "Floor4", game::SceneId::Floor3,
 
 TEST(MedusaFight, AScriptedHeroBeatsHerAndWalksOnUpToFloor4) {
     FightScript script;
-    boss_fight::ExpectAWonFight(Medusa, boss_fight::Scripted(
-        Medusa,
-        [&](Loader&, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
-            script.Frame(in, hero, static_cast<MedusaBossController*>(boss));
-        },
-        [&](Loader&) { return "step " + std::to_string(script.step()); }));
+    boss_fight::ExpectAWonFight(Medusa, boss_fight::Scripted(Medusa, script.road()));
 }
 
 // The committed recording, replayed with no script: the same fight, frame for frame.

@@ -40,63 +40,22 @@ public:
         float jumpAt;  // take off here, heading right
         float landedPast;
     };
-    FightScript(std::vector<Hurdle> hurdles, float pastActivator, float floorDoor)
-        : hurdles_(std::move(hurdles)), pastActivator_(pastActivator), floorDoor_(floorDoor) {}
-    virtual ~FightScript() = default;
-
-    void Frame(Input& in, PlayerController& hero, EnemyGameObject* boss) {
-        const Vector3 p = hero.transform()->position();
-        ++framesInStep_;
-        in.ScriptHold("Jump", false);
-        const int hurdleSteps = static_cast<int>(hurdles_.size()) * 2;
-        if (step_ < hurdleSteps) {
-            const Hurdle& h = hurdles_[static_cast<std::size_t>(step_ / 2)];
-            Axes(in, hero.isControlable ? 1 : 0, 0);
-            if (step_ % 2 == 0) {
-                if (p.x >= h.jumpAt) Next();
-            } else {
-                in.ScriptHold("Jump", framesInStep_ < 18);
-                if (framesInStep_ > 18 && hero.playerIsOnGround && p.x >= h.landedPast) Next();
-            }
-            return;
-        }
-        switch (step_ - hurdleSteps) {
-            case 0:  // through the arena door and past the activator
-                Axes(in, hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= pastActivator_) Next();
-                break;
-            case 1:  // the fight, until the boss is gone
-                if (boss) {
-                    seenBoss_ = true;
-                    framesInStep_ = 0;
-                    Fight(in, hero, *boss);
-                } else {
-                    Axes(in, 0, 0);
-                    if (seenBoss_ && framesInStep_ > 60) Next();
-                }
-                break;
-            case 2:  // through the far door to the floor door, out of any trench on the way
-                Axes(in, hero.canMove ? 1 : 0, 0);
-                in.ScriptHold("Jump", InTrench(hero) && hero.playerIsOnGround);
-                if (hero.isControlable && p.x >= floorDoor_ - 0.2f) Next();
-                break;
-            case 3:  // up, in front of it
-                Axes(in, 0, framesInStep_ > 10 ? 1 : 0);
-                if (!hero.isControlable) Next();
-                break;
-            default:
-                Axes(in, 0, 0);
-                break;
-        }
+    using Gate = boss_fight::Road::Gate;
+    FightScript(const std::vector<Hurdle>& hurdles, float pastActivator, float floorDoor) {
+        for (const Hurdle& h : hurdles) road_.Walk(h.jumpAt, Gate::Controllable).Jump(18, 18, Gate::Controllable, h.landedPast);
+        road_.Walk(pastActivator, Gate::CanMove, true)  // through the arena door and past the activator
+            .Fight([this](Input& in, PlayerController& hero, EnemyGameObject& boss) { Fight(in, hero, boss); })
+            // through the far door to the floor door, out of any trench on the way
+            .Walk(floorDoor - 0.2f, Gate::CanMove, true,
+                  [](Input& in, PlayerController& hero) { in.ScriptHold("Jump", InTrench(hero) && hero.playerIsOnGround); })
+            .Up();
     }
-    int step() const { return step_; }
+    virtual ~FightScript() = default;
+    boss_fight::Road& road() { return road_; }
 
 protected:
     virtual void Fight(Input& in, PlayerController& hero, EnemyGameObject& boss) = 0;
-    static void Axes(Input& in, float h, float v) {
-        in.ScriptAxis("Horizontal", h);
-        in.ScriptAxis("Vertical", v);
-    }
+    static void Axes(Input& in, float h, float v) { boss_fight::Road::Axes(in, h, v); }
     static bool InTrench(PlayerController& hero) { return hero.transform()->position().y < -13.4f; }
     // Walks to `goal`, then turns to face `faceRight` with a nudge; true once there and facing.
     static bool StandAt(Input& in, PlayerController& hero, float goal, bool faceRight) {
@@ -111,15 +70,7 @@ protected:
     int cooldown_ = 0;
 
 private:
-    void Next() {
-        ++step_;
-        framesInStep_ = 0;
-    }
-    std::vector<Hurdle> hurdles_;
-    float pastActivator_, floorDoor_;
-    int step_ = 0;
-    int framesInStep_ = 0;
-    bool seenBoss_ = false;
+    boss_fight::Road road_;
 };
 
 // The skull pauses with its head just over the floor where it climbs out in the middle: from
@@ -181,9 +132,7 @@ const boss_fight::Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
                                    "NIGHTSPIRE_RECORD_DRAGONFIRE", 28, boss_fight::Find<DragonFireController>};
 
 void Scripted(const boss_fight::Fight& fight, FightScript& script) {
-    boss_fight::ExpectAWonFight(fight, boss_fight::Scripted(
-        fight, [&](Loader&, Input& in, PlayerController& hero, EnemyGameObject* boss) { script.Frame(in, hero, boss); },
-        [&](Loader&) { return "step " + std::to_string(script.step()); }));
+    boss_fight::ExpectAWonFight(fight, boss_fight::Scripted(fight, script.road()));
 }
 
 }  // namespace

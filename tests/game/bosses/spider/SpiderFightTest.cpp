@@ -31,62 +31,21 @@ constexpr float ArenaLeft = 58.5f, ArenaRight = 83.5f;  // where the hero may st
 // the far door and up the floor door.
 class FightScript {
 public:
-    void Frame(Loader& f, Input& in, PlayerController& hero, TheSpiderController* spider) {
-        Vector3 p = hero.transform()->position();
-        auto axes = [&](float h, float v) {
-            in.ScriptAxis("Horizontal", h);
-            in.ScriptAxis("Vertical", v);
-        };
-        ++framesInStep_;
-        --cooldown_;
-        in.ScriptHold("Jump", false);
-        switch (step_) {
-            case 0:  // once the floor has loaded: over the potions to the trench's edge
-                axes(hero.isControlable && f.gm->InGame() ? 1 : 0, 0);
-                if (p.x >= 18.3f) Next();
-                break;
-            case 1:  // over the trench
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 25);
-                if (framesInStep_ > 25 && hero.playerIsOnGround) Next();
-                break;
-            case 2:  // to the step
-                axes(1, 0);
-                if (p.x >= 24.6f) Next();
-                break;
-            case 3:  // up the step and on
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 14);
-                if (framesInStep_ > 20 && hero.playerIsOnGround) Next();
-                break;
-            case 4:  // through the quiet room, over its potions, through the arena door and past the activator
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 63) Next();
-                break;
-            case 5:  // the fight, until it is gone
-                if (spider) {
-                    seenSpider_ = true;
-                    Fight(in, hero, *spider);
-                    framesInStep_ = 0;
-                } else {
-                    axes(0, 0);
-                    if (seenSpider_ && framesInStep_ > 60) Next();
-                }
-                break;
-            case 6:  // through the far door to the floor door
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 99.8f) Next();
-                break;
-            case 7:  // up, in front of it
-                axes(0, framesInStep_ > 10 ? 1 : 0);
-                if (!hero.isControlable) Next();
-                break;
-            default:
-                axes(0, 0);
-                break;
-        }
+    using Gate = boss_fight::Road::Gate;
+    FightScript() {
+        road_.everyFrame = [this] { --cooldown_; };
+        road_.Walk(18.3f, Gate::ControllableInGame)  // once the floor has loaded: over the potions to the trench
+            .Jump(25, 25)                               // over the trench
+            .Walk(24.6f, Gate::Always)                  // to the step
+            .Jump(14, 20)                               // up it and on
+            .Walk(63, Gate::CanMove, true)  // through the quiet room and the arena door, past the activator
+            .Fight([this](Input& in, PlayerController& hero, game::EnemyGameObject& boss) {
+                Fight(in, hero, static_cast<TheSpiderController&>(boss));
+            })
+            .Walk(99.8f, Gate::CanMove, true)  // through the far door to the floor door
+            .Up();
     }
-    int step() const { return step_; }
+    boss_fight::Road& road() { return road_; }
 
 private:
     static bool Facing(PlayerController& hero, float dx) {
@@ -115,14 +74,8 @@ private:
             cooldown_ = 40;
         }
     }
-    void Next() {
-        ++step_;
-        framesInStep_ = 0;
-    }
-    int step_ = 0;
-    int framesInStep_ = 0;
+    boss_fight::Road road_;
     int cooldown_ = 0;
-    bool seenSpider_ = false;
 };
 
 const boss_fight::Fight Spider{"Floor5", "Floor6", game::SceneId::Floor5,
@@ -161,12 +114,7 @@ void ExpectAWonSpiderFight(const boss_fight::Report& r, const SpiderWatch& s) {
 TEST(SpiderFight, AScriptedHeroBeatsItAndWalksOnUpToFloor6) {
     FightScript script;
     SpiderWatch watch;
-    boss_fight::Report report = boss_fight::Scripted(
-        Spider,
-        [&](Loader& f, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
-            script.Frame(f, in, hero, static_cast<TheSpiderController*>(boss));
-        },
-        [&](Loader&) { return "step " + std::to_string(script.step()); }, watch.Watcher());
+    boss_fight::Report report = boss_fight::Scripted(Spider, script.road(), watch.Watcher());
     ExpectAWonSpiderFight(report, watch);
 }
 

@@ -38,82 +38,45 @@ int BooksLeft(PlayerController& hero) {
     return holder && holder->HasPowerUp() ? holder->powerUpAmount() : 0;
 }
 
+game::EnemyGameObject* Skeleton(Loader& f) {
+    for (game::EnemyGameObject* e : f.w.world().FindObjectsOfType<game::EnemyGameObject>())
+        if (e->gameObject()->name == "LibrarySkeleton") return e;
+    return nullptr;
+}
+
 // Drives the hero from its state and the wizard's, as a player would.
 class FightScript {
 public:
-    void Frame(Input& in, PlayerController& hero, WizardDiscipleController* wizard, game::EnemyGameObject* skeleton) {
-        Vector3 p = hero.transform()->position();
-        auto axes = [&](float h, float v) {
-            in.ScriptAxis("Horizontal", h);
-            in.ScriptAxis("Vertical", v);
-        };
-        ++framesInStep_;
-        --cooldown_;
-        in.ScriptHold("Jump", false);
-        switch (step_) {
-            case 0:  // out of the arrival door to the trench's edge
-                axes(hero.isControlable ? 1 : 0, 0);
-                if (p.x >= 13.9f) Next();
-                break;
-            case 1:  // over the trench
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 25);
-                if (framesInStep_ > 25 && hero.playerIsOnGround) Next();
-                break;
-            case 2:  // through the door, over the book, to the step
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 42.6f) Next();
-                break;
-            case 3:  // up the step
-                axes(1, 0);
-                in.ScriptHold("Jump", framesInStep_ < 14);
-                if (framesInStep_ > 20 && hero.playerIsOnGround) Next();
-                break;
-            case 4:  // the skeleton: close in and let the book find it
-                Skeleton(in, hero, skeleton);
-                break;
-            case 5:  // into the arena, past the activator
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 62) Next();
-                break;
-            case 6:  // the fight, until he is gone
-                if (wizard) {
-                    seenWizard_ = true;
-                    Fight(in, hero, *wizard);
-                    framesInStep_ = 0;
-                } else {
-                    axes(0, 0);
-                    if (seenWizard_ && framesInStep_ > 60) Next();
-                }
-                break;
-            case 7:  // through the far door to the floor door
-                axes(hero.canMove ? 1 : 0, 0);
-                if (hero.isControlable && p.x >= 99.8f) Next();
-                break;
-            case 8:  // up, in front of it
-                axes(0, framesInStep_ > 10 ? 1 : 0);
-                if (!hero.isControlable) Next();
-                break;
-            default:
-                axes(0, 0);
-                break;
-        }
+    using Gate = boss_fight::Road::Gate;
+    FightScript() {
+        road_.everyFrame = [this] { --cooldown_; };
+        road_.Walk(13.9f, Gate::Controllable)  // out of the arrival door to the trench's edge
+            .Jump(25, 25)                         // over the trench
+            .Walk(42.6f, Gate::CanMove, true)     // through the door, over the book, to the step
+            .Jump(14, 20)                         // up the step
+            .Then([this](Loader& f, Input& in, PlayerController& hero, int frames) {
+                return SkeletonDone(in, hero, Skeleton(f), frames);
+            })
+            .Walk(62, Gate::CanMove, true)  // into the arena, past the activator
+            .Fight([this](Input& in, PlayerController& hero, game::EnemyGameObject& boss) {
+                Fight(in, hero, static_cast<WizardDiscipleController&>(boss));
+            })
+            .Walk(99.8f, Gate::CanMove, true)  // through the far door to the floor door
+            .Up();
     }
-    int step() const { return step_; }
+    boss_fight::Road& road() { return road_; }
 
 private:
-    // Close in on it and throw the book until it is dead, then walk on.
-    void Skeleton(Input& in, PlayerController& hero, game::EnemyGameObject* skeleton) {
+    // The library's skeleton: close in on it and let the book find it until it is dead.
+    bool SkeletonDone(Input& in, PlayerController& hero, game::EnemyGameObject* skeleton, int frames) {
         const Vector3 p = hero.transform()->position();
         in.ScriptAxis("Vertical", 0);
-        if (!skeleton || skeleton->enemyIsDied || framesInStep_ > 60 * 40) {
-            Next();
-            return;
-        }
+        if (!skeleton || skeleton->enemyIsDied || frames > 60 * 40) return true;
         const float goal = std::max(48.0f, skeleton->transform()->position().x - 1.5f);
         const float axis = std::fabs(goal - p.x) > 0.3f ? (goal > p.x ? 1.0f : -1.0f) : 0.0f;
         in.ScriptAxis("Horizontal", axis);
         if (axis == 0) Throw(in, hero);
+        return false;
     }
     // Stand beside him on the side with more room, facing him, and throw whenever the book is
     // back; with no books left, fetch the nearest pick-up.
@@ -144,22 +107,10 @@ private:
         cooldown_ = 40;
         return true;
     }
-    void Next() {
-        ++step_;
-        framesInStep_ = 0;
-    }
-    int step_ = 0;
-    int framesInStep_ = 0;
+    boss_fight::Road road_;
     int refills_ = 0;
     int cooldown_ = 0;
-    bool seenWizard_ = false;
 };
-
-game::EnemyGameObject* Skeleton(Loader& f) {
-    for (game::EnemyGameObject* e : f.w.world().FindObjectsOfType<game::EnemyGameObject>())
-        if (e->gameObject()->name == "LibrarySkeleton") return e;
-    return nullptr;
-}
 
 const boss_fight::Fight Wizard{"Floor6", "Floor7", game::SceneId::Floor6,
                                NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec", "NIGHTSPIRE_RECORD_WIZARD", 24,
@@ -185,17 +136,7 @@ void ExpectAWonBookFight(const boss_fight::Report& r, const BookWatch& b) {
 TEST(WizardFight, AScriptedHeroBeatsHimWithTheBookAndWalksOnUpToFloor7) {
     FightScript script;
     BookWatch watch;
-    boss_fight::Report report = boss_fight::Scripted(
-        Wizard,
-        [&](Loader& f, Input& in, PlayerController& hero, game::EnemyGameObject* boss) {
-            script.Frame(in, hero, static_cast<WizardDiscipleController*>(boss), Skeleton(f));
-        },
-        [&](Loader& f) {
-            const Vector3 at = f.Hero() ? f.HeroAt() : Vector3{};
-            return "step " + std::to_string(script.step()) + ", the hero at " + std::to_string(at.x) + ", " +
-                   std::to_string(at.y);
-        },
-        watch.Watcher());
+    boss_fight::Report report = boss_fight::Scripted(Wizard, script.road(), watch.Watcher());
     ExpectAWonBookFight(report, watch);
 }
 
