@@ -15,51 +15,20 @@ Like the floors, it is plain level-editor JSON. One tile is one unit; row r of t
 from -(r + 1) to -r."""
 import json
 
-from tiled_map import props, write_floor
+from tiled_map import props
+from tower_floor import TowerFloor
 
 W, H = 20, 12  # as wide as the view, a little taller: the camera frames the floor and the ceiling
-EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
 FLOOR_ROW = 9  # the floor line is y = -9; the ceiling's underside is y = -1
 
-solid = [[True] * W for _ in range(H)]
-
-
-def carve(x0, y0, x1, y1, value=False):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            if 0 <= x < W and 0 <= y < H:
-                solid[y][x] = value
-
-
-carve(1, 1, W - 2, FLOOR_ROW - 1)
-carve(6, 4, 7, 4, True)     # the aimed caster's ledge, its top at y = -4
-carve(12, 4, 13, 4, True)   # the chaser's perch, its top at y = -4
-carve(17, 2, 18, 2, True)   # the web caster's beam, its underside at y = -3, below the HUD's corner
-torches = {(4, 3), (10, 2), (16, 6)}
-windows = {(3, 5), (15, 2)}
-pillars = {}
-
-ground, background, decorations = [], [], []
-for y in range(H):
-    for x in range(W):
-        if solid[y][x]:
-            ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
-            background.append(EMPTY)
-            decorations.append(EMPTY)
-            continue
-        ground.append(EMPTY)
-        background.append(WINDOW if (x, y) in windows else WALL)
-        decorations.append(TORCH if (x, y) in torches else PILLAR if x in pillars else EMPTY)
-
-objects = []
-
-
-def place(name, kind, x, y, properties=None, rotation=0):
-    """An object whose foot point is at world (x, y); returns its id."""
-    objects.append({"id": len(objects) + 1, "name": name, "type": kind, "x": x * 32, "y": -y * 32, "width": 0,
-                    "height": 0, "point": True, "rotation": rotation, "visible": True, "properties": properties or []})
-    return len(objects)
-
+f = TowerFloor("SpellRange", W, H)
+f.carve(1, 1, W - 2, FLOOR_ROW - 1)
+f.carve(6, 4, 7, 4, True)     # the aimed caster's ledge, its top at y = -4
+f.carve(12, 4, 13, 4, True)   # the chaser's perch, its top at y = -4
+f.carve(17, 2, 18, 2, True)   # the web caster's beam, its underside at y = -3, below the HUD's corner
+f.torches |= {(4, 3), (10, 2), (16, 6)}
+f.windows |= {(3, 5), (15, 2)}
+place = f.place
 
 floor_y = -FLOOR_ROW
 place("Hero", "Player/Hero", 1.3, floor_y)
@@ -89,6 +58,6 @@ place("WebDummy", "Spells/TrainingDummy", 18, floor_y)
 # Hung from its beam, upside down: its launch point is then half a unit left of its foot.
 place("WebCaster", "Spells/WebCaster", 18.5, -3, props(firstCastDelay=0.3), rotation=180)
 
-notes = props(comment_Range="The spell launchers' testing grounds: one stand-in caster per trajectory, "
-                            "each casting every two seconds at its dummy.")
-write_floor("SpellRange", W, H, background, decorations, ground, objects, notes)
+f.notes["comment_Range"] = ("The spell launchers' testing grounds: one stand-in caster per trajectory, "
+                           "each casting every two seconds at its dummy.")
+f.write()

@@ -15,49 +15,18 @@ Like the floors, it is plain level-editor JSON. One tile is one unit; row r of t
 from -(r + 1) to -r."""
 import json
 
-from tiled_map import props, write_floor
+from tiled_map import props
+from tower_floor import TowerFloor
 
 W, H = 20, 12  # as wide as the view, a little taller: the camera frames the floor and the ceiling
-EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
 FLOOR_ROW = 9  # the floor line is y = -9; the ceiling's underside is y = -1
 
-solid = [[True] * W for _ in range(H)]
-
-
-def carve(x0, y0, x1, y1, value=False):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            if 0 <= x < W and 0 <= y < H:
-                solid[y][x] = value
-
-
-carve(1, 1, W - 2, FLOOR_ROW - 1)
-carve(1, 5, 1, 5, True)  # the chaser's bracket on the left wall, its top at y = -5
-torches = {(4, 3), (13, 3)}
-windows = {(2, 5), (11, 5)}
-pillars = {}
-
-ground, background, decorations = [], [], []
-for y in range(H):
-    for x in range(W):
-        if solid[y][x]:
-            ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
-            background.append(EMPTY)
-            decorations.append(EMPTY)
-            continue
-        ground.append(EMPTY)
-        background.append(WINDOW if (x, y) in windows else WALL)
-        decorations.append(TORCH if (x, y) in torches else PILLAR if x in pillars else EMPTY)
-
-objects = []
-
-
-def place(name, kind, x, y, properties=None, rotation=0):
-    """An object whose foot point is at world (x, y); returns its id."""
-    objects.append({"id": len(objects) + 1, "name": name, "type": kind, "x": x * 32, "y": -y * 32, "width": 0,
-                    "height": 0, "point": True, "rotation": rotation, "visible": True, "properties": properties or []})
-    return len(objects)
-
+f = TowerFloor("TurretGallery", W, H)
+f.carve(1, 1, W - 2, FLOOR_ROW - 1)
+f.carve(1, 5, 1, 5, True)  # the chaser's bracket on the left wall, its top at y = -5
+f.torches |= {(4, 3), (13, 3)}
+f.windows |= {(2, 5), (11, 5)}
+place = f.place
 
 floor_y = -FLOOR_ROW
 place("Hero", "Player/Hero", 6, floor_y)
@@ -70,6 +39,6 @@ place("Chaser", "Turrets/ChaserTurret", 1.9, -4.5)
 for i, x in enumerate((2.6, 3.2, 3.7)):
     place("Shell%d" % i, "Turrets/Shell", x, -5 - i * 0.6)
 
-notes = props(comment_Gallery="The turrets on show: a half-moon turret sweeping its laser and a chasing turret "
-                              "firing volleys at the hero, with its spent shells.")
-write_floor("TurretGallery", W, H, background, decorations, ground, objects, notes)
+f.notes["comment_Gallery"] = ("The turrets on show: a half-moon turret sweeping its laser and a chasing turret "
+                             "firing volleys at the hero, with its spent shells.")
+f.write()

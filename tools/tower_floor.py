@@ -1,8 +1,9 @@
 """A builder for the tower's upper floors: a row of rooms carved out of solid brick, the hero's
 start with its arrival door, the floor door up, boss arenas with their doors and activators, and
 the decorations every floor has (windows, torches with their flames, pillars, openings onto the
-night). Each floor script under tools/ (make_floor4.py and up) describes its rooms with it and
-writes its map; what a floor needs beyond this (enemies, traps, bosses) it places itself.
+night). Each floor script under tools/ (make_floor4.py and up, and the one-room showcases)
+describes its rooms with it and writes its map; what a floor needs beyond this (enemies, traps,
+bosses) it places itself.
 
 One tile is one unit; row r of the map spans y from -(r + 1) to -r, as in the other floor
 scripts, so a thing standing on the floor line of row FLOOR_ROW is placed at y = -FLOOR_ROW."""
@@ -59,11 +60,12 @@ class TowerFloor:
         return json.dumps({"boundaryX": {"min": 0, "max": x1 - x0}, "boundaryY": {"min": 0, "max": self.h}})
 
     # --- objects -----------------------------------------------------------------------------
-    def place(self, name, kind, x, y, properties=None):
-        """Places a template (its path under content/Resources, without .json); returns its id."""
+    def place(self, name, kind, x, y, properties=None, rotation=0):
+        """Places a template (its path under content/Resources, without .json) with its foot point
+        at world (x, y), turned by `rotation` degrees; returns its id."""
         oid = len(self.objects) + 1
         self.objects.append({"id": oid, "name": name, "type": kind, "x": x * 32, "y": -y * 32, "width": 0,
-                             "height": 0, "point": True, "rotation": 0, "visible": True,
+                             "height": 0, "point": True, "rotation": rotation, "visible": True,
                              "properties": properties or []})
         return oid
 
