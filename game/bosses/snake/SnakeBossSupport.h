@@ -1,17 +1,11 @@
 #pragma once
 // What the two serpent bosses share: taking and building their body, silencing their hit
-// boxes as they die, the boss bar, and telling the arena they are gone.
-#include <string>
-
-#include "engine/content/Assets.h"
+// boxes as they die, and telling the arena they are gone.
 #include "engine/core/Ref.h"
 #include "game/bosses/snake/SnakeHeadController.h"
 #include "game/enemies/EnemyGameObject.h"
 
-namespace game {
-
-
-namespace snake_boss {
+namespace game::snake_boss {
 
 // Takes the head on the boss's own object if none is set, and builds its body once.
 void TakeAndBuildBody(EnemyGameObject& boss, engine::Ref<SnakeHeadController>& head);
@@ -24,5 +18,4 @@ bool ExplosionPoint(const engine::Ref<WeakPointController>& weakPoint, engine::V
 // The body, the route and then the boss, with the arena told.
 void Vanish(EnemyGameObject& boss, SnakeHeadController* head);
 
-}  // namespace snake_boss
-}  // namespace game
+}  // namespace game::snake_boss
