@@ -127,7 +127,7 @@ bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, const Field
     return true;
 }
 
-bool ReadAssetPath(const Json& j, std::string& out, const char* kind, const FieldContext& c) {
+bool ReadAssetPath(const Json& j, InternedString& out, const char* kind, const FieldContext& c) {
     if (j.is_null()) {
         out.clear();
         return true;

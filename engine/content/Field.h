@@ -178,18 +178,18 @@ struct FieldTraits<E> {
 template <>
 struct FieldTraits<TemplateRef> {
     static bool Read(const Json& j, TemplateRef& out, const FieldContext& c);
-    static Json Write(const TemplateRef& v) { return v.path.empty() ? Json() : Json(v.path); }
+    static Json Write(const TemplateRef& v) { return v.path.empty() ? Json() : Json(v.path.str()); }
     static std::string Kind() { return "template"; }
 };
 
-bool ReadAssetPath(const Json& j, std::string& out, const char* kind, const FieldContext& c);
+bool ReadAssetPath(const Json& j, InternedString& out, const char* kind, const FieldContext& c);
 
 template <typename K>
 struct FieldTraits<Asset<K>> {
     static bool Read(const Json& j, Asset<K>& out, const FieldContext& c) {
         return ReadAssetPath(j, out.path, K::Name, c);
     }
-    static Json Write(const Asset<K>& v) { return v.path.empty() ? Json() : Json(v.path); }
+    static Json Write(const Asset<K>& v) { return v.path.empty() ? Json() : Json(v.path.str()); }
     static std::string Kind() { return K::Name; }
 };
 

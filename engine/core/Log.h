@@ -38,6 +38,8 @@ void Append(std::string& out, const T& v) {
     using D = std::decay_t<T>;
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         out += std::string_view(v);
+    } else if constexpr (std::is_convertible_v<const T&, const std::string&>) {
+        out += static_cast<const std::string&>(v);  // kept text (interned paths and tags)
     } else if constexpr (std::is_same_v<D, char>) {
         out += v;
     } else if constexpr (std::is_same_v<D, bool>) {

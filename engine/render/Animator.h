@@ -32,7 +32,7 @@ public:
 
 struct AnimationClip {
     struct Frame {
-        std::string sprite;
+        InternedString sprite;  // interned at load: showing a frame copies a pointer
         float duration = 0.1f;
     };
     struct Event {

@@ -105,7 +105,7 @@ void AudioManager::PlaySfx(engine::GameObject* parentObject, const engine::Audio
     std::string id = std::to_string(parentObject->GetInstanceID());
     bool running = std::any_of(audioLoops.begin(), audioLoops.end(), [&](const AudioLoopData& d) { return d.instanceId == id; });
     if (!running) {
-        std::string clipName = clip.path.substr(clip.path.rfind('/') + 1);
+        std::string clipName = clip.path.str().substr(clip.path.str().rfind('/') + 1);
         clipName = clipName.substr(0, clipName.rfind('.'));
         engine::GameObject* holder = world().CreateGameObject("Sfx" + clipName + "_" + id, {}, {}, transform());
         auto* source = holder->AddComponent<AudioSource>();

@@ -129,9 +129,9 @@ void EnemyGameObject::PlayEnemyAnimation(AnimationId animationId) {
 
 void EnemyGameObject::PlayEnemyAnimation(const engine::AnimationClipRef& clip) {
     if (clip.empty()) return;
-    const std::size_t hash = clip.path.find('#');
+    const std::size_t hash = clip.path.str().find('#');
     if (AnimatorController* animator = gameCharacterAnimator.Get())
-        animator->PlayAnimation(hash == std::string::npos ? clip.path : clip.path.substr(hash + 1));
+        animator->PlayAnimation(hash == std::string::npos ? clip.path.str() : clip.path.str().substr(hash + 1));
 }
 
 // ---------------------------------------------------------------- the state machine

@@ -24,7 +24,7 @@ public:
     std::vector<std::string> calls;
     void UpdateHealth(int h) override { calls.push_back("health " + std::to_string(h)); }
     void UpdatePowerUpIcon(const SpriteRef& icon) override {
-        calls.push_back(icon.empty() ? "icon hidden" : "icon " + icon.path);
+        calls.push_back(icon.empty() ? "icon hidden" : "icon " + icon.path.str());
     }
     void UpdatePowerUpAmount(int a) override { calls.push_back("amount " + std::to_string(a)); }
 };
