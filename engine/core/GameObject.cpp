@@ -6,6 +6,11 @@
 
 namespace engine {
 
+const InternedString& GameObject::UntaggedTag() {
+    static const InternedString untagged("Untagged");
+    return untagged;
+}
+
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;

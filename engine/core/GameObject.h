@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InternedString.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -25,7 +26,7 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    InternedString tag = UntaggedTag();
     int layer = 0;
 
 private:
@@ -42,6 +43,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
+
+    // Interned once, not on every object made.
+    static const InternedString& UntaggedTag();
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
