@@ -48,7 +48,7 @@ bool LayerChecker::isTouching() {
         return false;
     }
     engine::GameObject* other = hit->gameObject();
-    if (touchingObjectTagName != other->tag) touchingObjectTagName = other->tag;
+    touchingObjectTagName = other->tag;
     gameObjectCollision = other;
     isTouchingField = true;
     return true;

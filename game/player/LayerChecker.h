@@ -10,6 +10,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
+#include "engine/core/InternedString.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -34,7 +35,7 @@ public:
     engine::Vector2 direction{1, 0};  // of the last query
     float distance = 0;
     engine::Vector2 size{};
-    std::string touchingObjectTagName;
+    engine::InternedString touchingObjectTagName;  // the touched object's tag: its kept text
     engine::Ref<engine::GameObject> gameObjectCollision;
     engine::Ref<engine::Collider2D> colliderTouched;
     engine::Vector2 offset{};  // from its object, in the object's frame; not content
@@ -46,7 +47,7 @@ public:
     // Where the query starts: the object's position, moved by the offset.
     engine::Vector2 Origin() const;
     engine::LayerMask GetTargetLayerMask() const { return targetLayerMask; }
-    const std::string& GetTouchingObjectTagName() const { return touchingObjectTagName; }
+    const std::string& GetTouchingObjectTagName() const { return touchingObjectTagName.str(); }
     engine::GameObject* GetCollisionObject() const { return gameObjectCollision.Get(); }
 
 private:
