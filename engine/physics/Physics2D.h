@@ -20,7 +20,7 @@ struct Contact2D {
     Collider2D* otherCollider = nullptr;  // theirs
     GameObject* other = nullptr;          // the other collider's object
     Rigidbody2D* otherRigidbody = nullptr;
-    std::string otherTag;
+    InternedString otherTag;
     int otherLayer = 0;
     Vector2 point;   // a contact point (collisions that begin)
     Vector2 normal;  // from us towards them

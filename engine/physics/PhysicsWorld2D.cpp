@@ -75,19 +75,10 @@ struct PairKeyHash {
     }
 };
 
-// Tags are few and every contact carries two: each text is kept once, and contacts point at it.
-const std::string* InternTag(const std::string& tag) {
-    static auto* tags = new std::unordered_set<std::string>;  // never freed: read to the very end
-    return &*tags->insert(tag).first;
-}
-void KeepTag(const std::string*& kept, const std::string& tag) {
-    if (!kept || *kept != tag) kept = InternTag(tag);
-}
-
 struct ContactPair {
     Ref<Collider2D> a, b;
-    const std::string* tagA = nullptr;  // kept for the survivor when one side is destroyed
-    const std::string* tagB = nullptr;
+    InternedString tagA;  // kept for the survivor when one side is destroyed
+    InternedString tagB;
     int layerA = 0, layerB = 0;
     int touching = 0;        // shape pairs touching now
     bool reported = false;   // an enter went out, and no exit since
@@ -103,8 +94,8 @@ struct ContactEvent {
     bool begin = true;
     bool trigger = false;
     Ref<Collider2D> a, b;
-    const std::string* tagA = nullptr;
-    const std::string* tagB = nullptr;
+    InternedString tagA;
+    InternedString tagB;
     int layerA = 0, layerB = 0;
     Vector2 point, normal;  // normal from a towards b
     Vector2 relativeVelocity;
@@ -160,8 +151,8 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
         }
         p->a = a;
         p->b = b;
-        KeepTag(p->tagA, a->gameObject()->tag);
-        KeepTag(p->tagB, b->gameObject()->tag);
+        p->tagA = a->gameObject()->tag;
+        p->tagB = b->gameObject()->tag;
         p->layerA = a->gameObject()->layer;
         p->layerB = b->gameObject()->layer;
         if (begin) {
@@ -567,7 +558,7 @@ void PhysicsWorld2D::DispatchContacts() {
             c.otherCollider = other;
             c.other = other ? other->gameObject() : nullptr;
             c.otherRigidbody = other ? other->attachedRigidbody() : nullptr;
-            c.otherTag = *(side == 0 ? e.tagB : e.tagA);
+            c.otherTag = side == 0 ? e.tagB : e.tagA;
             c.otherLayer = side == 0 ? e.layerB : e.layerA;
             c.point = e.point;
             c.normal = side == 0 ? e.normal : -e.normal;

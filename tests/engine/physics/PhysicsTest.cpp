@@ -20,7 +20,7 @@ class ContactLog : public Component, public ICollisionListener {
 public:
     std::vector<std::string> events;
     void Note(const char* what, const Contact2D& c) {
-        events.push_back(std::string(what) + " " + c.otherTag + " @" + std::to_string(Time::frameCount()));
+        events.push_back(std::string(what) + " " + c.otherTag.str() + " @" + std::to_string(Time::frameCount()));
     }
     void OnCollisionEnter2D(const Contact2D& c) override { Note("enter", c); }
     void OnCollisionExit2D(const Contact2D& c) override { Note("exit", c); }
