@@ -50,9 +50,16 @@ protected:
         // The platform's video drivers leave allocations behind at exit that leak checking
         // cannot see into (as in the video tests): runs that draw check memory errors only.
         bool draws = std::find(args.begin(), args.end(), "--screenshot") != args.end();
-        std::string cmd = "cd " + Quoted(dir_.string()) + " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                          (draws ? "ASAN_OPTIONS=detect_leaks=0 " : "") + env + " " + Quoted(Executable());
-        for (const std::string& a : args) cmd += " " + Quoted(a);
+        // Built up piece by piece: GCC 12 warns falsely on a literal added to a temporary string.
+        std::string cmd = "cd ";
+        cmd += Quoted(dir_.string());
+        cmd += " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+        if (draws) cmd += "ASAN_OPTIONS=detect_leaks=0 ";
+        cmd += env + " " + Quoted(Executable());
+        for (const std::string& a : args) {
+            cmd += ' ';
+            cmd += Quoted(a);
+        }
         std::string out = (dir_ / "out.txt").string();
         int status = std::system((cmd + " >" + Quoted(out) + " 2>&1").c_str());
         Result r;

@@ -229,7 +229,9 @@ inline Report Run(Loader& f, const Fight& fight, const Script& script, const Wat
 // A fight won as a player wins it: `weapon` names what beat the boss, for the messages.
 inline void ExpectAWonFight(const Fight& fight, const Report& r, const char* weapon = "potions") {
     EXPECT_TRUE(r.bossAppeared);
-    if (fight.healthSeenSpent) EXPECT_LE(r.lowestBossHealth, 0) << "beaten";
+    if (fight.healthSeenSpent) {
+        EXPECT_LE(r.lowestBossHealth, 0) << "beaten";
+    }
     EXPECT_TRUE(r.battleZoneEntered);
     EXPECT_TRUE(r.bossMusicPlayed) << "the boss music plays while it is there";
     EXPECT_TRUE(r.doorsLockedDuringFight) << "both arena doors stay shut while it is there";

@@ -193,7 +193,9 @@ TEST(MenuRun, TheKeyboardAloneTakesANewPlayerFromTheMenuThroughFloor1AndBackAfte
     Menu m;
     engine::Random::InitState(Seed);
     const char* recordTo = std::getenv("NIGHTSPIRE_RECORD_MENU_RUN");
-    if (recordTo) ASSERT_TRUE(m.w.Input().StartRecording(recordTo, Seed));
+    if (recordTo) {
+        ASSERT_TRUE(m.w.Input().StartRecording(recordTo, Seed));
+    }
     m.helper->LoadScene(game::SceneId::MainScreen);
     KeyboardRoad road(m);
     ASSERT_TRUE(RunRoad(m, &road)) << "stopped at step " << road.step() << "\n" << m.w.Log().Dump();

@@ -65,7 +65,9 @@ TEST(Roster, EveryEnemyRunsTenSecondsBesideTheHero) {
         roster_test::StateTrail trail = roster_test::Follow(room.w, enemy, 10);
         ASSERT_FALSE(trail.states.empty()) << c.resourcePath << " ran no state";
         EXPECT_EQ(trail.states.front(), c.firstState) << c.resourcePath << ": " << trail.Joined();
-        if (c.changes) EXPECT_GT(trail.states.size(), 1u) << c.resourcePath << ": " << trail.Joined();
+        if (c.changes) {
+            EXPECT_GT(trail.states.size(), 1u) << c.resourcePath << ": " << trail.Joined();
+        }
         EXPECT_EQ(room.w.Log().CountErrors(), 0u) << c.resourcePath << room.w.Log().Dump();
         char line[512];
         std::snprintf(line, sizeof line, "  %-29s %s\n", c.resourcePath, trail.Joined().c_str());
