@@ -37,8 +37,11 @@ struct VehicleRoom {
     // Way points at these offsets from the vehicle's place, in order.
     void Route(std::vector<Vector2> points) {
         GameObject* route = f.w.Create("Route", At);
-        for (std::size_t i = 0; i < points.size(); ++i)
-            f.w.world().CreateGameObject("P" + std::to_string(i), At + Vector3(points[i]), {}, route->transform());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::string name = "P";  // appended, not added to a literal, which GCC 12 warns on falsely
+            name += std::to_string(i);
+            f.w.world().CreateGameObject(name, At + Vector3(points[i]), {}, route->transform());
+        }
         vehicle->wayPointManager = route->AddComponent<WayPointManager>();
     }
     // Onto the deck, `dx` from its middle, and let the hero settle there.
