@@ -30,7 +30,7 @@ public:
     using Gate = boss_fight::Road::Gate;
     FightScript() {
         auto clear = [this](Input& in, PlayerController& hero) {
-            if (float a; Clear(in, hero, a)) boss_fight::Road::Axes(in, a, 0);
+            if (float a; way_.Drive(in, hero, a)) boss_fight::Road::Axes(in, a, 0);
         };
         road_.Walk(10.4f, Gate::Controllable, false, clear)  // out of the arrival door to the hall's step
             .Jump(14, 20)                                     // up the step
@@ -66,14 +66,6 @@ private:
             in.ScriptTap("Attack");
             cooldown_ = 40;
         }
-    }
-    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
-    bool Clear(Input& in, PlayerController& hero, float& axis) {
-        const fight_through::Move m = way_.Frame(hero);
-        in.ScriptHold("Jump", m.jump);
-        if (m.attack) in.ScriptTap("Attack");
-        axis = m.axis;
-        return m.takeOver;
     }
     fight_through::WayClearer way_;
     boss_fight::Road road_;

@@ -39,7 +39,7 @@ public:
         switch (step_) {
             case 0:  // to the foot of the hall's ladder, once the hero has stepped out
                 axes(hero.isControlable ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (p.x >= 13.4f) Next();
                 break;
             case 1:
@@ -53,7 +53,7 @@ public:
                 break;
             case 3:
                 axes(1, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (p.x >= 39.2f && hero.playerIsOnGround && hero.isControlable) Next();
                 break;
             case 4:
@@ -63,7 +63,7 @@ public:
                 break;
             case 5:
                 axes(1, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 69.55f && p.y > -17.5f) Next();
                 break;
             case 6:
@@ -74,7 +74,7 @@ public:
             case 7:  // through the last doors and across the arena to the floor door
                 in.ScriptHold("Jump", false);
                 axes(hero.canMove ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 121.8f) Next();
                 break;
             case 8:  // up, in front of the door
@@ -89,14 +89,6 @@ public:
     int step() const { return step_; }
 
 private:
-    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
-    bool Clear(Input& in, PlayerController& hero, float& axis) {
-        const fight_through::Move m = way_.Frame(hero);
-        in.ScriptHold("Jump", m.jump);
-        if (m.attack) in.ScriptTap("Attack");
-        axis = m.axis;
-        return m.takeOver;
-    }
     void Next() {
         ++step_;
         framesInStep_ = 0;

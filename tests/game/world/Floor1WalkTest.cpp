@@ -78,7 +78,7 @@ public:
         switch (step_) {
             case 0:  // to the foot of the hall's ladder, once the hero has stepped out of the door
                 axes(hero.isControlable ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (p.x >= 13.4f) Next();
                 break;
             case 1:  // stand still a moment, then up
@@ -92,7 +92,7 @@ public:
                 break;
             case 3:  // off the ledge's end, through the first door, to the pit
                 axes(1, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (p.x >= 39.2f && hero.playerIsOnGround && hero.isControlable) Next();
                 break;
             case 4:  // over the pit
@@ -102,7 +102,7 @@ public:
                 break;
             case 5:  // through the second door to the landing's edge
                 axes(1, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 69.55f && p.y > -17.5f) Next();
                 break;
             case 6:  // down the shaft's ladder, sliding with jump held
@@ -113,7 +113,7 @@ public:
             case 7:  // through the last two doors into the arena's battle zone
                 in.ScriptHold("Jump", false);
                 axes(hero.canMove ? 1 : 0, 0);
-                if (float a; Clear(in, hero, a)) axes(a, 0);
+                if (float a; way_.Drive(in, hero, a)) axes(a, 0);
                 if (hero.isControlable && p.x >= 112) Next();
                 break;
             case 8:  // stand and look
@@ -124,14 +124,6 @@ public:
     }
 
 private:
-    // The walkers in the way: true while the hero stops (or steps back, by `axis`) to throw.
-    bool Clear(Input& in, PlayerController& hero, float& axis) {
-        const fight_through::Move m = way_.Frame(hero);
-        in.ScriptHold("Jump", m.jump);
-        if (m.attack) in.ScriptTap("Attack");
-        axis = m.axis;
-        return m.takeOver;
-    }
     void Next() {
         ++step_;
         framesInStep_ = 0;

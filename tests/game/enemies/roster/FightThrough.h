@@ -6,6 +6,7 @@
 // it asks each frame and, while the answer takes over, walks the hero as it says.
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "game/enemies/EnemyGameObject.h"
 #include "game/player/PlayerController.h"
 #include "game/powerups/PowerUpHolderController.h"
@@ -29,6 +30,16 @@ public:
     static constexpr int FramesBetweenThrows = 50;
     static constexpr int JumpFrames = 30, ReleaseFrames = 3;
     static constexpr int MostBackingFrames = 50;
+
+    // This frame's move, pressed on the script's input: true while it takes over the walk,
+    // with the hero's walk in `axis`.
+    bool Drive(engine::Input& in, game::PlayerController& hero, float& axis) {
+        const Move m = Frame(hero);
+        in.ScriptHold("Jump", m.jump);
+        if (m.attack) in.ScriptTap("Attack");
+        axis = m.axis;
+        return m.takeOver;
+    }
 
     // `direction`: the way the run is heading, +1 right, -1 left.
     Move Frame(game::PlayerController& hero, float direction = 1) {
