@@ -40,7 +40,13 @@ ScreenInGameController* ScreenInGameController::Existing() {
 }
 
 void ScreenInGameController::Awake() {
-    if (IsDuplicate(cachedInstance, this)) world().Destroy(gameObject());
+    if (IsDuplicate(cachedInstance, this)) {
+        world().Destroy(gameObject());
+        return;
+    }
+    // The HUD comes up with play, in whatever slot the player chose: it counts on from there.
+    if (SaveSystem* save = SaveSystem::instance()) savedTime = save->LoadTimePlaying();
+    timePlaying = savedTime;
     UpdateMainCamera();
     engine::InputBindings& bindings = engine::Input::Of(world()).bindings();
     if (!bindings.buttons.count(PauseButton)) bindings.buttons[PauseButton] = {"Escape", "pad:start"};
@@ -48,7 +54,8 @@ void ScreenInGameController::Awake() {
 
 void ScreenInGameController::Update() {
     GameManager* gm = GameManager::instance();
-    if (gm && gm->InGame()) timePlaying += world().deltaTime();
+    if (gm && gm->InGame()) playedSinceSave += world().deltaTime();
+    timePlaying = savedTime + playedSinceSave;
     if (engine::UiText* t = timeText.Get()) t->SetText(FormatTime(timePlaying));
     bool tapped = PauseTapped();
     if (gm && gm->InGame() && (tapped || engine::Input::Of(world()).GetButtonDown(PauseButton)))
@@ -108,12 +115,18 @@ void ScreenInGameController::UpdateMainCamera() {
 }
 
 void ScreenInGameController::OnLoadSceneStart() {
-    if (SaveSystem* save = SaveSystem::instance()) save->SaveTimePlaying(timePlaying);
+    SaveSystem* save = SaveSystem::instance();
+    if (!save) return;
+    save->SaveTimePlaying(timePlaying);
+    savedTime = timePlaying;
+    playedSinceSave = 0;
 }
 
+// Whatever brought the hero here (a continue, a slot's choice, a floor door, a restart), the
+// slot's saved time is the base and what was played since the save counts on top of it.
 void ScreenInGameController::OnNewSceneLoaded() {
-    if (timePlaying != 0) return;
-    if (SaveSystem* save = SaveSystem::instance()) timePlaying = save->LoadTimePlaying();
+    if (SaveSystem* save = SaveSystem::instance()) savedTime = save->LoadTimePlaying();
+    timePlaying = savedTime + playedSinceSave;
 }
 
 std::string ScreenInGameController::FormatTime(float seconds) {

@@ -1,7 +1,8 @@
 #pragma once
 // The HUD of play ("UI/Screens/HUD"): the health bar, the held power-up's icon and uses, the
 // floor or level title that fades in and out, and the time played in the slot, counted while
-// the game is in play and saved with the slot around every scene load. Gameplay reaches it
+// the game is in play and saved with the slot around every scene load: the slot's saved time
+// plus what was played since, whichever way play was reached. Gameplay reaches it
 // only through the game manager's relays. Escape (or a controller's Start) opens the pause
 // menu from here, as the HUD is what lives exactly while the hero plays.
 #include <set>
@@ -68,6 +69,9 @@ private:
     engine::Routine _ShowLevelText(std::string text);
     bool PauseTapped();
     std::set<int> pointersDown;
+    // timePlaying is the slot's time as last saved or loaded plus what was played since.
+    float savedTime = 0;
+    float playedSinceSave = 0;
     static engine::Ref<ScreenInGameController> cachedInstance;
 };
 
