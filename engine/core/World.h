@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ComponentIndex.h"
@@ -159,6 +161,17 @@ public:
         return ref;
     }
 
+    // ---- state of the run
+    // What lives beyond one scene but belongs to this run (counters, a service's session, a
+    // cache): made on first use, freed with the world, so a new world starts afresh and two
+    // worlds never share it. T is default-constructible.
+    template <typename T>
+    T& Local() {
+        std::shared_ptr<void>& slot = locals_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // ---- time
     std::int64_t ticks() const { return clock_.ticks(); }
     std::uint64_t frameCount() const { return clock_.frameCount(); }
@@ -204,6 +217,8 @@ private:
 
     WorldSettings settings_;
     World* previousCurrent_ = nullptr;
+    // Declared first, so freed last: objects going away may still read it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t deadObjects_ = 0;
     SceneSet scenes_;

@@ -58,9 +58,11 @@ public:
     static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask);
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angleDegrees, LayerMask mask);
 
+    // The current world's; each new world starts with the default gravity.
     static Vector2 gravity();
     static void SetGravity(Vector2 g);
-    // Whether objects on the two layers collide (both ways); every pair does by default.
+    // Whether objects on the two layers collide (both ways) in the current world; every pair
+    // does in a new world.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 };

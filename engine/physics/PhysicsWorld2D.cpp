@@ -20,12 +20,13 @@ namespace {
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 
-// The layer matrix: bit j of row i set means layers i and j do not collide.
-std::array<std::uint32_t, 32>& IgnoreMatrix() {
-    static std::array<std::uint32_t, 32> m{};
-    return m;
-}
-Vector2 g_gravity{0, -9.81f};
+// The layer matrix: bit j of row i set means layers i and j do not collide. It is the run's,
+// kept by its world like the gravity, so a new world starts with every layer colliding.
+struct LayerMatrix {
+    std::array<std::uint32_t, 32> ignore{};
+};
+std::array<std::uint32_t, 32>& IgnoreMatrix(World& world) { return world.Local<LayerMatrix>().ignore; }
+constexpr Vector2 DefaultGravity{0, -9.81f};
 
 // Our handles are the library's own objects under an opaque name.
 b2Body* B2(PhysicsBody* b) { return reinterpret_cast<b2Body*>(b); }
@@ -105,7 +106,8 @@ struct ContactEvent {
 // are decided after the step from the counts, so a shape rebuilt while it still overlaps
 // (ended and begun again within one step) tells nobody anything.
 struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
-    b2World world{ToB2(g_gravity)};
+    b2World world{ToB2(DefaultGravity)};
+    const std::array<std::uint32_t, 32>* ignore = nullptr;  // the world's layer matrix
     std::unordered_map<PairKey, ContactPair, PairKeyHash> pairs;
     std::vector<PairKey> changed;       // pairs whose count moved since the last dispatch
     std::vector<ContactEvent> events;   // one dispatch's worth, kept for its capacity
@@ -124,8 +126,9 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
     void EndContact(b2Contact* contact) override { Touch(contact, false); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        if (!ignore) return true;
         int la = FixtureLayer(fa), lb = FixtureLayer(fb);
-        return !((IgnoreMatrix()[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u);
+        return !(((*ignore)[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u);
     }
 
     void Touch(b2Contact* contact, bool begin) {
@@ -203,7 +206,10 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
     if (g_last.world == &world && g_last.physics) return *g_last.physics;
     PhysicsWorld2D* p = world.GetModule<PhysicsWorld2D>();
-    if (!p) p = &world.AddModule<PhysicsWorld2D>();
+    if (!p) {
+        p = &world.AddModule<PhysicsWorld2D>();
+        p->impl_->ignore = &IgnoreMatrix(world);
+    }
     g_last = {&world, p};
     return *p;
 }
@@ -708,15 +714,15 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angleDegree
 }
 Vector2 Physics2D::gravity() {
     World* w = World::CurrentOrNull();
-    return w ? PhysicsWorld2D::Of(*w).gravity() : g_gravity;
+    return w ? PhysicsWorld2D::Of(*w).gravity() : DefaultGravity;
 }
 void Physics2D::SetGravity(Vector2 g) {
-    g_gravity = g;
     if (World* w = World::CurrentOrNull()) PhysicsWorld2D::Of(*w).SetGravity(g);
 }
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
-    auto& m = IgnoreMatrix();
+    World* world = World::CurrentOrNull();
+    if (!world || a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    auto& m = IgnoreMatrix(*world);
     auto set = [&](int i, int j) {
         if (ignore) {
             m[static_cast<std::size_t>(i)] |= 1u << j;
@@ -728,8 +734,9 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(b, a);
 }
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
-    return (IgnoreMatrix()[static_cast<std::size_t>(a)] >> b) & 1u;
+    World* world = World::CurrentOrNull();
+    if (!world || a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (IgnoreMatrix(*world)[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
 }  // namespace engine

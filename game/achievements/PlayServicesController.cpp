@@ -9,9 +9,19 @@
 namespace game {
 
 engine::Ref<PlayServicesController> PlayServicesController::cachedInstance;
-bool PlayServicesController::loginSuccess = false;
-bool PlayServicesController::loged = false;
-std::vector<UserPlayServicesRecord> PlayServicesController::top10PlayServices;
+
+namespace {
+struct Session {
+    bool loginSuccess = false;
+    bool loged = false;
+    std::vector<UserPlayServicesRecord> top10PlayServices;
+};
+Session& TheSession() { return engine::World::Current().Local<Session>(); }
+}  // namespace
+
+bool& PlayServicesController::loginSuccess() { return TheSession().loginSuccess; }
+bool& PlayServicesController::loged() { return TheSession().loged; }
+std::vector<UserPlayServicesRecord>& PlayServicesController::top10PlayServices() { return TheSession().top10PlayServices; }
 
 PlayServicesController* PlayServicesController::instance() {
     return LazyInstance(cachedInstance, SingletonSource<PlayServicesController>{.resourcePath = ResourcePath});
@@ -29,7 +39,7 @@ void PlayServicesController::Awake() {
     SignIn();
 }
 
-void PlayServicesController::SignIn() { loginSuccess = engine::GameService::Instance().Authenticate(); }
+void PlayServicesController::SignIn() { loginSuccess() = engine::GameService::Instance().Authenticate(); }
 
 // Reports go out whatever the sign-in said; the answers are not used.
 void PlayServicesController::UnlockAchievement(const std::string& achievementId) {

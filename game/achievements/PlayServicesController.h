@@ -22,9 +22,10 @@ public:
     static void Describe(engine::ClassBuilder<PlayServicesController>&) {}
     static PlayServicesController* instance();
 
-    static bool loginSuccess;
-    static bool loged;
-    static std::vector<UserPlayServicesRecord> top10PlayServices;
+    // The session with the service, for the whole run: kept by the run's world.
+    static bool& loginSuccess();
+    static bool& loged();
+    static std::vector<UserPlayServicesRecord>& top10PlayServices();
 
     void Awake() override;
 

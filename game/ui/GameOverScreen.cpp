@@ -13,7 +13,13 @@
 
 namespace game {
 
-int GameOverScreen::gameOverCounter = 0;
+namespace {
+struct GameOverCount {
+    int count = 0;
+};
+}  // namespace
+
+int& GameOverScreen::gameOverCounter() { return engine::World::Current().Local<GameOverCount>().count; }
 engine::Ref<GameOverScreen> GameOverScreen::cachedInstance;
 
 void GameOverScreen::Describe(engine::ClassBuilder<GameOverScreen>& b) {
@@ -34,9 +40,9 @@ void GameOverScreen::ShowScreen() {
     if (CanvasFadeEffect* fade = canvasFadeEffect.Get()) fade->Hide();
     // First of all, so a game closed on this screen keeps the death.
     if (SaveSystem* save = SaveSystem::instance()) save->SaveDeathsNumber(save->LoadDeathsNumber() + 1);
-    ++gameOverCounter;
+    ++gameOverCounter();
     GameManager* gm = GameManager::instance();
-    if ((gm && gm->NoShowADS()) || gameOverCounter != GameOversPerAdvert) {
+    if ((gm && gm->NoShowADS()) || gameOverCounter() != GameOversPerAdvert) {
         StartRoutine(_ShowScreen());
         return;
     }
@@ -53,7 +59,7 @@ void GameOverScreen::ShowScreen() {
             if (GameOverScreen* screen = self.Get()) screen->CompleteMethod(completed);
         });
     }
-    gameOverCounter = 0;
+    gameOverCounter() = 0;
 }
 
 void GameOverScreen::CompleteMethod(bool completed) {

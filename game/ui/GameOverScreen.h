@@ -24,8 +24,9 @@ public:
     static void Describe(engine::ClassBuilder<GameOverScreen>& b);
     static GameOverScreen* instance();
 
-    // Game overs since the last advert, over the whole run.
-    static int gameOverCounter;
+    // Game overs since the last advert, over the whole run: kept by the run's world, so a
+    // new run (or a test's new world) starts from 0.
+    static int& gameOverCounter();
 
     engine::Ref<CanvasFadeEffect> canvasFadeEffect;
     engine::AudioClipRef clickSfx;

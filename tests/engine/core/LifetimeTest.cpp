@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -286,4 +288,29 @@ TEST(Lifetime, FindsFollowEveryChangeOfState) {
     EXPECT_EQ(a->GetComponent<Crate>()->hits, 1);
     EXPECT_EQ(w.world().Find("child"), nullptr);
     EXPECT_EQ(w.world().Find("a"), a);
+}
+
+// What a run keeps beyond its scenes belongs to its world: a new world starts afresh, and a
+// world made while another lives shares nothing with it. The physics layer matrix is kept so.
+TEST(RunState, KeptByTheWorldAndFreshInEachNewOne) {
+    struct Counter {
+        int count = 0;
+    };
+    const int enemy = Layers::NameToLayer("Enemy"), platform = Layers::NameToLayer("Platform");
+    {
+        TestWorld first;
+        first.world().Local<Counter>().count = 3;
+        Physics2D::IgnoreLayerCollision(enemy, platform);
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(platform, enemy));
+        {
+            TestWorld inner;
+            EXPECT_EQ(inner.world().Local<Counter>().count, 0);
+            EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(enemy, platform));
+        }
+        EXPECT_EQ(first.world().Local<Counter>().count, 3) << "the inner world's end leaves the outer's alone";
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(enemy, platform));
+    }
+    TestWorld next;
+    EXPECT_EQ(next.world().Local<Counter>().count, 0);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(enemy, platform));
 }

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 // show in the headers the game includes, or the game would need them to build.
 TEST(LibraryHeaders, PhysicsAndAudioHeadersNameNothingOfBox2DOrSdl) {
     EXPECT_FALSE(NIGHTSPIRE_LIBRARY_HEADERS_SEEN) << "a header pulls in Box2D or SDL, perhaps through another";
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const fs::path root = NIGHTSPIRE_SOURCE_ROOT;
     const std::regex foreign(R"(#\s*include\s*[<"](box2d|SDL)|\bb2[A-Z_]\w*|\bSDL_\w+|\bMix_\w+)");
     int headers = 0;
     for (const char* folder : {"engine/physics", "engine/audio"}) {

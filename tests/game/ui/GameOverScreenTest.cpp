@@ -46,7 +46,7 @@ struct Screens {
     HeroInPlay f;
     HeldKit* kit = nullptr;
     explicit Screens(std::uint64_t seed = 1) : f(seed) {
-        GameOverScreen::gameOverCounter = 0;
+        GameOverScreen::gameOverCounter() = 0;
         auto k = std::make_unique<HeldKit>();
         kit = k.get();
         Advertising::SetKit(std::move(k));
@@ -79,7 +79,7 @@ TEST(GameOverScreen, HalfTheAdvertsAreInterstitialsOverManySeeds) {
     int interstitials = 0, videos = 0;
     for (std::uint64_t seed = 1; seed <= 120; ++seed) {
         Screens s(seed);
-        GameOverScreen::gameOverCounter = 2;
+        GameOverScreen::gameOverCounter() = 2;
         s.Show();
         interstitials += s.kit->interstitials;
         videos += s.kit->videos;
@@ -93,7 +93,7 @@ TEST(GameOverScreen, WithAdvertsOffTheCounterCountsAndNoAdvertIsShown) {
     GameManager::instance()->noShowAds = true;
     for (int i = 0; i < 3; ++i) {
         GameOverScreen* screen = s.Show();
-        EXPECT_EQ(GameOverScreen::gameOverCounter, i + 1);
+        EXPECT_EQ(GameOverScreen::gameOverCounter(), i + 1);
         s.f.w.world().Destroy(screen->gameObject());
         s.f.w.StepFrames(1);
     }
@@ -106,7 +106,7 @@ TEST(GameOverScreen, ARewardedVideoLetsTheScreenInOnlyWhenItAnswersWhateverItSay
         // Seed 1's draw is a rewarded video: found by the case below, which fails if it is not.
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             Screens s(seed);
-            GameOverScreen::gameOverCounter = 2;
+            GameOverScreen::gameOverCounter() = 2;
             GameOverScreen* screen = s.Show();
             if (!s.kit->videos) continue;
             s.f.w.StepSeconds(3);
@@ -124,7 +124,7 @@ TEST(GameOverScreen, ARewardedVideoLetsTheScreenInOnlyWhenItAnswersWhateverItSay
 TEST(GameOverScreen, TheDeathIsStoredBeforeAnyAdvertOrFade) {
     Screens s;
     SaveSystem::instance()->SaveDeathsNumber(4);
-    GameOverScreen::gameOverCounter = 2;
+    GameOverScreen::gameOverCounter() = 2;
     s.Show();
     ASSERT_EQ(s.kit->deathsWhenAsked.size(), 1u);
     EXPECT_EQ(s.kit->deathsWhenAsked[0], 5);

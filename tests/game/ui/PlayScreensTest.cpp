@@ -187,7 +187,7 @@ TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievement
     EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego)) << "only the hero";
     zone->OnTriggerEnter2D(hero);
     zone->OnTriggerEnter2D(hero);  // no once-only guard
-    EXPECT_TRUE(game::PlayServicesController::loginSuccess);
+    EXPECT_TRUE(game::PlayServicesController::loginSuccess());
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
     EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_el_gigante));
     EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u);
