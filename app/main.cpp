@@ -1,5 +1,6 @@
 // nightspire: the game's executable.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -139,6 +140,37 @@ std::string Joined(const std::vector<std::string>& names) {
     return out.empty() ? "none" : out;
 }
 
+// The name a recording gives the platform, as --platform spells it.
+std::string PlatformName() { return engine::Application::isMobilePlatform() ? "android" : "pc"; }
+
+// A recording of version 2 or later says where its run starts: the replay starts there, and
+// an option that says otherwise is a mistake of the command line. A version-1 recording
+// starts where --scene says. Returns the exit code to end with, or nothing to go on.
+std::optional<int> TakeReplayStart(Options& o, bool sceneGiven) {
+    engine::RecordingHeader header;
+    if (!engine::Input::ReadHeader(o.replay, header)) return 1;
+    if (header.version < 2) return std::nullopt;
+    auto disagree = [&](const char* option, const std::string& given, const char* what, const std::string& recorded) {
+        std::cerr << option << ": " << given << " disagrees with the recording " << o.replay << ", which " << what
+                  << " " << recorded << " (leave " << option << " out to replay it)\n";
+        return UsageError;
+    };
+    if (sceneGiven && o.scene != header.scene) return disagree("--scene", o.scene, "starts in", header.scene);
+    auto same = [](std::string a, std::string b) {
+        std::transform(a.begin(), a.end(), a.begin(), ::tolower);
+        std::transform(b.begin(), b.end(), b.begin(), ::tolower);
+        return a == b;
+    };
+    if (!o.language.empty() && !same(o.language, header.language))
+        return disagree("--language", o.language, "plays in", header.language);
+    if (!o.platform.empty() && !same(o.platform, header.platform))
+        return disagree("--platform", o.platform, "plays as", header.platform);
+    o.scene = header.scene;
+    o.language = header.language;
+    o.platform = header.platform;
+    return std::nullopt;
+}
+
 int Run(const Options& o, std::uint64_t seed) {
     bool windowed = !o.headless;
     // Asked before the run, as the scene loader brings the first scene in only after its fade.
@@ -159,10 +191,15 @@ int Run(const Options& o, std::uint64_t seed) {
         for (const std::string& e : errors) engine::Log::Error(e);
     }
     if (!o.replay.empty()) {
-        if (!input.StartReplay(o.replay, &seed)) return 1;
+        engine::RecordingHeader header;
+        if (!input.StartReplay(o.replay, &header)) return 1;
+        seed = header.seed;
         engine::Random::InitState(seed);  // the recording's seed replays the same run
     }
-    if (!o.record.empty() && !input.StartRecording(o.record, seed)) return 1;
+    if (!o.record.empty() &&
+        !input.StartRecording(o.record, {.seed = seed, .scene = o.scene, .language = engine::Localization::Language(),
+                                         .platform = PlatformName()}))
+        return 1;
 
     engine::Renderer2D* renderer = nullptr;
     if (windowed || !o.screenshot.empty()) {
@@ -350,6 +387,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (!o.replay.empty())
+        if (std::optional<int> end = TakeReplayStart(o, app.count("--scene") > 0)) return *end;
     if (!engine::SceneFiles().HasScene(o.scene)) {
         std::cerr << "--scene: no scene is called " << o.scene << " (scenes: " << Joined(PlayableScenes()) << ")\n";
         return UsageError;

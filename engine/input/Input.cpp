@@ -133,19 +133,80 @@ void Input::ReadInput() {
     }
 }
 
-bool Input::StartRecording(const std::string& file, std::uint64_t seed) {
+bool Input::StartRecording(const std::string& file, const RecordingHeader& header) {
     auto r = std::make_unique<Recorder>();
     r->out.open(file, std::ios::out | std::ios::trunc);
     if (!r->out) {
         Log::Error("Couldn't write the recording ", file);
         return false;
     }
-    r->out << Json{{"format", RecordingFormat}, {"version", 1}, {"seed", seed}}.dump() << '\n';
+    r->out << Json{{"format", RecordingFormat},
+                   {"version", RecordingHeader::CurrentVersion},
+                   {"seed", header.seed},
+                   {"scene", header.scene},
+                   {"language", header.language},
+                   {"platform", header.platform}}
+                  .dump()
+           << '\n';
     recorder_ = std::move(r);
     return true;
 }
 
-bool Input::StartReplay(const std::string& file, std::uint64_t* seed) {
+namespace {
+// The first line: the format, a version this game reads, the seed, and from version 2 on the
+// start of the run. False, with the reason logged, for anything else.
+bool ReadRecordingHeader(const std::string& file, const std::string& line, RecordingHeader& header) {
+    Json j = Json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != RecordingFormat ||
+        !j.contains("seed") || !j["seed"].is_number_unsigned()) {
+        Log::Error(file, ": line 1: not an input recording");
+        return false;
+    }
+    if (!j.contains("version") || !j["version"].is_number_integer()) {
+        Log::Error(file, ": line 1: the field version is missing or not a whole number");
+        return false;
+    }
+    long long version = j["version"].get<long long>();
+    if (version < 1 || version > RecordingHeader::CurrentVersion) {
+        Log::Error(file, ": line 1: version ", version, " is not one this game reads (1 to ",
+                   RecordingHeader::CurrentVersion, "); a newer game may have recorded it");
+        return false;
+    }
+    header = RecordingHeader{};
+    header.version = static_cast<int>(version);
+    header.seed = j["seed"].get<std::uint64_t>();
+    if (header.version == 1) return true;
+    for (auto [name, field] : {std::pair{"scene", &header.scene}, std::pair{"language", &header.language},
+                               std::pair{"platform", &header.platform}}) {
+        if (!j.contains(name) || !j[name].is_string()) {
+            Log::Error(file, ": line 1: the field ", name, " is missing or not a text");
+            return false;
+        }
+        *field = j[name].get<std::string>();
+    }
+    if (header.scene.empty()) {
+        Log::Error(file, ": line 1: the field scene is empty");
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool Input::ReadHeader(const std::string& file, RecordingHeader& header) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in) {
+        Log::Error("Couldn't open the recording ", file);
+        return false;
+    }
+    if (!std::getline(in, line)) {
+        Log::Error(file, ": empty recording");
+        return false;
+    }
+    return ReadRecordingHeader(file, line, header);
+}
+
+bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
     std::ifstream in(file);
     if (!in) {
         Log::Error("Couldn't open the recording ", file);
@@ -156,16 +217,13 @@ bool Input::StartReplay(const std::string& file, std::uint64_t* seed) {
     std::size_t lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        Json j = Json::parse(line, nullptr, false);
         if (lineNo == 1) {
-            if (j.is_discarded() || !j.is_object() || j.value("format", "") != RecordingFormat ||
-                !j.contains("seed") || !j["seed"].is_number_unsigned()) {
-                Log::Error(file, ": line 1: not an input recording");
-                return false;
-            }
-            if (seed) *seed = j["seed"].get<std::uint64_t>();
+            RecordingHeader read;
+            if (!ReadRecordingHeader(file, line, read)) return false;
+            if (header) *header = read;
             continue;
         }
+        Json j = Json::parse(line, nullptr, false);
         InputFrame f;
         bool ok = !j.is_discarded() && j.is_object() && j.contains("axes") && j["axes"].is_object() &&
                   j.contains("held") && j["held"].is_array() && j.contains("down") && j["down"].is_array();

@@ -24,6 +24,17 @@ struct InputFrame {
     bool operator==(const InputFrame&) const = default;
 };
 
+// The first line of a recording: the run's seed and, from version 2 on, where it starts (the
+// scene the run loads first, the language of its texts, the platform it plays as), so a
+// replay starts there. A version-1 recording has no start: its scene, language and platform
+// read as empty, for the caller to choose.
+struct RecordingHeader {
+    static constexpr int CurrentVersion = 2;
+    int version = CurrentVersion;
+    std::uint64_t seed = 0;
+    std::string scene, language, platform;
+};
+
 class Input : public EngineSystem {
 public:
     // The world's input, made on first use.
@@ -52,10 +63,15 @@ public:
     void ScriptTap(const std::string& button);  // down this frame, held for one frame
 
     // ---- recording and replay: one resolved frame per line
-    bool StartRecording(const std::string& file, std::uint64_t seed);
-    // Replays a recording from its next frame on; `seed` gets the run's seed. False (with
-    // the reason logged) for a missing or damaged file.
-    bool StartReplay(const std::string& file, std::uint64_t* seed);
+    // Writes the header as it is given, in the current version.
+    bool StartRecording(const std::string& file, const RecordingHeader& header);
+    // Replays a recording from its next frame on; `header` gets its first line. False (with
+    // the reason logged) for a missing or damaged file, or one of a version this game does
+    // not know.
+    bool StartReplay(const std::string& file, RecordingHeader* header = nullptr);
+    // Only the header of a recording, to know where its run starts; false (with the reason
+    // logged) as StartReplay would refuse it.
+    static bool ReadHeader(const std::string& file, RecordingHeader& header);
     bool replaying() const { return replay_ != nullptr; }
     bool replayFinished() const;
 

@@ -132,13 +132,64 @@ TEST(Input, ADamagedRecordingIsRefusedWithItsLine) {
     std::ofstream(file) << "{\"format\":\"nightspire-input\",\"version\":1,\"seed\":3}\n"
                         << "{\"axes\":{},\"held\":[],\"down\":[]}\n"
                         << "{\"axes\":{\"Horizontal\":\"fast\"},\"held\":[],\"down\":[]}\n";
-    std::uint64_t seed = 0;
-    EXPECT_FALSE(w.Input().StartReplay(file, &seed));
+    EXPECT_FALSE(w.Input().StartReplay(file));
     EXPECT_TRUE(w.Log().Contains("line 3"));
     EXPECT_FALSE(w.Input().replaying());
     std::ofstream(file) << "garbage\n";
-    EXPECT_FALSE(w.Input().StartReplay(file, &seed));
-    EXPECT_FALSE(w.Input().StartReplay(file + ".none", &seed));
+    EXPECT_FALSE(w.Input().StartReplay(file));
+    EXPECT_FALSE(w.Input().StartReplay(file + ".none"));
+}
+
+// The first line says where the run starts from version 2 on; a version-1 file still reads,
+// with no start, and a version this game does not know is refused, naming it.
+TEST(Input, RecordingHeadersOfEachVersion) {
+    struct Case {
+        const char* name;
+        const char* line;
+        bool reads;
+        const char* scene;   // as read
+        const char* logged;  // in the error when refused
+    };
+    const Case cases[] = {
+        {"version 1", R"({"format":"nightspire-input","seed":3,"version":1})", true, "", ""},
+        {"version 2", R"({"format":"nightspire-input","language":"Spanish","platform":"android","scene":"Floor2","seed":3,"version":2})",
+         true, "Floor2", ""},
+        {"a later version", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":3})",
+         false, "", "version 3 is not one this game reads"},
+        {"version 0", R"({"format":"nightspire-input","seed":3,"version":0})", false, "", "version 0"},
+        {"no version", R"({"format":"nightspire-input","seed":3})", false, "", "version"},
+        {"version 2 without its scene", R"({"format":"nightspire-input","language":"English","platform":"pc","seed":3,"version":2})",
+         false, "", "scene"},
+        {"a scene that is a number", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":7,"seed":3,"version":2})",
+         false, "", "scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        std::string file = ::testing::TempDir() + "header.rec";
+        std::ofstream(file) << c.line << "\n{\"axes\":{},\"held\":[],\"down\":[]}\n";
+        RecordingHeader header;
+        EXPECT_EQ(Input::ReadHeader(file, header), c.reads);
+        EXPECT_EQ(w.Input().StartReplay(file, &header), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(header.seed, 3u);
+            EXPECT_EQ(header.scene, c.scene);
+        } else {
+            EXPECT_TRUE(w.Log().Contains(c.logged)) << w.Log().Dump();
+        }
+    }
+    // What is recorded reads back as it was given.
+    TestWorld w;
+    std::string file = ::testing::TempDir() + "written.rec";
+    ASSERT_TRUE(w.Input().StartRecording(file, {.seed = 9, .scene = "Floor4", .language = "Spanish", .platform = "android"}));
+    w.StepFrames(2);
+    RecordingHeader back;
+    ASSERT_TRUE(Input::ReadHeader(file, back));
+    EXPECT_EQ(back.version, RecordingHeader::CurrentVersion);
+    EXPECT_EQ(back.seed, 9u);
+    EXPECT_EQ(back.scene, "Floor4");
+    EXPECT_EQ(back.language, "Spanish");
+    EXPECT_EQ(back.platform, "android");
 }
 
 // An unknown name is an error that names it; that action keeps its default and the rest

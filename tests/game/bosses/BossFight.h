@@ -249,7 +249,7 @@ inline Report Scripted(const Fight& fight, Road& road, const Watcher& watch = {}
     Loader f;
     engine::Random::InitState(fight.seed);
     if (const char* record = std::getenv(fight.recordVariable)) {
-        EXPECT_TRUE(f.w.Input().StartRecording(record, fight.seed)) << record;
+        EXPECT_TRUE(f.w.Input().StartRecording(record, scene_testing::Loader::RecordingStart(fight.seed, fight.scene))) << record;
     }
     f.helper->LoadScene(fight.scene);
     Report report = Run(f, fight, [&](Loader& l, engine::Input& in, game::PlayerController& hero,
@@ -265,13 +265,10 @@ inline Report Scripted(const Fight& fight, Road& road, const Watcher& watch = {}
 // The committed recording, replayed with no script: the same fight, frame for frame.
 inline Report Replayed(const Fight& fight, const Watcher& watch = {}) {
     Loader f;
-    std::uint64_t seed = 0;
-    if (!f.w.Input().StartReplay(fight.fixture, &seed)) {
+    if (!f.StartReplay(fight.fixture)) {
         ADD_FAILURE() << "no recording at " << fight.fixture;
         return {};
     }
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(fight.scene);
     return Run(f, fight, {}, watch);
 }
 

@@ -149,7 +149,7 @@ TEST(Floor1DeathRun, AScriptedRunThrowsAtTheUrnTakesItsHeartDiesOnTheSpikesAndIs
     Loader f;
     engine::Random::InitState(Seed);
     if (const char* record = std::getenv("NIGHTSPIRE_RECORD_FLOOR1_DEATH")) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
+        ASSERT_TRUE(f.w.Input().StartRecording(record, scene_testing::Loader::RecordingStart(Seed, game::SceneId::Floor1)));
     }
     f.helper->LoadScene(game::SceneId::Floor1);
     DeathRunScript script;
@@ -162,10 +162,7 @@ TEST(Floor1DeathRun, AScriptedRunThrowsAtTheUrnTakesItsHeartDiesOnTheSpikesAndIs
 // The committed recording, replayed with no script: the same run, frame for frame.
 TEST(Floor1DeathRun, TheRecordedRunCountsOneDeathAndEndsWithTheHeroRebornAtTheArrivalDoor) {
     Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(game::SceneId::Floor1);
+    ASSERT_TRUE(f.StartReplay(Fixture)) << Fixture;
     Seen seen;
     ASSERT_TRUE(RunToRebirth(f, nullptr, seen)) << "re-record it if Floor1 changed (see the top of this file)\n"
                                                 << f.w.Log().Dump();

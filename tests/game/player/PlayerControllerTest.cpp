@@ -173,7 +173,7 @@ TEST(PlayerController, ARecordedRunReplaysBitForBit) {
     auto run = [&](bool record) {
         HeroFloor f;
         if (record) {
-            EXPECT_TRUE(f.w.Input().StartRecording(file, 99));
+            EXPECT_TRUE(f.w.Input().StartRecording(file, {.seed = 99, .scene = "Tests/HeroFloor"}));
             Random::InitState(99);
             const float pattern[] = {1, 1, 0.3f, -1, 0, 1};
             for (int i = 0; i < 240; ++i) {
@@ -182,9 +182,9 @@ TEST(PlayerController, ARecordedRunReplaysBitForBit) {
                 f.w.StepFrames(1);
             }
         } else {
-            std::uint64_t seed = 0;
-            EXPECT_TRUE(f.w.Input().StartReplay(file, &seed));
-            Random::InitState(seed);
+            RecordingHeader header;
+            EXPECT_TRUE(f.w.Input().StartReplay(file, &header));
+            Random::InitState(header.seed);
             f.w.StepFrames(240);
             EXPECT_TRUE(f.w.Input().replayFinished());
         }

@@ -128,7 +128,7 @@ TEST(FloorDoorRun, AScriptedRunWalksFloor1ToItsDoorAndArrivesOnFloor2) {
     engine::Random::InitState(Seed);
     const char* record = std::getenv("NIGHTSPIRE_RECORD_FLOOR_DOOR");
     if (record) {
-        ASSERT_TRUE(f.w.Input().StartRecording(record, Seed));
+        ASSERT_TRUE(f.w.Input().StartRecording(record, Loader::RecordingStart(Seed, game::SceneId::Floor1)));
     }
     f.helper->LoadScene(game::SceneId::Floor1);
     DoorRunScript script;
@@ -140,10 +140,7 @@ TEST(FloorDoorRun, AScriptedRunWalksFloor1ToItsDoorAndArrivesOnFloor2) {
 // The committed recording, replayed with no script: the same run, frame for frame.
 TEST(FloorDoorRun, TheRecordedRunArrivesOnFloor2WithTheHeroInControl) {
     Loader f;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(f.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    f.helper->LoadScene(game::SceneId::Floor1);
+    ASSERT_TRUE(f.StartReplay(Fixture)) << Fixture;
     ASSERT_TRUE(RunToFloor2(f, nullptr)) << "re-record it if Floor1 changed (see the top of this file)\n"
                                          << f.w.Log().Dump();
     ExpectArrivedOnFloor2(f);

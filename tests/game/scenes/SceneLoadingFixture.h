@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/storage/DataFolder.h"
 #include "game/core/GameManager.h"
@@ -53,6 +55,26 @@ struct Loader {
     game::PlayerController* Hero() { return game::PlayerController::instance(); }
     engine::Vector3 HeroAt() { return Hero()->transform()->position(); }
     game::SceneId SlotScene() { return game::SaveSystem::instance()->LoadCurrentScene(); }
+    // The header of a recording of a run of this fixture's: it starts in the scene, with
+    // English texts, on the desktop.
+    static engine::RecordingHeader RecordingStart(std::uint64_t seed, game::SceneId scene) {
+        return {.seed = seed, .scene = std::string(engine::EnumName(scene)), .language = "English", .platform = "pc"};
+    }
+    // Starts replaying a recording made from this fixture's start, with its seed, and loads
+    // the scene it starts in, as the game does with --replay. False if the file can't be
+    // replayed or starts elsewhere than on the desktop in English.
+    bool StartReplay(const std::string& file) {
+        engine::RecordingHeader header;
+        if (!w.Input().StartReplay(file, &header)) return false;
+        auto scene = engine::EnumFromName<game::SceneId>(header.scene);
+        EXPECT_TRUE(scene) << file << " starts in " << header.scene;
+        EXPECT_EQ(header.language, "English") << file;
+        EXPECT_EQ(header.platform, "pc") << file;
+        if (!scene) return false;
+        engine::Random::InitState(header.seed);
+        helper->LoadScene(*scene);
+        return true;
+    }
     game::ScenePortal* Door(bool arrival) {
         for (game::ScenePortal* p : w.world().ObjectsOfType<game::ScenePortal>())
             if (p->HasSpawnPosition() == arrival) return p;

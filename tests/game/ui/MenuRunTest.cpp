@@ -194,7 +194,7 @@ TEST(MenuRun, TheKeyboardAloneTakesANewPlayerFromTheMenuThroughFloor1AndBackAfte
     engine::Random::InitState(Seed);
     const char* recordTo = std::getenv("NIGHTSPIRE_RECORD_MENU_RUN");
     if (recordTo) {
-        ASSERT_TRUE(m.w.Input().StartRecording(recordTo, Seed));
+        ASSERT_TRUE(m.w.Input().StartRecording(recordTo, Menu::RecordingStart(Seed, game::SceneId::MainScreen)));
     }
     m.helper->LoadScene(game::SceneId::MainScreen);
     KeyboardRoad road(m);
@@ -205,10 +205,7 @@ TEST(MenuRun, TheKeyboardAloneTakesANewPlayerFromTheMenuThroughFloor1AndBackAfte
 // The committed recording, replayed with no script: the same keys, frame for frame.
 TEST(MenuRun, TheRecordedKeyboardRunEndsOnFloor2WithTheTimePlayedInTheSlot) {
     Menu m;
-    std::uint64_t seed = 0;
-    ASSERT_TRUE(m.w.Input().StartReplay(Fixture, &seed)) << Fixture;
-    engine::Random::InitState(seed);
-    m.helper->LoadScene(game::SceneId::MainScreen);
+    ASSERT_TRUE(m.StartReplay(Fixture)) << Fixture;
     ASSERT_TRUE(RunRoad(m, nullptr)) << "re-record it if Floor1 or the menus changed (see the top of this file)\n"
                                      << m.w.Log().Dump();
     ExpectBackOnFloor2WithTime(m);

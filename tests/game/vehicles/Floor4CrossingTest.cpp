@@ -21,7 +21,7 @@ TEST(Floor4, AHeroCrossesTheTurretRoomAndRidesTheVehicleOverThePit) {
     // NIGHTSPIRE_RECORD_FLOOR4=<file> keeps the run's input, for the game to replay it (--replay).
     if (const char* record = std::getenv("NIGHTSPIRE_RECORD_FLOOR4")) {
         Random::InitState(11);
-        ASSERT_TRUE(f.w.Input().StartRecording(record, 11));
+        ASSERT_TRUE(f.w.Input().StartRecording(record, scene_testing::Loader::RecordingStart(11, SceneId::Floor4)));
     }
     f.Load(SceneId::Floor4);
     ASSERT_EQ(f.Active(), "Floor4") << f.w.Log().Dump();

@@ -153,14 +153,10 @@ struct Walk {
     // From the first frame on, as the game's own run: input first, then the floor's load.
     bool Start(bool replay, const std::string& file) {
         Audio::SetBackend(nullptr);
-        if (replay) {
-            std::uint64_t seed = 0;
-            if (!w.Input().StartReplay(file, &seed)) return false;
-            Random::InitState(seed);
-        } else {
-            Random::InitState(Seed);
-            if (!file.empty() && !w.Input().StartRecording(file, Seed)) return false;
-        }
+        if (replay) return game.StartReplay(file);
+        Random::InitState(Seed);
+        if (!file.empty() && !w.Input().StartRecording(file, scene_testing::Loader::RecordingStart(Seed, SceneId::Floor1)))
+            return false;
         game.helper->LoadScene(SceneId::Floor1);
         return true;
     }
