@@ -120,7 +120,7 @@ struct LogState {
         CloseFile();
         std::string earlier = fold.path + ".1";
         std::rename(fold.path.c_str(), earlier.c_str());
-        if (OpenFile()) file.Append("", "The log goes on from " + earlier);
+        if (OpenFile()) file.Append("", "The earlier part of this log is in " + earlier);
     }
     void ToFile(LogLevel level, const std::string& text) {
         // Errors are never folded, and reach the disk at once.

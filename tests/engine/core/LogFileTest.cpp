@@ -101,7 +101,7 @@ TEST_F(LogFile, TheFileRotatesAtItsSizeLimitKeepingOneEarlierPart) {
     std::vector<std::string> now = FileLines(path), earlier = FileLines(path + ".1");
     ASSERT_FALSE(now.empty());
     ASSERT_FALSE(earlier.empty());
-    EXPECT_EQ(now.front(), "The log goes on from " + path + ".1");
+    EXPECT_EQ(now.front(), "The earlier part of this log is in " + path + ".1");
     EXPECT_EQ(now.back(), "object1999 woke up");
     EXPECT_LE(std::filesystem::file_size(path), 10'000u);
     EXPECT_LE(std::filesystem::file_size(path + ".1"), 10'100u);
