@@ -1,8 +1,12 @@
 #include "SaveTool.h"
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -18,6 +22,37 @@ int SaveTool::Run(const std::string& command, const SaveToolOptions& options) {
     return Set(options);
 }
 
+namespace {
+
+constexpr game::VariableId SlotVariables[] = {game::VariableId::CurrentSceneId, game::VariableId::Score,
+                                              game::VariableId::TimePlaying, game::VariableId::DeathsNumber};
+
+// What is wrong with each of the slot's files that `save dump` could not read either: a
+// folder, a pipe, a device or a broken link in a save file's place. A missing file is no
+// damage (a new slot has no deaths yet).
+std::vector<std::string> UnreadableFiles(const game::SaveSystem& save, game::SlotId slot) {
+    std::vector<std::string> damage;
+    for (game::VariableId v : SlotVariables) {
+        std::string file = save.FilePath(game::SaveSystem::SlotFolderName(slot), std::to_string(static_cast<int>(v)));
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) continue;
+        std::string error;
+        if (!engine::DataFolder::ReadFile(file, game::SaveSystem::MaxFileBytes, &error)) damage.push_back(error);
+    }
+    return damage;
+}
+
+// The scenes a game can be saved in: a scene identifier with a scene in content.
+std::vector<std::string> SavableScenes() {
+    std::vector<std::string> names;
+    engine::SceneFiles scenes;
+    for (const engine::EnumInfo::Member& m : engine::EnumInfoOf<game::SceneId>().members())
+        if (scenes.HasScene(m.name)) names.push_back(m.name);
+    return names;
+}
+
+}  // namespace
+
 int SaveTool::Slots() {
     engine::World world;
     game::SaveSystem* save = game::SaveSystem::instance();
@@ -25,25 +60,37 @@ int SaveTool::Slots() {
     std::cout << "Save slots in " << engine::DataFolder::Root() << "\n";
     for (game::SlotId slot : {game::SlotId::Slot0, game::SlotId::Slot1, game::SlotId::Slot2}) {
         std::cout << game::SaveSystem::SlotFolderName(slot) << ": ";
-        // A damaged file reads as its default: its errors tell the slot apart from a real game.
-        engine::LogCapture capture;
-        engine::Log::SetEchoToStderr(false);
-        std::optional<game::GameData> d = save->LoadGameData(slot);
-        engine::Log::SetEchoToStderr(true);
-        if (!d) {
+        if (!save->SlotExists(slot)) {
             std::cout << "empty\n";
             continue;
         }
-        bool damaged = false;
-        for (const engine::LogLine& line : capture.Lines()) {
-            if (line.level != engine::LogLevel::Error) continue;
-            if (!damaged) std::cout << "damaged\n";
-            damaged = true;
-            std::cout << "  " << line.text << "\n";
+        std::vector<std::string> damage = UnreadableFiles(*save, slot);
+        std::optional<game::GameData> d;
+        if (damage.empty()) {
+            // A damaged file reads as its default: its errors tell the slot apart from a real game.
+            engine::LogCapture capture;
+            {
+                engine::LogMute mute;
+                d = save->LoadGameData(slot);
+            }
+            for (const engine::LogLine& line : capture.Lines())
+                if (line.level == engine::LogLevel::Error) damage.push_back(line.text);
         }
-        if (damaged) continue;
-        std::cout << engine::EnumName(d->currentSceneId) << ", score " << d->score << ", time " << d->timePlaying
-                  << " s, deaths " << d->deathsNumber << "\n";
+        std::string_view scene = d ? engine::EnumName(d->currentSceneId) : std::string_view();
+        if (damage.empty() && d && scene.empty()) {
+            std::string file = save->FilePath(game::SaveSystem::SlotFolderName(slot),
+                                              std::to_string(static_cast<int>(game::VariableId::CurrentSceneId)));
+            damage.push_back(file + ": the scene number " + std::to_string(static_cast<int>(d->currentSceneId)) +
+                             " is no scene");
+        }
+        if (!damage.empty() || !d) {
+            std::cout << "damaged\n";
+            for (const std::string& line : damage) std::cout << "  " << line << "\n";
+            continue;
+        }
+        std::cout << scene;
+        if (!engine::SceneFiles().HasScene(std::string(scene))) std::cout << " (no such floor)";
+        std::cout << ", score " << d->score << ", time " << d->timePlaying << " s, deaths " << d->deathsNumber << "\n";
     }
     return 0;
 }
@@ -85,9 +132,16 @@ int SaveTool::Set(const SaveToolOptions& s) {
     std::optional<game::SceneId> scene;
     if (!s.scene.empty()) {
         scene = engine::EnumFromName<game::SceneId>(s.scene);
-        if (!scene) {
-            std::cerr << "save set: --scene: no scene is called " << s.scene << " (MainScreen, Floor1 ... Floor243)\n";
-            return 1;
+        // Like the game's --scene: a scene the game could not load is a bad command line.
+        if (!scene || !engine::SceneFiles().HasScene(s.scene)) {
+            std::vector<std::string> names = SavableScenes();
+            std::string list;
+            for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::cerr << "save set: --scene: "
+                      << (!engine::SceneFiles().HasScene(s.scene) ? "no scene is called " + s.scene
+                                                                  : s.scene + " is no scene a game continues from")
+                      << " (scenes: " << list << ")\n";
+            return 2;
         }
     }
     // Each value is its own file: say which were written, and stop at the first that fails.

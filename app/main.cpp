@@ -92,6 +92,32 @@ CLI::Validator NonNegativeSeconds() {
         "", "NonNegativeSeconds");
 }
 
+// Whether the scene loads and places a camera, tried in a world of its own; muted, so a
+// list of scenes or a trial says nothing.
+struct SceneTrial {
+    bool loaded = false;
+    bool camera = false;
+    std::vector<std::string> errors;  // what the load logged as errors
+};
+
+SceneTrial TryScene(const std::string& name) {
+    SceneTrial trial;
+    engine::LogCapture capture;
+    {
+        engine::LogMute mute;
+        engine::World world;
+        engine::SceneFiles scenes;
+        world.SetSceneSource(&scenes);
+        auto load = world.LoadSceneAsync(name);
+        for (int i = 0; i < 4 && !load->isDone; ++i) world.Frame();
+        trial.loaded = load->succeeded;
+        trial.camera = trial.loaded && engine::Camera::main();
+    }
+    for (const engine::LogLine& line : capture.Lines())
+        if (line.level == engine::LogLevel::Error) trial.errors.push_back(line.text);
+    return trial;
+}
+
 // Scenes of the content folder that have something to show: they load and place a camera.
 std::vector<std::string> PlayableScenes() {
     std::vector<std::string> names;
@@ -103,35 +129,9 @@ std::vector<std::string> PlayableScenes() {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     std::vector<std::string> playable;
-    engine::LogCapture quiet;
-    engine::Log::SetEchoToStderr(false);
-    for (const std::string& name : names) {
-        engine::World world;
-        engine::SceneFiles scenes;
-        world.SetSceneSource(&scenes);
-        auto load = world.LoadSceneAsync(name);
-        for (int i = 0; i < 4 && !load->isDone; ++i) world.Frame();
-        if (load->succeeded && engine::Camera::main()) playable.push_back(name);
-    }
-    engine::Log::SetEchoToStderr(true);
+    for (const std::string& name : names)
+        if (TryScene(name).camera) playable.push_back(name);
     return playable;
-}
-
-// Whether the scene loads and places a camera, tried in a world of its own.
-bool SceneHasCamera(const std::string& name) {
-    engine::LogCapture quiet;
-    engine::Log::SetEchoToStderr(false);
-    bool shows = false;
-    {
-        engine::World world;
-        engine::SceneFiles scenes;
-        world.SetSceneSource(&scenes);
-        auto load = world.LoadSceneAsync(name);
-        for (int i = 0; i < 4 && !load->isDone; ++i) world.Frame();
-        shows = load->succeeded && engine::Camera::main();
-    }
-    engine::Log::SetEchoToStderr(true);
-    return shows;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -171,13 +171,56 @@ std::optional<int> TakeReplayStart(Options& o, bool sceneGiven) {
     return std::nullopt;
 }
 
-int Run(const Options& o, std::uint64_t seed) {
+// A language with a table of texts in content (content/Localization/<Language>.json).
+CLI::Validator KnownLanguage() {
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            std::vector<std::string> names;
+            std::error_code ec;
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(engine::ContentPaths::Root() + "/Localization", ec))
+                if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+            std::sort(names.begin(), names.end());
+            if (std::find(names.begin(), names.end(), name) != names.end()) return {};
+            return "no language is called \"" + name + "\" (languages: " + Joined(names) + ")";
+        },
+        "", "KnownLanguage");
+}
+
+// The start scene, tried before the run (the scene loader brings it in only after its
+// fade): its errors are shown once, here, and not again when the run loads it. Gives the
+// scene to start in: a player in a window whose scene doesn't load gets the main screen;
+// none when the run can't go on (the scene doesn't load, or there is a frame to show and
+// it has no camera).
+std::optional<std::string> StartScene(const Options& o) {
     bool windowed = !o.headless;
-    // Asked before the run, as the scene loader brings the first scene in only after its fade.
-    if ((windowed || !o.screenshot.empty()) && !SceneHasCamera(o.scene)) {
+    SceneTrial trial = TryScene(o.scene);
+    for (const std::string& e : trial.errors) engine::Log::Error(e);
+    if (!trial.loaded && windowed && o.scene != "MainScreen") {
+        engine::Log::Error("The scene ", o.scene, " couldn't be loaded (its errors are above): starting at the main screen");
+        return "MainScreen";
+    }
+    if (!trial.loaded) {
+        engine::Log::Error("The scene ", o.scene, " couldn't be loaded; its errors are above");
+        return std::nullopt;
+    }
+    if ((windowed || !o.screenshot.empty()) && !trial.camera) {
         engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
                            "scenes to play: ", Joined(PlayableScenes()), ")");
-        return 1;
+        return std::nullopt;
+    }
+    engine::Log::SetAlreadyShown(trial.errors);
+    return o.scene;
+}
+
+int Run(const Options& o, std::uint64_t seed) {
+    bool windowed = !o.headless;
+    std::optional<std::string> start = StartScene(o);
+    if (!start) return 1;
+    if (*start != o.scene) {
+        Options instead = o;
+        instead.scene = *start;
+        return Run(instead, seed);
     }
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
@@ -257,6 +300,7 @@ int Run(const Options& o, std::uint64_t seed) {
         bool arrived = load ? load->isDone : world.activeScene()->name() == o.scene;
         if (arrived && !checkedScene) {
             checkedScene = true;
+            engine::Log::SetAlreadyShown({});  // the trial's errors were all the load's
             if (load && !load->succeeded) {
                 engine::Log::Error("The scene ", o.scene, " couldn't be loaded; its errors are above");
                 status = 1;
@@ -290,6 +334,22 @@ int Run(const Options& o, std::uint64_t seed) {
     }
     engine::Audio::SetBackend(nullptr);
     return status;
+}
+
+// What is wrong with the words after `save`: no command, or one that is not a command.
+std::string SaveCommandError(const CLI::App& save) {
+    std::vector<std::string> extras = save.remaining(true);
+    std::vector<std::string> commands;
+    bool given = false;
+    for (const CLI::App* sub : save.get_subcommands({})) {
+        commands.push_back(sub->get_name());
+        given = given || sub->parsed();
+    }
+    if (!extras.empty())
+        return given ? "save: the following argument was not expected: " + extras.front()
+                     : "save: no command is called " + extras.front() + " (commands: " + Joined(commands) + ")";
+    if (!given) return "save: A subcommand is required (commands: " + Joined(commands) + ")";
+    return {};
 }
 
 bool AskedForHelp(int argc, char** argv) {
@@ -331,7 +391,8 @@ int main(int argc, char** argv) {
     app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));
     app.add_option("--language", o.language,
-                   "Language of the texts (English, Spanish; default: the system's preferred language)");
+                   "Language of the texts (English, Spanish; default: the system's preferred language)")
+        ->check(KnownLanguage());
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
     std::string dataDir;
@@ -340,7 +401,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, dataDirHelp);
     app::SaveToolOptions tool;
     CLI::App* saveCmd = app.add_subcommand("save", "Look at and change the save slots");
-    saveCmd->require_subcommand(1);
+    saveCmd->allow_extras();  // a word that is no command is named by SaveCommandError
     saveCmd->add_option("--data-dir", dataDir, dataDirHelp);
     CLI::App* slotsCmd = saveCmd->add_subcommand("slots", "Print the three slots' summaries");
     CLI::App* dumpCmd = saveCmd->add_subcommand("dump", "Print a save file's object graph as JSON");
@@ -365,6 +426,10 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) engine::DataFolder::SetRoot(dataDir);
 
     if (saveCmd->parsed()) {
+        if (std::string error = SaveCommandError(*saveCmd); !error.empty()) {
+            std::cerr << error << "\nRun with --help for more information.\n";
+            return UsageError;
+        }
         // The tool prints its own answers and keeps no log file unless asked to.
         engine::Log::SetMinimumStderrLevel(engine::LogLevel::Error);
         if (app.count("--log") && !o.logFile.empty() && !engine::Log::SetFile(o.logFile))

@@ -6,9 +6,14 @@
 //
 // Lines go to stderr (Info and above by default) and, once a file is set, to the log file
 // (every level by default). The file is buffered: it is written out when the buffer fills,
-// on every error line, at exit and when the process dies of a crash signal. Diagnostic
-// lines of one object can be switched off (or all of them, with chosen objects kept on),
-// and a line nobody would take is never formatted. Tests capture lines with LogCapture.
+// on every error line, at exit and when the process dies of a crash signal. The file folds
+// repeats, so an hour of enemies reporting every frame stays readable: a line whose text,
+// with its numbers masked, was already written in the current window of lines is only
+// counted, and the window's end writes one count line per such message. Error lines are
+// always written. Past a size limit the file is rotated (one earlier part is kept, as
+// FILE.1). Diagnostic lines of one object can be switched off (or all of them, with chosen
+// objects kept on), and a line nobody would take is never formatted. Tests capture lines
+// with LogCapture, which sees every line, folded or not.
 #include <charconv>
 #include <concepts>
 #include <cstddef>
@@ -18,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Enum.h"
 
@@ -30,6 +36,12 @@ enum class LogLevel { Debug, Info, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+};
+
+// How the log file folds repeats and where it rotates.
+struct LogFileSettings {
+    std::size_t foldWindowLines = 100'000;   // lines after which the counts are written
+    std::size_t rotateBytes = 2'000'000;     // the file's size at which it moves to FILE.1
 };
 
 namespace log_detail {
@@ -88,8 +100,15 @@ public:
     static bool Wants(LogLevel level);
 
     // Opens (truncates) the log file; an empty path closes it. Returns false if it cannot be
-    // opened. What was buffered for the previous file is written out first.
-    static bool SetFile(const std::string& path);
+    // opened. What was buffered for the previous file is written out first, with its counts.
+    static bool SetFile(const std::string& path, LogFileSettings settings = {});
+    // The text with every number that stands on its own (not part of a name such as Floor2)
+    // replaced by '#': the key repeats are folded by.
+    static std::string MaskNumbers(std::string_view text);
+    // Error lines already shown (by a trial load of the same scene): the next line of each
+    // such text reaches only the captures, so the real load doesn't show it twice. An empty
+    // list forgets the rest.
+    static void SetAlreadyShown(std::vector<std::string> errors);
     static void Flush();
     static void SetEchoToStderr(bool echo);
     static void SetMinimumStderrLevel(LogLevel level);
@@ -107,6 +126,16 @@ public:
         (log_detail::Append(out, args), ...);
         return out;
     }
+};
+
+// While one lives, lines reach neither stderr nor the file, only the captures: a trial
+// whose lines are shown afterwards, or not at all.
+class LogMute {
+public:
+    LogMute();
+    ~LogMute();
+    LogMute(const LogMute&) = delete;
+    LogMute& operator=(const LogMute&) = delete;
 };
 
 // Collects the lines written while it lives (nested captures each see all lines), at most

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -137,23 +138,45 @@ bool DataFolder::WriteFiles(const std::vector<FileContents>& files, std::string*
 
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadFile(const std::string& path, std::size_t maxBytes,
                                                               std::string* error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        if (error) *error = "couldn't read " + path;
+    // Opened without waiting (a FIFO would block) and checked on the open file itself, so a
+    // folder, a device or a pipe put in a file's place is refused, never read forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "couldn't read " + path + ": " + Reason();
         return std::nullopt;
     }
-    if (size > maxBytes) {
-        if (error) *error = path + " is too large (" + std::to_string(size) + " bytes)";
+    struct stat st {};
+    const char* kind = nullptr;
+    if (::fstat(fd, &st) != 0) kind = "something that can't be examined";
+    else if (S_ISDIR(st.st_mode)) kind = "a folder";
+    else if (S_ISFIFO(st.st_mode)) kind = "a pipe";
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) kind = "a device";
+    else if (!S_ISREG(st.st_mode)) kind = "not a regular file";
+    if (kind) {
+        ::close(fd);
+        if (error) *error = path + " is " + std::string(kind) + ", not a file";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in && !bytes.empty()) {
-        if (error) *error = "couldn't read " + path;
+    // Read to one byte past the limit: the file may have grown since it was examined.
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes) + 1);
+    std::size_t got = 0;
+    bool ok = true;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got == bytes.size() && got <= maxBytes) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    }
+    if (!ok && error) *error = "couldn't read " + path + ": " + Reason();
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    if (got > maxBytes) {
+        if (error) *error = path + " is too large (more than " + std::to_string(maxBytes) + " bytes)";
         return std::nullopt;
     }
+    bytes.resize(got);
     return bytes;
 }
 

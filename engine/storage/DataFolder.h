@@ -27,6 +27,8 @@ public:
     // Several files so: all written and flushed before any is renamed (a failure renames
     // none), each folder flushed once at the end.
     static bool WriteFiles(const std::vector<FileContents>& files, std::string* error);
+    // The whole file, when it is a regular one (a link to one counts) of at most maxBytes; a
+    // folder, a pipe or a device in its place is refused unread, with the reason in `error`.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes,
                                                              std::string* error);
 };

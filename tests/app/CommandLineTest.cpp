@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,11 +113,18 @@ TEST_F(CommandLine, BadCommandLinesAreRefusedWithWhatIsWrong) {
         {{"save", "set", "--slot", "3", "--score", "1"}, 2, "--slot: 3 is out of range (0 to 2)"},
         {{"save", "set", "--slot", "0", "--time", "soon"}, 2, "--time: \"soon\" is not a number"},
         {{"save", "set", "--slot", "0", "--deaths", "-1"}, 2, "--deaths: -1 is out of range"},
-        {{"save", "set", "--slot", "0", "--scene", "Roof"}, 1, "no scene is called Roof"},
+        {{"save", "set", "--slot", "0", "--scene", "Roof"}, 2, "save set: --scene: no scene is called Roof (scenes: MainScreen, Floor1"},
+        {{"save", "set", "--slot", "0", "--scene", "Floor200"}, 2, "no scene is called Floor200"},
+        {{"save", "set", "--slot", "0", "--scene", "TestFloor"}, 2, "TestFloor is no scene a game continues from"},
+        {{"save", "bogus"}, 2, "save: no command is called bogus (commands: slots, dump, set)"},
+        {{"save", "slots", "bogus"}, 2, "not expected: bogus"},
+        {{"--language", "Klingon", "--headless", "--frames", "2"}, 2,
+         "--language: no language is called \"Klingon\" (languages: English, Spanish)"},
         {{"save", "set", "--slot", "0", "--score", "5", "--data-dir", "afile/saves"}, 1, "afile/saves/Slot0/2.dat"},
         {{"save", "dump", "empty.dat"}, 1, "empty.dat: the file is empty"},
         {{"save", "dump", "missing.dat"}, 2, "missing.dat"},
         {{"save"}, 2, "A subcommand is required"},
+        {{"--language", "Spanish", "--headless", "--frames", "2", "--log", ""}, 0, "Ran 2 frames"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -201,4 +212,106 @@ TEST_F(CommandLine, ABrokenGameManagerTemplateEndsTheRunWithOneMessage) {
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("The game can't start"), std::string::npos) << r.output;
     EXPECT_EQ(Occurrences(r.output, "GameManager.json: not valid JSON"), 1u) << r.output;
+}
+
+// Every save file that `save dump` could not read makes its slot damaged in `save slots`,
+// with the reason; a folder, a pipe or a device in a file's place is never read.
+TEST_F(CommandLine, TheSlotsShowEveryFileTheyCannotReadAsDamagedWithTheReason) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& scoreFile, const fs::path& sceneFile)> damage;
+        std::string says;
+    };
+    // The scene file holds a boxed enumeration: its value is the four bytes before the end mark.
+    auto sceneNumber = [](int number) {
+        return [number](const fs::path&, const fs::path& scene) {
+            std::ifstream in(scene, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            in.close();
+            ASSERT_GE(bytes.size(), 5u);
+            for (int i = 0; i < 4; ++i) bytes[bytes.size() - 5 + i] = static_cast<char>((number >> (8 * i)) & 0xff);
+            std::ofstream(scene, std::ios::binary) << bytes;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }, "2.dat is a folder, not a file"},
+        {"pipe", [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "2.dat is a pipe, not a file"},
+        {"zeros", [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/zero", f); },
+         "2.dat is a device, not a file"},
+        {"random", [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/urandom", f); },
+         "2.dat is a device, not a file"},
+        {"dangling", [](const fs::path& f, const fs::path&) { fs::create_symlink("gone.dat", f); },
+         "2.dat: No such file or directory"},
+        {"looping", [](const fs::path& f, const fs::path&) { fs::create_symlink("2.dat", f); },
+         "2.dat: Too many levels of symbolic links"},
+        {"huge", [](const fs::path& f, const fs::path&) { std::ofstream(f) << std::string(2 << 20, '\0'); },
+         "2.dat is too large (more than 1048576 bytes)"},
+        {"no scene", sceneNumber(999), "1.dat: the scene number 999 is no scene"},
+    };
+    for (const Case& c : cases) {
+        std::string data = Path("data-" + c.name);
+        ASSERT_EQ(Run({"save", "set", "--data-dir", data, "--slot", "1", "--scene", "Floor3", "--score", "7"}).exitCode, 0);
+        fs::path score = fs::path(data) / "Slot1/2.dat", scene = fs::path(data) / "Slot1/1.dat";
+        fs::remove(score);
+        c.damage(score, scene);
+        Result r = Run({"save", "slots", "--data-dir", data});
+        EXPECT_EQ(r.exitCode, 0) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find("Slot1: damaged\n"), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_EQ(r.output.find("Floor3"), std::string::npos) << c.name << ": a damaged slot is not shown as a game\n"
+                                                              << r.output;
+    }
+    // A floor the tower has no map for yet is still a game: named, and said to be missing.
+    std::string data = Path("data-high");
+    ASSERT_EQ(Run({"save", "set", "--data-dir", data, "--slot", "0", "--scene", "Floor3"}).exitCode, 0);
+    sceneNumber(200)({}, fs::path(data) / "Slot0/1.dat");
+    Result high = Run({"save", "slots", "--data-dir", data});
+    EXPECT_NE(high.output.find("Slot0: Floor200 (no such floor), score 0"), std::string::npos) << high.output;
+}
+
+// A floor that doesn't load, or loads with a broken animation, says so once in every mode;
+// only a player in a window is taken on, to the main screen.
+TEST_F(CommandLine, ABrokenFloorOrAnimationIsShownOnceAndTheExitCodeTellsTheTruth) {
+    fs::path content = dir_ / "content";
+    fs::copy(engine::ContentPaths::Root(), content, fs::copy_options::recursive);
+    auto truncate = [&](const std::string& file, std::size_t bytes) {
+        std::ifstream in(content / file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::ofstream(content / file, std::ios::binary | std::ios::trunc) << text.substr(0, bytes);
+    };
+    truncate("Scenes/Floor2.tmj", 3000);
+    truncate("Animations/hero.json", 200);
+    const std::string env = "NIGHTSPIRE_CONTENT=" + Quoted(content.string());
+    const std::string floorError = "Floor2.tmj: not valid JSON", heroError = "hero.json: not valid JSON";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string once, says;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--scene", "Floor2"}, 1, floorError, "The scene Floor2 couldn't be loaded"},
+        {{"--headless", "--scene", "Floor2", "--screenshot", "x.png"}, 1, floorError,
+         "The scene Floor2 couldn't be loaded"},
+        {{"--scene", "Floor2", "--frames", "30"}, 0, floorError, "starting at the main screen"},
+        {{"--headless", "--scene", "Floor1", "--frames", "90"}, 0, heroError, "Ran 90 frames in Floor1"},
+        {{"--headless", "--scene", "Floor1", "--frames", "90", "--screenshot", "x.png"}, 0, heroError,
+         "Ran 90 frames in Floor1"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--log", Path("run.log")});
+        // A window's renderer leaves the video driver's allocations behind, as a screenshot's does.
+        Result r = Run(args, env + " ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(r.exitCode, c.exitCode) << line << "\n" << r.output;
+        EXPECT_EQ(Occurrences(r.output, c.once), 1u) << line << ": once on stderr\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << line << "\n" << r.output;
+        EXPECT_EQ(r.output.find("has no camera"), std::string::npos) << line << "\n" << r.output;
+        std::ifstream in(Path("run.log"));
+        std::string log((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(Occurrences(log, c.once), 1u) << line << ": once in the log\n" << log;
+    }
 }

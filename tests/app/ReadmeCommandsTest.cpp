@@ -151,7 +151,7 @@ TEST(ReadmeCommands, ARecordingKnowsWhereItStarts) {
     };
     const Case cases[] = {
         {"", 0, "Ran 400 frames in Floor2"},
-        {"--scene Floor2 --language spanish", 0, "Ran 400 frames in Floor2"},
+        {"--scene Floor2 --language Spanish", 0, "Ran 400 frames in Floor2"},
         {"--scene Floor3", 2, "--scene: Floor3 disagrees with the recording"},
         {"--language English", 2, "--language: English disagrees with the recording"},
         {"--platform android", 2, "--platform: android disagrees with the recording"},
