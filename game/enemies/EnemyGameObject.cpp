@@ -95,7 +95,10 @@ void EnemyGameObject::OnCollisionEnter2D(const engine::Contact2D& contact) {
 void EnemyGameObject::ActivateEnemy() {
     Trace("ActivateEnemy ");
     if (AnimatorController* animator = gameCharacterAnimator.Get()) animator->UnpauseAnimation();
-    if (!focusFistTime) AwakeEnemy();
+    const bool firstWaking = !focusFistTime;
+    const bool wasAsleep = asleep_;
+    asleep_ = false;
+    if (firstWaking) AwakeEnemy();
     active = true;
     focusFistTime = true;
     // A request made while asleep is the enemy's latest wish: dropping it would leave an enemy
@@ -103,16 +106,41 @@ void EnemyGameObject::ActivateEnemy() {
     if (requestedAsleep_ && previousState) {
         requestedAsleep_ = false;
         ExecuteState(previousState);
+    } else if (wasAsleep && !firstWaking) {
+        ResumeState();
     }
 }
 
+// The sleep stops every routine: the exit timer of the running state, the deferred start of
+// the next, the ends of the stand-bys and of the probe pauses. None of them may be left half
+// done, or a woken enemy waits for ever for a finish or a rest that never ends.
 void EnemyGameObject::DesactivateEnemy() {
     if (EnemyAgentPlatformer2D* agent = enemyAgent.Get()) agent->StopAgent();
     StopAllRoutines();
+    standByEnemyStates.clear();
+    canCheckBlock = true;
+    canCheckWall = true;
+    asleep_ = true;
     if (AnimatorController* animator = gameCharacterAnimator.Get()) animator->PauseAnimation();
     if (focusFistTime && destroyOutOfScene) engine::Destroy(gameObject());
     OnEnemySleep();
     active = false;
+}
+
+// The state the enemy was in (or about to start) when it fell asleep, started afresh: its
+// rule reads the same state again, with its timers running from now. A resumption, not a new
+// choice, so the count of executions stays.
+void EnemyGameObject::ResumeState() {
+    std::shared_ptr<EnemyState> last = std::move(resumeState_);
+    if (!last) return;
+    std::shared_ptr<EnemyState> fresh = GetInstance(std::string(last->ClassName()));
+    if (!fresh) return;
+    fresh->SetEnemyGameObject(this);
+    fresh->SetEnemyStateData(last->GetEnemyStateData());
+    if (std::shared_ptr<EnemyState> running = std::move(currentEnemyState)) running->OnStateExit();
+    stateFinished = false;
+    currentStateName = fresh->ClassName();
+    ExecuteNewState(std::move(fresh));
 }
 
 void EnemyGameObject::EnableCollision() {
@@ -189,6 +217,7 @@ void EnemyGameObject::ExecuteState(std::shared_ptr<EnemyState> enemyState) {
         return;
     }
     stateFinished = false;
+    resumeState_ = enemyState;
     Trace("ExecuteState time ", world().time());
     currentStateName = enemyState->ClassName();  // kept for the run by the state classes
     ++timesExecutedState[currentStateName];

@@ -292,7 +292,11 @@ private:
     engine::Routine _StandBy(std::string name, float duration);
     engine::Routine _GuardStandBy(bool* guard, float duration);
 
+    void ResumeState();
+
     bool requestedAsleep_ = false;  // previousState was asked for while asleep: started on waking
+    bool asleep_ = false;           // put to sleep, not woken since
+    std::shared_ptr<EnemyState> resumeState_;  // the last state started or due to start
     // Ray probes aim in the enemy's own frame: their authored angles, mirrored when it faces left.
     bool probesFacingLeft_ = false;
 };

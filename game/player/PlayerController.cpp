@@ -89,6 +89,7 @@ void PlayerController::Initialize() {
     if (world().FindObjectOfType<engine::TouchInputKit>()) touchControlsActivated = true;
     isControlable = true;
     rigidbody2D = GetComponent<engine::Rigidbody2D>();
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) gravityScale_ = body->GetGravityScale();
     if (AnimatorController* a = animatorController.Get()) a->Initialize(this);
     capsuleCollider2D = GetComponent<engine::CapsuleCollider2D>();
     initialized = true;
@@ -296,11 +297,33 @@ void PlayerController::RestartGameObject() {
     playerIsDead = false;
     if (PowerUpHolderController* holder = powerUpHolder.Get()) holder->RemoveWeapon();
     if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(AnimationId::Idle);
+    AnnouncePlayerReborn();
+}
+
+// A death or a door can come in the middle of any traversal, and the routines that would end
+// it are gone with the death: each thing a climb, a lever, a door or a chain changes is put
+// back here (the vehicle lets go of its rider itself when a load starts). Only what differs is
+// touched, so a hero at rest is left as it is.
+void PlayerController::RestoreBody() {
+    if (engine::Rigidbody2D* body = rigidbody2D.Get()) {
+        if (body->isKinematic()) body->SetIsKinematic(false);
+        if (body->GetGravityScale() != gravityScale_) body->SetGravityScale(gravityScale_);
+    }
+    for (engine::Collider2D* c : {collider2D.Get(), static_cast<engine::Collider2D*>(capsuleCollider2D.Get())})
+        if (c && !c->enabled()) c->SetEnabled(true);
+    if (AnimatorController* a = animatorController.Get()) a->UnpauseAnimation();
+    playerIsClimbing = false;
+    playerIsSlidingOnRope = false;
+    slidingRopeSpeed = 0;
+    canFinishClimb = false;
+    playerIsUsingLever = false;
+    playerIsEnteringDoor = false;
+    playerIsOnMovableChain = false;
+    chainSpeed = 0;
+    playerIsUsingPowerUp = false;
     canMove = true;
     canUsePowerUp = true;
-    playerIsClimbing = false;
-    playerIsUsingPowerUp = false;
-    AnnouncePlayerReborn();
+    canCheckGround = true;
 }
 
 // The HUD's bar follows every change, not only the first report: a player who is hurt,

@@ -156,8 +156,11 @@ public:
     // Pick-ups.
     void ReceiveHealth(int healthPoints) override;
     void ReceiveScorePoints(int points) override { scorePoints += points; }
-    // The rebirth when the floor is reloaded after a game over.
+    // The rebirth when the floor is reloaded after a game over: health and power-ups.
     void RestartGameObject() override;
+    // Every floor load that places the hero: a dynamic body with its gravity and collider, on
+    // no ladder, lever, chain or vehicle, whatever it was doing when the scene changed.
+    void RestoreBody();
 
     // Tells every live listener.
     void AnnouncePlayerDead();
@@ -192,6 +195,7 @@ private:
     engine::Routine _UseLever();
     engine::Routine _HitRecovery();
     engine::Routine _PowerUpRecovery();
+    float gravityScale_ = 1;  // the body's own, as the template made it
     engine::Ref<DamageController> debugHitBox_;
     bool debugAttackBound_ = false;
     static engine::Ref<PlayerController> cachedInstance;

@@ -131,6 +131,7 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
 
     if (Contains(active, "Floor")) {
         PlayerController* hero = PlayerController::instance();
+        if (hero) hero->RestoreBody();
         if (hero && left == GetCurrentSceneId())
             if (auto* restartable = hero->gameObject()->GetComponent<IRestartableHero>()) restartable->RestartGameObject();
         engine::Ref<ScenePortal> arrival;

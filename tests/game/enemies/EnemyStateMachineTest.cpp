@@ -108,11 +108,16 @@ TEST(EnemyStateMachine, OverlappingStandBysOfOneNameLastUntilTheLastEnds) {
     e->ExecuteState(S::SecondState);
     EXPECT_TRUE(e->CurrentStateIs<SecondState>());
     EXPECT_TRUE(w.Log().Contains("TRYING PutEnemyStateInStanBy  SecondState"));
-    // Sleeping stops the removal: the name stays for good.
-    e->PutEnemyStateInStanBy(S::FirstState, 0.5f);
+    // Sleeping stops the routine that would end the stand-by, so the sleep ends it: a woken
+    // enemy may run the state at once.
+    e->PutEnemyStateInStanBy(S::FirstState, 5);
     e->DesactivateEnemy();
+    EXPECT_FALSE(e->EnemyStateIsInStandBy(S::FirstState));
     w.StepSeconds(1);
-    EXPECT_TRUE(e->EnemyStateIsInStandBy(S::FirstState));
+    e->ActivateEnemy();
+    e->ExecuteState(S::FirstState);
+    EXPECT_TRUE(e->CurrentStateIs<FirstState>());
+    EXPECT_FALSE(w.Log().Contains("STATE IS IN STANDBY FirstState"));
 }
 
 TEST(EnemyStateMachine, ExitTimeFinishesTheStateAndARandomOneDrawsInsideItsRange) {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "HeroFixture.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/UiButton.h"
 #include "game/player/PlayerDeadBody.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/ui/GameOverScreen.h"
+#include "game/vehicles/FloatingVehicleController.h"
+#include "game/world/RoomDoor.h"
+#include "../world/WorldFixture.h"
 
 using namespace engine;
 using namespace game;
@@ -89,4 +96,155 @@ TEST(PlayerRebirth, TheBodyStaysThroughRestartsOfItsFloorAndGoesWithIt) {
     }
     f.Load(SceneId::Floor2);
     EXPECT_FALSE(body);
+}
+
+namespace {
+
+// What the hero's body does at the arrival door of Floor1: how high a held jump takes it, and
+// where walking left stops it (the room's wall).
+struct BodyCheck {
+    float jump = 0, wallX = 0, fellTo = 0;
+    bool landed = false;
+};
+
+BodyCheck CheckBody(Loader& f, Vector3 spawn) {
+    BodyCheck out;
+    PlayerController* hero = f.Hero();
+    Input& in = f.w.Input();
+    // Dropped from 2.5 units up: gravity brings it down to the floor.
+    hero->UpdatePosition({spawn.x, spawn.y + 2.5f});
+    f.w.StepSeconds(1.2);
+    out.fellTo = f.HeroAt().y;
+    out.landed = hero->playerIsOnGround;
+    float top = f.HeroAt().y;
+    in.ScriptHold("Jump", true);
+    for (int i = 0; i < 90; ++i) {
+        f.w.StepFrames(1);
+        top = std::max(top, f.HeroAt().y);
+    }
+    in.ScriptHold("Jump", false);
+    f.w.StepSeconds(0.5);
+    out.jump = top - out.fellTo;
+    in.ScriptAxis("Horizontal", -1);
+    f.w.StepSeconds(2);
+    in.ScriptAxis("Horizontal", 0);
+    out.wallX = f.HeroAt().x;
+    hero->UpdatePosition({spawn.x, spawn.y});
+    f.w.StepSeconds(0.3);
+    return out;
+}
+
+// One way of being busy when the blow lands: it sets the hero going at the arrival door, and
+// says when the hero is at it.
+struct Busy {
+    const char* what;
+    std::function<void(Loader&, Vector3 spawn)> start;
+    std::function<bool(PlayerController&)> busy;
+};
+
+const std::vector<Busy>& BusyStates() {
+    static const std::vector<Busy> cases = {
+        {"standing", [](Loader&, Vector3) {}, [](PlayerController& h) { return h.playerIsOnGround; }},
+        {"climbing a ladder",
+         [](Loader& f, Vector3 at) {
+             f.w.Instantiate("World/Ladder", {at.x + 1, at.y + 0.1f, 0});
+             f.Hero()->UpdatePosition({at.x + 1, at.y});
+             f.w.StepFrames(3);
+             // Up, then hanging still: kinematic, its climbing paused.
+             f.w.Input().ScriptAxis("Vertical", 1);
+             f.w.StepSeconds(0.6);
+             f.w.Input().ScriptAxis("Vertical", 0);
+             f.w.StepFrames(2);
+         },
+         [](PlayerController& h) { return h.playerIsClimbing && h.rigidbody2D->isKinematic(); }},
+        {"pulling a lever",
+         [](Loader& f, Vector3 at) {
+             const float ahead = f.Hero()->playerIsLookingRight ? 0.5f : -0.5f;
+             f.w.Instantiate("Mechanisms/Lever", {at.x + ahead, at.y, 0});
+             f.w.StepFrames(3);
+             f.w.Input().ScriptTap("Attack");
+             f.w.StepFrames(10);
+         },
+         [](PlayerController& h) { return h.playerIsUsingLever && !h.canMove; }},
+        {"going through a room door",
+         [](Loader& f, Vector3 at) {
+             f.w.Instantiate("World/RoomDoor", {at.x + 3, at.y, 0});
+             f.w.Input().ScriptAxis("Horizontal", 1);
+             f.w.StepSeconds(1.2);
+             f.w.Input().ScriptAxis("Horizontal", 0);
+         },
+         [](PlayerController& h) { return !h.isControlable; }},
+        {"riding a moving chain",
+         [](Loader& f, Vector3 at) {
+             f.w.Instantiate("Platforms/MovingChain", {at.x + 1, at.y, 0});
+             f.w.Input().ScriptAxis("Horizontal", 1);
+             f.w.StepSeconds(0.25);
+             f.w.Input().ScriptAxis("Horizontal", 0);
+             f.w.StepSeconds(0.5);
+         },
+         [](PlayerController& h) { return h.playerIsOnMovableChain && h.rigidbody2D->velocity().y > 1; }},
+        {"aboard the vehicle",
+         [](Loader& f, Vector3 at) {
+             f.w.Instantiate("Vehicles/FloatingVehicle", {at.x + 4, at.y + 1.5f, 0});
+             f.Hero()->UpdatePosition({at.x + 4, at.y + 2});
+             f.w.StepSeconds(0.8);
+         },
+         [](PlayerController& h) {
+             auto* parent = h.transform()->parent();
+             return parent && parent->gameObject()->GetComponent<FloatingVehicleController>();
+         }},
+    };
+    return cases;
+}
+
+}  // namespace
+
+// Killed while busy with each traversal in turn, the hero restarts at the arrival door with
+// the body it had before: it falls to the floor, jumps as high, and the wall stops it.
+TEST(PlayerRebirth, TheHeroIsRebornWholeWhateverItWasDoingWhenItDied) {
+    for (const Busy& c : BusyStates()) {
+        SCOPED_TRACE(c.what);
+        Loader f;
+        f.Load(SceneId::Floor1);
+        PlayerController* hero = f.Hero();
+        ASSERT_TRUE(hero && hero->isControlable);
+        hero->isGod = false;
+        const Vector3 spawn = f.HeroAt();
+        const float gravity = hero->rigidbody2D->GetGravityScale();
+        const BodyCheck before = CheckBody(f, spawn);
+        ASSERT_TRUE(before.landed);
+        ASSERT_GT(before.jump, 1);
+        ASSERT_LT(before.wallX, spawn.x - 1) << "a wall to walk to";
+
+        c.start(f, spawn);
+        ASSERT_TRUE(c.busy(*hero)) << "not " << c.what;
+        hero->health = 1;
+        hero->TakeDamage(1);
+        ASSERT_TRUE(hero->playerIsDead);
+        f.w.StepSeconds(1.5);
+        GameOverScreen* screen = GameOverScreen::instance();
+        ASSERT_TRUE(screen && screen->active);
+        screen->GetComponentInChildren<UiButton>()->Click();
+        ASSERT_TRUE(f.StepUntil([&] { return f.Hero() && f.Hero()->isControlable && f.gm->InGame(); }))
+            << f.w.Log().Dump();
+        hero = f.Hero();
+        EXPECT_FLOAT_EQ(hero->health, PlayerController::RebirthHealth);
+        EXPECT_NEAR(f.HeroAt().x, spawn.x, 0.05f);
+
+        // Nothing of the traversal is left over.
+        EXPECT_FALSE(hero->rigidbody2D->isKinematic());
+        EXPECT_FLOAT_EQ(hero->rigidbody2D->GetGravityScale(), gravity);
+        EXPECT_TRUE(hero->collider2D->enabled());
+        EXPECT_EQ(hero->transform()->parent(), nullptr);
+        EXPECT_FALSE(hero->playerIsClimbing || hero->playerIsSlidingOnRope || hero->canFinishClimb);
+        EXPECT_FALSE(hero->playerIsUsingLever || hero->playerIsEnteringDoor || hero->playerIsOnMovableChain);
+        EXPECT_TRUE(hero->canMove && hero->canCheckGround && hero->canUsePowerUp);
+        EXPECT_FLOAT_EQ(hero->animatorController->GetComponent<Animator>()->speed, 1) << "its animation runs";
+
+        const BodyCheck after = CheckBody(f, spawn);
+        EXPECT_TRUE(after.landed);
+        EXPECT_NEAR(after.fellTo, before.fellTo, 0.05f) << "fell to the floor";
+        EXPECT_NEAR(after.jump, before.jump, 0.05f) << "jumps its normal height";
+        EXPECT_NEAR(after.wallX, before.wallX, 0.05f) << "stopped by the wall";
+    }
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RosterFixtures.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/enemies/activation/EnemyActivatorController.h"
 
 using namespace engine;
 using namespace game;
@@ -18,34 +23,43 @@ struct RosterCase {
     const char* firstState;
     bool changes;  // the enemy's rule lets it change state beside a hero
     Vector3 at;    // the hero stands at x = 0 on the floor line y = -1
+    // How it shows it is awake: it walks or flies, turns where it stands, or stands fixed
+    // and only strikes.
+    enum class Motion { Moves, Turns, Fixed } motion = Motion::Moves;
+    const char* attack = nullptr;  // the states it strikes in, if it has any
+    float seconds = 3;             // the time it takes to show it: one turn of its cycle
+    bool route = false;            // it walks only along a route of way points
+    bool strikesOnce = false;      // its rule strikes once in its life
 };
 
 // Every enemy of the roster, each on its own beside the hero.
 const std::vector<RosterCase>& Roster() {
+    using M = RosterCase::Motion;
+    static constexpr const char* kAxeStrikes = "EnemyAttackState CrouchAttackEnemyState";
     static const std::vector<RosterCase> cases = {
         {"Enemies/Skeleton", "WalkOnGroundState", false, {-4, -1, 0}},
-        {"Enemies/SkeletonSoldier", "WalkOnGroundState", true, {-4, -1, 0}},
-        {"Enemies/SkeletonSoldierShield", "WalkOnGroundState", true, {-5, -1, 0}},
+        {"Enemies/SkeletonSoldier", "WalkOnGroundState", true, {-4, -1, 0}, M::Moves, "EnemyAttackState"},
+        {"Enemies/SkeletonSoldierShield", "WalkOnGroundState", true, {-5, -1, 0}, M::Moves, "EnemyAttackState"},
         {"Enemies/Zombie", "SpawnEnemyState", true, {-4, -1, 0}},
-        {"Enemies/ParasiteZombie", "IdleEnemyState", true, {-4, -1, 0}},
-        {"Enemies/Soldier", "PatrolState", true, {-5, -1, 0}},
+        {"Enemies/ParasiteZombie", "IdleEnemyState", true, {-4, -1, 0}, M::Moves, "EnemyAttackState"},
+        {"Enemies/Soldier", "PatrolState", true, {-5, -1, 0}, M::Moves, "EnemyAttackState"},
         {"Enemies/Wolf", "WalkOnGroundState", false, {-4, -1, 0}},
         {"Enemies/WolfMan", "WalkOnGroundState", true, {-4, -1, 0}},
         {"Enemies/HellHound", "IdleEnemyState", true, {-5, -1, 0}},
-        {"Enemies/HellOwl", "IdleEnemyState", true, {-4, 2.5, 0}},
+        {"Enemies/HellOwl", "IdleEnemyState", true, {-4, 2.5, 0}, M::Moves, "EnemyAttackState", 4.5f, false, true},
         {"Enemies/VampireBat", "FlySinState", false, {-4, 1.5, 0}},
         {"Enemies/GhostSkeleton", "FlySinState", false, {-4, 1.5, 0}},
         {"Enemies/GhostlyEyeball", "FlyToPlayerState", false, {-4, 1.5, 0}},
         {"Enemies/Eyeball", "RollOnGroundState", false, {-4, -1, 0}},
         {"Enemies/Slime", "MoveJumpingOnGroundState", false, {-4, -1, 0}},
-        {"Enemies/FishMan", "IdleEnemyState", true, {-2, -1, 0}},
-        {"Enemies/FlyDemon", "IdleEnemyState", true, {-4, 2.5, 0}},
-        {"Enemies/DemonHead", "IdleEnemyState", true, {-4, 0.5, 0}},
-        {"Enemies/CarnivorousPlant", "IdleEnemyState", true, {-4, -1, 0}},
-        {"Enemies/DarkKnight", "FollowWayPointsState", true, {-4, -1, 0}},
-        {"Enemies/DarkAxeKnight", "IdleEnemyState", true, {-4, -1, 0}},
-        {"Enemies/LightAxeKnight", "IdleEnemyState", true, {-4, -1, 0}},
-        {"Enemies/LanceKnight", "LookAtPlayerState", true, {-3, -1, 0}},
+        {"Enemies/FishMan", "IdleEnemyState", true, {-3, -1, 0}, M::Moves, "EnemyAttackState"},
+        {"Enemies/FlyDemon", "IdleEnemyState", true, {-4, 2.5, 0}, M::Moves, "ParabolicLungeFlyState", 3.5f, false, true},
+        {"Enemies/DemonHead", "IdleEnemyState", true, {-4, 0.5, 0}, M::Fixed, "EnemyAttackState"},
+        {"Enemies/CarnivorousPlant", "IdleEnemyState", true, {-4, -1, 0}, M::Fixed, "EnemyAttackState"},
+        {"Enemies/DarkKnight", "FollowWayPointsState", true, {-4, -1, 0}, M::Moves, "EnemyAttackState", 4.5f},
+        {"Enemies/DarkAxeKnight", "IdleEnemyState", true, {-4, -1, 0}, M::Moves, kAxeStrikes, 8, true},
+        {"Enemies/LightAxeKnight", "IdleEnemyState", true, {-4, -1, 0}, M::Moves, kAxeStrikes, 8, true},
+        {"Enemies/LanceKnight", "LookAtPlayerState", true, {-3, -1, 0}, M::Turns, "LanceKnightAttackState"},
     };
     return cases;
 }
@@ -124,4 +138,100 @@ TEST(Roster, SkeletonPatrolsItsLedgeWithoutFalling) {
     }
     EXPECT_LT(minX, 5.0f);
     EXPECT_GT(maxX, 9.0f);
+}
+
+namespace {
+
+// Which way the enemy faces, whether by its turn about y or by a mirrored scale.
+bool FacesRight(const EnemyGameObject& e) {
+    const Transform* t = e.transform();
+    const bool turned = std::fabs(Mathf::Repeat360(t->localEulerAngles().y) - 180.0f) < 1e-3f;
+    return turned == (t->localScale().x < 0);
+}
+
+// Whether the state running now (not the name of the last one started: a sleep drops the
+// state) is one of the names, separated by spaces.
+bool Runs(const EnemyGameObject& e, const char* names) {
+    const EnemyState* running = e.currentEnemyState.get();
+    if (!running || !names) return false;
+    std::istringstream words(names);
+    for (std::string name; words >> name;)
+        if (name == running->ClassName()) return true;
+    return false;
+}
+
+}  // namespace
+
+// Each enemy in a room's activator zone, asleep from the start: the hero leaves and comes back
+// twice. On each waking, with the hero beside it again, it moves at least a unit (or, rooted,
+// turns to the hero) and strikes, within one turn of its cycle: three seconds for most, more
+// for those that chase or walk their route before they strike. The hero leaves just after the
+// strike, so the enemy sleeps through the rest that follows it.
+TEST(Roster, EveryEnemyWorksOnEveryVisitToItsRoom) {
+    using M = RosterCase::Motion;
+    const Vector3 away{27, -1, 0};  // outside the zone, on the floor
+    for (const RosterCase& c : Roster()) {
+        SCOPED_TRACE(c.resourcePath);
+        RosterRoom room(7);
+        ASSERT_TRUE(room.loaded);
+        room.hero->isGod = true;
+        room.MoveHero(away);
+        room.w.StepSeconds(0.2);
+        Ref<EnemyGameObject> enemy = room.Spawn(c.resourcePath, c.at);
+        ASSERT_TRUE(enemy.Get());
+        if (c.route) {
+            GameObject* route = room.w.Instantiate("Enemies/Routes/PenRoute", c.at);
+            ASSERT_TRUE(route);
+            enemy->wayPointManager = route->GetComponent<WayPointManager>();
+        }
+        GameObject* zone = room.w.Create("Zone", {5, 3, 0});
+        auto* box = zone->AddComponent<BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {34, 14};
+        zone->AddComponent<EnemyActivatorController>()->enemies.push_back(enemy);
+        room.w.StepSeconds(0.5);
+        ASSERT_TRUE(enemy.Get());
+        ASSERT_FALSE(enemy->active) << "asleep from the start";
+
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE("visit " + std::to_string(visit));
+            // In front of it, behind one that turns. The second time a unit farther: a chaser
+            // stopped at its reach, where the first visit left it.
+            const Vector3 at = enemy->transform()->position();
+            const bool facing = FacesRight(*enemy.Get());
+            const float side = (facing != (c.motion == M::Turns)) ? 1.0f : -1.0f;
+            const float gap = std::fabs(c.at.x) + (visit > 1 && c.motion == M::Moves ? 1.0f : 0.0f);
+            room.MoveHero({std::clamp(at.x + side * gap, -9.0f, 21.0f), -1, 0});
+            const bool strikes = c.attack && !(c.strikesOnce && visit > 1);
+            float moved = 0;
+            bool turned = false, struck = false, striking = false;
+            roster_test::StateTrail trail;
+            for (int f = 0; f < static_cast<int>(c.seconds * 60); ++f) {
+                room.w.StepFrames(1);
+                ASSERT_TRUE(enemy.Get());
+                trail.Sample(*enemy.Get());
+                moved = std::max(moved, (enemy->transform()->position() - at).Magnitude());
+                turned = turned || FacesRight(*enemy.Get()) != facing;
+                striking = Runs(*enemy.Get(), c.attack);
+                struck = struck || striking;
+                const bool shown = c.motion == M::Moves ? moved >= 1 : c.motion == M::Turns ? turned : true;
+                if (shown && (!strikes || (struck && !striking))) break;
+            }
+            EXPECT_TRUE(enemy->active);
+            if (c.motion == M::Moves) {
+                EXPECT_GE(moved, 1.0f) << trail.Joined();
+            }
+            if (c.motion == M::Turns) {
+                EXPECT_TRUE(turned) << trail.Joined();
+            }
+            if (strikes) {
+                EXPECT_TRUE(struck) << "no " << c.attack << ": " << trail.Joined();
+            }
+            room.MoveHero(away);
+            room.w.StepSeconds(0.5);
+            ASSERT_TRUE(enemy.Get());
+            EXPECT_FALSE(enemy->active) << "asleep once the hero left";
+        }
+        EXPECT_EQ(room.w.Log().CountErrors(), 0u) << room.w.Log().Dump();
+    }
 }
