@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/DialogUI.h"
 #include "game/ui/ScreenInGameController.h"
 #include "game/ui/SlotsScreen.h"
 
@@ -41,7 +42,29 @@ SlotsScreen* SlotItemUI::Screen() const { return GetComponentInParent<SlotsScree
 void SlotItemUI::SelectItem() {
     SlotsScreen* screen = Screen();
     if (!screen || screen->Busy()) return;
+    if (screen->IsNewGame() && gameData) return AskToOverwrite();
     StartRoutine(screen->IsNewGame() ? CreateGame() : LoadGame());
+}
+
+void SlotItemUI::AskToOverwrite() {
+    DialogUI* dialog = DialogUI::Builder();
+    if (!dialog) return;
+    engine::Ref<DialogUI> asked = dialog;
+    engine::Ref<SlotItemUI> self = this;
+    auto close = [asked] {
+        if (DialogUI* d = asked.Get()) d->HideDialog();
+    };
+    dialog->SetMessage("Overwrite the saved game in this slot?")
+        ->SetTitle("Overwrite Game")
+        ->SetPositiveButton("Yes",
+                            [self, close] {
+                                close();
+                                SlotItemUI* item = self.Get();
+                                SlotsScreen* screen = item ? item->Screen() : nullptr;
+                                if (screen && !screen->Busy()) item->StartRoutine(item->CreateGame());
+                            })
+        ->SetNegativeButton("No", close);
+    dialog->ShowDialog();
 }
 
 void SlotItemUI::DisableSlot() {

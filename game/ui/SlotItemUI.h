@@ -1,6 +1,7 @@
 #pragma once
 // One save slot on the slots screen: its name, its summary (time played, deaths, floor) and
-// the button that creates a game in it or loads its game.
+// the button that creates a game in it or loads its game. A new game over a saved one asks
+// first, with the safe answer focused.
 #include <optional>
 #include <string>
 
@@ -43,6 +44,7 @@ public:
 private:
     void WriteInfo();
     SlotsScreen* Screen() const;
+    void AskToOverwrite();
     engine::Routine CreateGame();
     engine::Routine LoadGame();
 };
