@@ -190,13 +190,14 @@ TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievement
     EXPECT_TRUE(game::PlayServicesController::loginSuccess);
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
     EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_el_gigante));
-    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u);
+    // Each entry reports its score, and the board keeps the player's one row with the best.
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 1u);
 
     for (int bad : {-1, 4, 7}) {
         zone->unlockAchievement = static_cast<game::AchievementId>(bad);
         zone->OnTriggerEnter2D(hero);
     }
-    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u) << "nothing reported";
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 1u) << "nothing reported";
 
     // Kept in the data folder: a new run reads them back.
     service.Reset();
@@ -225,6 +226,34 @@ TEST(GameService, ADamagedFileReadsAsEmptyWithAnErrorAndTheNextReportRewritesIt)
         service.Initialize();
         EXPECT_EQ(service.LocalBest("b"), 9);
     }
+}
+
+// A phone's leaderboard: one row per player with their best, whatever order the scores come
+// in; a file of an older build, a row per report, reads the same way.
+TEST(GameService, EachPlayerKeepsOneRowWithTheirBest) {
+    Services s;
+    engine::GameService& service = engine::GameService::Instance();
+    service.Reset();
+    for (std::int64_t score : {40, 75, 20, 75}) EXPECT_TRUE(service.ReportScore("b", score));
+    std::vector<engine::LeaderboardEntry> rows = service.LoadScores("b", 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 75);
+    EXPECT_TRUE(rows[0].localPlayer);
+    service.Reset();
+    service.Initialize();
+    EXPECT_EQ(service.LoadScores("b", 10).size(), 1u) << "as stored";
+
+    std::ofstream(engine::GameService::FilePath()) << R"({"leaderboards": {"b": [
+        {"player": "You", "score": 5, "local": true}, {"player": "Ana", "score": 30},
+        {"player": "You", "score": 9, "local": true}, {"player": "You", "score": 5, "local": true}]}})";
+    service.Reset();
+    service.Initialize();
+    rows = service.LoadScores("b", 10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].playerName, "Ana");
+    EXPECT_EQ(rows[0].score, 30);
+    EXPECT_EQ(rows[1].score, 9);
+    EXPECT_EQ(service.LocalBest("b"), 9);
 }
 
 TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_LeaderboardTheBest) {
@@ -257,8 +286,7 @@ TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_Leade
     auto* board = m.w.world().FindObjectOfType<game::LeaderboardScreen>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->rowTexts[0].Get()->text, "1. Tú  75");
-    EXPECT_EQ(board->rowTexts[1].Get()->text, "2. Tú  40");
-    EXPECT_EQ(board->rowTexts[2].Get()->text, "3. -");
+    EXPECT_EQ(board->rowTexts[1].Get()->text, "2. -") << "one row per player, with their best";
     EXPECT_EQ(board->bestText.Get()->text, "Tu mejor: 75");
 }
 
