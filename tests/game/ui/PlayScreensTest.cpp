@@ -8,6 +8,8 @@
 #include "engine/input/TouchControl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GameService.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiImage.h"
 #include "game/achievements/AchievementUnlocker.h"
 #include "game/achievements/PlayServicesController.h"
@@ -155,6 +157,56 @@ TEST(SpeechBubble, AfterADeathTheLinesNoLongerAdvance) {
     for (int i = 0; i < 8; ++i) bubble->OnExitDoor();  // each exit: one chance in four of a remark
     EXPECT_EQ(m.w.Log().Count("ShowPlayerDeadDialogue"), before + 8);
     EXPECT_EQ(bubble->currentIndex, 1);
+}
+
+// The frame holds its whole line, however many lines it wraps to, and stays inside the view
+// wherever the hero stands, against a room's walls too.
+TEST(SpeechBubble, TheLineWrapsInsideItsFrameAndTheFrameStaysInTheView) {
+    Menu m;
+    m.Load(SceneId::Floor1);
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    auto* bubble = m.w.world().FindObjectOfType<game::DialogueUI>();
+    ASSERT_NE(bubble, nullptr);
+    engine::UiImage* box = bubble->bubbleBox.Get();
+    engine::UiText* text = bubble->dialogueTextUI.Get();
+    ASSERT_TRUE(box && text);
+    struct Case {
+        const char* language;
+        const char* term;
+        float heroX;  // the Hall runs from 0 to 24, its walls 2 units thick
+    };
+    const Case cases[] = {{"English", "DeadLine1", 2.6f},      // against the left wall
+                          {"Spanish", "Floor2Line1", 21.5f},  // before the right one, two lines
+                          {"English", "FinalMessage", 12}};    // three lines in the middle
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        engine::Localization::SetLanguage(c.language);
+        m.Hero()->UpdatePosition({c.heroX, m.HeroAt().y});
+        m.w.StepSeconds(1.5);
+        bubble->StopAllRoutines();
+        bubble->currentDialogues = {Line(c.term, 5)};
+        bubble->currentIndex = 0;
+        bubble->OnExitDoor();
+        std::string line = engine::Localization::Translate(c.term);
+        ASSERT_TRUE(m.StepUntil([&] { return text->text == line; }, 5));
+        m.w.StepFrames(1);
+        engine::UiRect b = box->ScreenRect(), t = text->ScreenRect();
+        EXPECT_GE(b.x, 0);
+        EXPECT_LE(b.x + b.w, engine::UiElement::ViewWidth);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.y + b.h, engine::UiElement::ViewHeight);
+        // The text's box sits inside the frame's border, and the wrapped glyphs inside it.
+        float border = static_cast<float>(box->sliceBorder);
+        EXPECT_GE(t.x, b.x + border);
+        EXPECT_LE(t.x + t.w, b.x + b.w - border);
+        EXPECT_GE(t.y, b.y + border);
+        EXPECT_LE(t.y + t.h, b.y + b.h - border);
+        const engine::Image* glyphs =
+            engine::FontLibrary::Shared().Render(text->font, text->fontSize, line, static_cast<int>(t.w), text->alignment);
+        ASSERT_NE(glyphs, nullptr);
+        EXPECT_LE(glyphs->height(), t.h);
+        EXPECT_LE(glyphs->width(), t.w);
+    }
 }
 
 struct Services {
