@@ -9,11 +9,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GameService.h"
 #include "engine/platform/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiImage.h"
 #include "game/achievements/AchievementUnlocker.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/player/JoysticksUIController.h"
+#include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
 #include "game/ui/DialogueUI.h"
 #include "game/ui/LeaderboardScreen.h"
@@ -256,6 +258,36 @@ TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievement
     service.Initialize();
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
     EXPECT_EQ(service.LocalBest(game::GameServiceIds::leaderboard_quellaro), game::AchievementUnlocker::ScorePerEntry);
+}
+
+// The player sees an unlock: a notice with the achievement's name in their language comes
+// up, stays a few seconds and goes; an achievement unlocked already brings no new one.
+TEST(AchievementZone, AnUnlockShowsANoticeOnceInThePlayersLanguage) {
+    Services s;
+    Menu m;
+    m.Load(SceneId::Floor2);
+    ASSERT_TRUE(m.InPlayOn("Floor2"));
+    engine::Localization::SetLanguage("Spanish");
+    auto* zone = m.w.Spawn<game::AchievementUnlocker>("zone");
+    zone->unlockAchievement = game::AchievementId::achievement_manitas_de_fuego;
+    engine::Contact2D hero;
+    hero.otherTag = "Player";
+    zone->OnTriggerEnter2D(hero);
+    auto* notice = m.w.world().FindObjectOfType<game::AchievementNotice>();
+    ASSERT_NE(notice, nullptr) << "only the log heard of it";
+    engine::UiText* name = notice->nameText.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Manitas de fuego");
+    m.w.StepSeconds(1);
+    EXPECT_TRUE(name->Visible());
+    EXPECT_EQ(notice->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_NE(name->ScreenRect().w, 0);
+
+    zone->OnTriggerEnter2D(hero);  // unlocked already: reported again, nothing new to show
+    m.w.StepSeconds(game::AchievementNotice::ShownSeconds + 1);
+    EXPECT_FALSE(name->Visible()) << "gone after a few seconds";
+    EXPECT_EQ(m.w.Log().Count("Achievement notice: Manitas de fuego"), 1u);
+    EXPECT_EQ(m.w.Log().CountErrors(), 0u) << m.w.Log().Dump();
 }
 
 TEST(GameService, ADamagedFileReadsAsEmptyWithAnErrorAndTheNextReportRewritesIt) {
