@@ -43,7 +43,7 @@ void ScreenInGameController::Awake() {
     if (IsDuplicate(cachedInstance, this)) world().Destroy(gameObject());
     UpdateMainCamera();
     engine::InputBindings& bindings = engine::Input::Of(world()).bindings();
-    if (!bindings.buttons.count(PauseButton)) bindings.buttons[PauseButton] = {"Escape", "pad:start"};
+    if (!bindings.buttons.count(PauseButton)) bindings.buttons[PauseButton] = {"Escape", "pad:start", "pad:b"};
 }
 
 void ScreenInGameController::Update() {

@@ -2,7 +2,7 @@
 // The HUD of play ("UI/Screens/HUD"): the health bar, the held power-up's icon and uses, the
 // floor or level title that fades in and out, and the time played in the slot, counted while
 // the game is in play and saved with the slot around every scene load. Gameplay reaches it
-// only through the game manager's relays. Escape (or a controller's Start) opens the pause
+// only through the game manager's relays. Escape (or a controller's Start or B) opens the pause
 // menu from here, as the HUD is what lives exactly while the hero plays.
 #include <set>
 #include <string>

@@ -224,21 +224,26 @@ TEST(MenuRoad, EachDeviceAloneFromTheMenuIntoPlayAndBack) {
     }
 }
 
-TEST(PauseMenu, EscapeOpensAndClosesItWithoutBouncing) {
-    Menu m;
-    m.SaveGame(SlotId::Slot0, SceneId::Floor1);
-    m.Load(SceneId::Floor1);
-    ASSERT_TRUE(m.InPlayOn("Floor1"));
-    m.Tap(Device::Keyboard, "Escape");
-    ASSERT_TRUE(game::PauseMenu::instance()->IsOpen());
-    float time = game::ScreenInGameController::Existing()->timePlaying;
-    m.w.StepSeconds(2);
-    EXPECT_FLOAT_EQ(game::ScreenInGameController::Existing()->timePlaying, time) << "no play time while paused";
-    m.Tap(Device::Keyboard, "Escape");
-    EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
-    m.w.StepSeconds(0.5);
-    EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
-    EXPECT_TRUE(m.Hero()->isControlable);
+TEST(PauseMenu, EscapeStartOrBOpensAndClosesItWithoutBouncing) {
+    const std::pair<Device, const char*> keys[] = {
+        {Device::Keyboard, "Escape"}, {Device::Controller, "start"}, {Device::Controller, "b"}};
+    for (const auto& [device, key] : keys) {
+        SCOPED_TRACE(key);
+        Menu m;
+        m.SaveGame(SlotId::Slot0, SceneId::Floor1);
+        m.Load(SceneId::Floor1);
+        ASSERT_TRUE(m.InPlayOn("Floor1"));
+        m.Tap(device, key);
+        ASSERT_TRUE(game::PauseMenu::instance()->IsOpen());
+        float time = game::ScreenInGameController::Existing()->timePlaying;
+        m.w.StepSeconds(2);
+        EXPECT_FLOAT_EQ(game::ScreenInGameController::Existing()->timePlaying, time) << "no play time while paused";
+        m.Tap(device, key);
+        EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
+        m.w.StepSeconds(0.5);
+        EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
+        EXPECT_TRUE(m.Hero()->isControlable);
+    }
 }
 
 // Back on the main menu asks whether to exit, with No focused; back again only closes the
