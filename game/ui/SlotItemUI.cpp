@@ -29,12 +29,21 @@ void SlotItemUI::WriteInfo() {
         info->SetText(gameData ? Summary(*gameData) : engine::Localization::Translate("Empty"));
 }
 
+namespace {
+// "Floor 3" in the player's language; another scene by its name.
+std::string SceneLabel(SceneId scene) {
+    std::string name(engine::EnumName(scene));
+    constexpr std::string_view floor = "Floor";
+    if (name.rfind(floor, 0) != 0 || name.size() == floor.size()) return name;
+    return engine::Localization::Translate("Floor") + " " + name.substr(floor.size());
+}
+}  // namespace
+
 std::string SlotItemUI::Summary(const GameData& data) {
     using engine::Localization;
     return Localization::Translate("Time") + ": " + ScreenInGameController::FormatTime(data.timePlaying) + "\n " +
            Localization::Translate("Deaths") + ": " + std::to_string(data.deathsNumber) + "\n" +
-           std::string(engine::EnumName(data.currentSceneId)) + "\n " + Localization::Translate("Score") + ": " +
-           std::to_string(data.score);
+           SceneLabel(data.currentSceneId) + "\n " + Localization::Translate("Score") + ": " + std::to_string(data.score);
 }
 
 SlotsScreen* SlotItemUI::Screen() const { return GetComponentInParent<SlotsScreen>(); }

@@ -38,7 +38,7 @@ public:
     void DisableSlot();
     bool OnUiCall(const std::string& method) override;
 
-    // "Time: mm:ss\n Deaths: n\nFloorN".
+    // "Time: mm:ss\n Deaths: n\nFloor N\n Score: s", in the player's language.
     static std::string Summary(const GameData& data);
 
 private:

@@ -85,8 +85,14 @@ TEST(SlotsScreen, SummariesAndModes) {
     EXPECT_EQ(item(0)->slotNameText.Get()->text, "Slot 0");
     EXPECT_EQ(item(2)->slotNameText.Get()->text, "Slot 2");
     EXPECT_EQ(item(0)->gameInfoText.Get()->text, "Empty");
-    EXPECT_EQ(item(1)->gameInfoText.Get()->text, "Time: 01:30\n Deaths: 4\nFloor3\n Score: 0");
-    EXPECT_EQ(item(2)->gameInfoText.Get()->text, "Time: 60:00\n Deaths: 0\nFloor2\n Score: 0");
+    EXPECT_EQ(item(1)->gameInfoText.Get()->text, "Time: 01:30\n Deaths: 4\nFloor 3\n Score: 0");
+    EXPECT_EQ(item(2)->gameInfoText.Get()->text, "Time: 60:00\n Deaths: 0\nFloor 2\n Score: 0");
+    game::GameData saved;
+    saved.currentSceneId = SceneId::Floor3;
+    saved.timePlaying = 90;
+    engine::Localization::SetLanguage("Spanish");
+    EXPECT_EQ(game::SlotItemUI::Summary(saved), "Tiempo: 01:30\n Muertes: 0\nPiso 3\n Puntos: 0");
+    engine::Localization::SetLanguage("English");
     // An empty slot has nothing to load.
     EXPECT_FALSE(item(0)->selectButton.Get()->CanPress());
     EXPECT_TRUE(item(1)->selectButton.Get()->CanPress());
@@ -115,7 +121,7 @@ TEST(SlotsScreen, ANewGameInAnOccupiedSlotKeepsItsDeathsAndStartsOnFloor1) {
     ShownDialog(m)->OnPositiveButtonClick();
     EXPECT_EQ(slots->slotHeaderText.Get()->text, "Creating Game");
     m.w.StepSeconds(1.5);
-    EXPECT_EQ(first->gameInfoText.Get()->text, "Time: 00:00\n Deaths: 7\nFloor1\n Score: 0");
+    EXPECT_EQ(first->gameInfoText.Get()->text, "Time: 00:00\n Deaths: 7\nFloor 1\n Score: 0");
     EXPECT_TRUE(m.InPlayOn("Floor1"));
 }
 
