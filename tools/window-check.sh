@@ -85,11 +85,14 @@ echo "window check: Escape in play opened the pause menu, Escape again resumed, 
 
 # 2. Escape on the main menu, then the exit dialog's Yes.
 start_game --scene MainScreen
-sleep 3
+for _ in $(seq 1 200); do said "currentMusic Music/menu_theme.ogg" && break; running || break; sleep 0.1; done
+sleep 1.5  # its fade-in
 running || fail "the main menu ended by itself"
 press Escape
-sleep 1.5
+for _ in $(seq 1 30); do said "Dialog: Exit Game" && break; running || break; sleep 0.1; done
 running || fail "Escape on the main menu ended the program without asking"
+said "Dialog: Exit Game" || fail "Escape on the main menu did not ask whether to exit"
+sleep 0.5
 # The dialog comes up with No focused; Yes is to its left.
 press Left
 sleep 0.3

@@ -63,7 +63,7 @@ void SlotItemUI::AskToOverwrite() {
     auto close = [asked] {
         if (DialogUI* d = asked.Get()) d->HideDialog();
     };
-    dialog->SetMessage("Overwrite the saved game in this slot?")
+    dialog->SetMessage("Overwrite this saved game?")
         ->SetTitle("Overwrite Game")
         ->SetPositiveButton("Yes",
                             [self, close] {
