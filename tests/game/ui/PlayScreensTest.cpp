@@ -69,6 +69,23 @@ TEST(Hud, TheFirstRelayMakesItAndTheBarsShowWhatTheyAreTold) {
     EXPECT_FALSE(icon->activeSelf()) << "no uses left hides the icon";
 }
 
+// The floor's title comes up when the loading overlay has gone, not under it, and goes again.
+TEST(Hud, TheFloorTitleShowsOnceTheLoadingOverlayIsGone) {
+    Menu m;
+    m.helper->LoadScene(SceneId::Floor2);
+    ASSERT_TRUE(m.StepUntil([&] { return m.w.Log().Contains("Floor title: Floor 2"); }, 20));
+    game::ScreenInGameController* hud = game::ScreenInGameController::Existing();
+    ASSERT_NE(hud, nullptr);
+    engine::UiText* title = hud->levelText.Get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Floor 2");
+    ASSERT_TRUE(m.StepUntil([&] { return !m.w.world().FindObjectOfType<game::LoadingScreen>(); }, 20));
+    m.w.StepSeconds(1);
+    EXPECT_TRUE(title->Visible()) << "the player sees it";
+    m.w.StepSeconds(game::ScreenInGameController::LevelTextSeconds + 2);
+    EXPECT_FALSE(title->Visible());
+}
+
 TEST(Hud, PlayTimeCountsOnlyInPlayAndGoesWithTheSlotFromFloorToFloor) {
     Menu m;
     m.SaveGame(game::SlotId::Slot0, SceneId::Floor1, 100);
