@@ -35,6 +35,7 @@
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/SceneHelper.h"
 #include "game/ui/PauseMenu.h"
 
@@ -55,6 +56,7 @@ struct Options {
     bool renderAllFrames = false;
     bool listScenes = false;
     bool debugOverlay = false;
+    bool debug = false;  // the debug keys
 };
 
 // A whole number from min to max, told apart from text that is not a number at all.
@@ -233,6 +235,7 @@ int Run(const Options& o, std::uint64_t seed) {
         input.bindings().LoadFile(o.bindings, &errors);
         for (const std::string& e : errors) engine::Log::Error(e);
     }
+    if (o.debug) game::PlayerController::BindDebugKeys(input.bindings());
     if (!o.replay.empty()) {
         engine::RecordingHeader header;
         if (!input.StartReplay(o.replay, &header)) return 1;
@@ -382,6 +385,7 @@ int main(int argc, char** argv) {
                  "Headless: draw every frame, not only the screenshot's (to measure drawing)");
     app.add_flag("--debug-overlay", o.debugOverlay,
                  "Show each enemy's state, vision and attack areas and probes (F3 in a window)");
+    app.add_flag("--debug", o.debug, "Debug keys: C swings a test weapon in front of the hero");
     app.add_option("--width", o.width, "Window width in pixels")->check(WholeNumber(160, 7680));
     app.add_option("--height", o.height, "Window height in pixels")->check(WholeNumber(120, 4320));
     app.add_option("--record", o.record, "Record the run's input to FILE");

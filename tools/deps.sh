@@ -10,8 +10,9 @@ NIGHTSPIRE_PACKAGES=(
   fonts-dotgothic16 fonts-dejavu-core
   vorbis-tools
 )
-# Only the tests need these: the save-file peer (the platform's own serialiser) and the fuzzer.
-NIGHTSPIRE_TEST_PACKAGES=(mono-mcs mono-runtime clang-14 libclang-rt-14-dev)
+# Only the tests need these: the save-file peer (the platform's own serialiser), the fuzzer,
+# and the virtual display and key events of the window check.
+NIGHTSPIRE_TEST_PACKAGES=(mono-mcs mono-runtime clang-14 libclang-rt-14-dev xvfb xauth xdotool)
 
 nightspire_missing_packages() {
   local missing=()

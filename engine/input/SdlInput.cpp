@@ -78,9 +78,9 @@ void SdlInput::OpenControllers() {
 void SdlInput::PumpEvents(Input& input, Window* window) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Only closing the window ends the program here; Escape is the game's (pause, back).
         if (e.type == SDL_QUIT) Application::Quit();
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            if (e.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
             bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
             if (e.key.keysym.sym == SDLK_F11 || altEnter) {
                 if (window) window->ToggleFullscreen();

@@ -1,8 +1,8 @@
 #pragma once
-// The platform's events: closing the window or Escape asks the application to quit, F11 and
-// Alt+Enter toggle fullscreen, and the rest becomes input: keys by name, game controllers
-// (buttons, the left stick and the d-pad), and the mouse and touches as pointers for the
-// touch kit, in the coordinates of the window's view.
+// The platform's events: closing the window asks the application to quit, F11 and Alt+Enter
+// toggle fullscreen, and the rest becomes input, Escape included (the game pauses or goes
+// back on it): keys by name, game controllers (buttons, the left stick and the d-pad), and
+// the mouse and touches as pointers for the touch kit, in the coordinates of the window's view.
 namespace engine {
 
 class Input;

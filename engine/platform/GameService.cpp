@@ -11,7 +11,18 @@ namespace engine {
 
 namespace {
 constexpr std::size_t MaxFileBytes = 1 << 20;
+
+// One row per player, holding their best, as a phone's leaderboard keeps it; best first.
+void KeepBest(std::vector<LeaderboardEntry>& rows, LeaderboardEntry entry) {
+    auto same = std::find_if(rows.begin(), rows.end(), [&](const LeaderboardEntry& e) {
+        return e.playerName == entry.playerName && e.localPlayer == entry.localPlayer;
+    });
+    if (same == rows.end()) rows.push_back(std::move(entry));
+    else same->score = std::max(same->score, entry.score);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+    if (rows.size() > GameService::KeptScores) rows.resize(GameService::KeptScores);
 }
+}  // namespace
 
 GameService& GameService::Instance() {
     static GameService service;
@@ -61,7 +72,8 @@ void GameService::Read() {
                 if (!row.is_object() || !row.contains("score") || !row["score"].is_number_integer() ||
                     !row.contains("player") || !row["player"].is_string())
                     return damaged("leaderboards." + id + ": expected rows of { player, score }");
-                scores_[id].push_back({row["player"].get<std::string>(), row["score"].get<std::int64_t>(),
+                // Files of older builds hold a row per report: they read as each player's best.
+                KeepBest(scores_[id], {row["player"].get<std::string>(), row["score"].get<std::int64_t>(),
                                        row.value("local", false)});
             }
         }
@@ -104,10 +116,7 @@ bool GameService::IncrementAchievement(const std::string& achievementId, int ste
 
 bool GameService::ReportScore(const std::string& leaderboardId, std::int64_t score) {
     if (!initialized_) Initialize();
-    std::vector<LeaderboardEntry>& rows = scores_[leaderboardId];
-    rows.push_back({LocalPlayerName, score, true});
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
-    if (rows.size() > KeptScores) rows.resize(KeptScores);
+    KeepBest(scores_[leaderboardId], {LocalPlayerName, score, true});
     return Store();
 }
 

@@ -22,7 +22,7 @@ struct LeaderboardEntry {
 class GameService {
 public:
     static constexpr const char* LocalPlayerName = "You";
-    static constexpr std::size_t KeptScores = 10;  // per leaderboard
+    static constexpr std::size_t KeptScores = 10;  // players per leaderboard
 
     // The one service of the run.
     static GameService& Instance();
@@ -37,6 +37,7 @@ public:
     // Progress in percent (clamped to 0..100); 100 unlocks. False when it could not be stored.
     bool ReportProgress(const std::string& achievementId, double percent);
     bool IncrementAchievement(const std::string& achievementId, int steps);
+    // Keeps the player's best: a lower score than their row changes nothing.
     bool ReportScore(const std::string& leaderboardId, std::int64_t score);
 
     double Progress(const std::string& achievementId) const;

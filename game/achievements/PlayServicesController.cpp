@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/GameService.h"
+#include "game/achievements/AchievementId.h"
 #include "game/core/LazySingleton.h"
+#include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
 #include "game/ui/LeaderboardScreen.h"
 
@@ -41,13 +43,28 @@ void PlayServicesController::Awake() {
 
 void PlayServicesController::SignIn() { loginSuccess() = engine::GameService::Instance().Authenticate(); }
 
+namespace {
+// The player hears of an achievement the moment it unlocks, once.
+void NoticeIfUnlocked(const std::string& achievementId, bool wasUnlocked) {
+    if (wasUnlocked || !engine::GameService::Instance().IsUnlocked(achievementId)) return;
+    for (std::size_t i = 0; i < std::size(GameServiceIds::Achievements); ++i)
+        if (achievementId == GameServiceIds::Achievements[i]) AchievementNotice::Show(GameServiceIds::AchievementNameTerms[i]);
+}
+}  // namespace
+
 // Reports go out whatever the sign-in said; the answers are not used.
 void PlayServicesController::UnlockAchievement(const std::string& achievementId) {
-    engine::GameService::Instance().ReportProgress(achievementId, UnlockedPercent);
+    engine::GameService& service = engine::GameService::Instance();
+    bool was = service.IsUnlocked(achievementId);
+    service.ReportProgress(achievementId, UnlockedPercent);
+    NoticeIfUnlocked(achievementId, was);
 }
 
 void PlayServicesController::IncrementAchievement(const std::string& achievementId, int stepsToIncrement) {
-    engine::GameService::Instance().IncrementAchievement(achievementId, stepsToIncrement);
+    engine::GameService& service = engine::GameService::Instance();
+    bool was = service.IsUnlocked(achievementId);
+    service.IncrementAchievement(achievementId, stepsToIncrement);
+    NoticeIfUnlocked(achievementId, was);
 }
 
 void PlayServicesController::AddScoreToLeaderboard(const std::string& leaderboardId, long score) {

@@ -42,7 +42,8 @@ void AudioManager::VolumeCheck() {
 
 void AudioManager::PlayMusic(const engine::AudioClipRef& clip) {
     AudioSource* music = audioSourceMusic.Get();
-    if (!clip.empty() && music && !(music->clip == clip)) {
+    // The track playing or fading in is asked for again (a boss asks twice): nothing changes.
+    if (!clip.empty() && music && !(currentMusic == clip)) {
         StopAllRoutines();
         if (!music->clip.empty()) {
             currentMusic = clip;  // the change routine plays the new current track

@@ -382,13 +382,12 @@ DamageFeedbackEffect* PlayerController::HitFeedback() {
     return damageFeedbackEffect.Get();
 }
 
+void PlayerController::BindDebugKeys(engine::InputBindings& bindings) {
+    bindings.buttons.try_emplace(DebugAttackButton, std::vector<std::string>{DebugAttackKey});
+}
+
 void PlayerController::HandleDebugWeapon() {
     engine::Input& input = engine::Input::Of(world());
-    if (!debugAttackBound_) {
-        // Bound here rather than in the defaults: it goes when power-ups come.
-        input.bindings().buttons.try_emplace(DebugAttackButton, std::vector<std::string>{DebugAttackKey});
-        debugAttackBound_ = true;
-    }
     if (!input.GetButtonDown(DebugAttackButton) || debugHitBox_) return;
     // A fresh hit box per swing: one kept between swings would still be touching what it
     // hit last time, and a contact that never ends never begins again.

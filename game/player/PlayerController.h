@@ -9,6 +9,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputBindings.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -44,6 +45,8 @@ public:
     // The live hero; found in the loaded scenes (and initialised) when the cache is empty.
     // Never made from a template: without a placed hero it is empty.
     static PlayerController* instance();
+    // The debug keys (the test weapon's C), for runs with --debug.
+    static void BindDebugKeys(engine::InputBindings& bindings);
     static void SetInstance(PlayerController* hero) { cachedInstance = hero; }
 
     static constexpr float colliderStandOffsetY = 0.79f;
@@ -70,7 +73,8 @@ public:
     static constexpr float PowerUpUseSeconds = 1;
     static constexpr float RebirthHealth = 1;
     // The hit blinking the hero gets while its template carries no feedback effect of its own.
-    // The test weapon, until power-ups land: a hit box swung in front of the hero.
+    // The test weapon, until power-ups land: a hit box swung in front of the hero. Its key
+    // is a debug key, bound only when the game runs with --debug (BindDebugKeys).
     static constexpr const char* DebugAttackButton = "DebugAttack";
     static constexpr const char* DebugAttackKey = "C";
     static constexpr const char* DebugHitBoxPath = "Combat/DebugHitBox";
@@ -197,7 +201,6 @@ private:
     engine::Routine _PowerUpRecovery();
     float gravityScale_ = 1;  // the body's own, as the template made it
     engine::Ref<DamageController> debugHitBox_;
-    bool debugAttackBound_ = false;
     static engine::Ref<PlayerController> cachedInstance;
 };
 

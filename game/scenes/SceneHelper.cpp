@@ -120,10 +120,9 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
     std::string active = ActiveSceneName(world());
     ILevelTextScreen* hud = world().FindObjectOfType<ILevelTextScreen>();
     if (Contains(active, "Floor")) {
-        const std::string& language = engine::Localization::Language();
-        engine::Log::Info("systemLanguage", language);
+        engine::Log::Info("systemLanguage", engine::Localization::Language());
         std::string number = std::to_string(static_cast<int>(GetCurrentSceneId()));
-        std::string title = (Contains(language, "Spanish") ? "Piso " : "Floor ") + number;
+        std::string title = engine::Localization::Translate("Floor") + " " + number;
         engine::Log::Info("Floor title: ", title);
         if (hud) hud->ShowLevelText(title);
     }

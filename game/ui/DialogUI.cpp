@@ -77,6 +77,7 @@ void DialogUI::ShowButton(engine::UiButton* button, bool shown) {
 }
 
 void DialogUI::ShowDialog() {
+    if (engine::UiText* title = titleText.Get()) engine::Log::Info("Dialog: ", title->text);
     if (engine::GameObject* c = container.Get()) c->SetActive(true);
     shownOnFrame = world().frameCount();
     if (CanvasFadeEffect* fade = canvasFadeEffect.Get()) fade->FadeIn();

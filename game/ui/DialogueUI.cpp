@@ -1,9 +1,12 @@
 #include "game/ui/DialogueUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/SceneHelper.h"
@@ -14,6 +17,7 @@ engine::Ref<DialogueUI> DialogueUI::instance;
 
 void DialogueUI::Describe(engine::ClassBuilder<DialogueUI>& b) {
     b.Field("dialogueTextUI", &DialogueUI::dialogueTextUI)
+        .Field("bubbleBox", &DialogueUI::bubbleBox)
         .Field("canvasFadeEffect", &DialogueUI::canvasFadeEffect)
         .Field("writeTextSfx", &DialogueUI::writeTextSfx)
         .Field("firstDialogues", &DialogueUI::firstDialogues)
@@ -27,6 +31,38 @@ void DialogueUI::Awake() {
     }
     if (SceneHelper* helper = SceneHelper::instance()) fromScene = helper->GetCurrentSceneId();
     currentDialogues = firstDialogues;
+    if (engine::UiImage* box = bubbleBox.Get()) boxOffset = box->offset;
+    if (engine::UiText* text = dialogueTextUI.Get()) textOffset = text->offset;
+}
+
+void DialogueUI::FitBox(const std::string& line) {
+    engine::UiText* text = dialogueTextUI.Get();
+    engine::UiImage* box = bubbleBox.Get();
+    if (!text || !box) return;
+    // Sized for the whole line before it is typed, so the box does not grow letter by letter.
+    const engine::Image* glyphs = engine::FontLibrary::Shared().Render(
+        text->font, text->fontSize, line, text->wrap ? static_cast<int>(text->size.x) : 0, text->alignment);
+    float padding = box->size.y - text->size.y;  // the frame's top and bottom together
+    text->size.y = glyphs ? static_cast<float>(glyphs->height()) : static_cast<float>(text->fontSize);
+    box->size.y = text->size.y + padding;
+}
+
+void DialogueUI::KeepInView() {
+    engine::UiText* text = dialogueTextUI.Get();
+    engine::UiImage* box = bubbleBox.Get();
+    if (!text || !box) return;
+    box->offset = boxOffset;
+    text->offset = textOffset;
+    engine::UiRect r = box->ScreenRect();
+    if (r.w <= 0) return;  // no camera to place it by
+    auto shift = [](float low, float size, float view) {
+        if (low < ViewMargin) return ViewMargin - low;
+        if (low + size > view - ViewMargin) return std::max(ViewMargin - low, view - ViewMargin - low - size);
+        return 0.0f;
+    };
+    engine::Vector2 by{shift(r.x, r.w, engine::UiElement::ViewWidth), shift(r.y, r.h, engine::UiElement::ViewHeight)};
+    box->offset = boxOffset + by;
+    text->offset = textOffset + by;
 }
 
 void DialogueUI::Update() {
@@ -99,6 +135,7 @@ engine::Routine DialogueUI::_ShowDialogue(DialogueData line) {
         FadeOutBubble();
         co_return;
     }
+    FitBox(*said);
     if (CanvasFadeEffect* fade = canvasFadeEffect.Get(); fade && !fade->ScreenIsShowing()) fade->FadeIn();
     std::string shown;
     int count = 0;

@@ -113,6 +113,12 @@ void MainScreen::ShowAchievements() {
     if (PlayServicesController* services = PlayServicesController::instance()) services->ShowAchievementsUI();
 }
 
+void MainScreen::OnUiBack() {
+    // Only the menu itself answers: not under a dialog or a service screen (they take the
+    // press themselves), nor once a choice has taken it off.
+    if (!ScreenFocus::Blocked(gameObject())) ExitGame();
+}
+
 bool MainScreen::OnUiCall(const std::string& method) {
     if (method == "NewGame") NewGame();
     else if (method == "ContinueGame") ContinueGame();

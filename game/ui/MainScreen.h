@@ -2,7 +2,7 @@
 // The main menu ("UI/Screens/MainScreenUI"): new game, continue (shown only when a game is
 // saved), exit with its dialog, the leaderboard and the achievements. A new game and a
 // choice among several saved games go through the slots screen; exactly one saved game
-// continues straight to its floor.
+// continues straight to its floor. Back (Escape, a controller's B) asks whether to exit.
 #include <string>
 
 #include "engine/content/Assets.h"
@@ -16,7 +16,7 @@
 
 namespace game {
 
-class MainScreen : public engine::Component, public engine::IUiCallable {
+class MainScreen : public engine::Component, public engine::IUiCallable, public engine::IUiBackHandler {
 public:
     static constexpr const char* ResourcePath = "UI/Screens/MainScreenUI";
     static void Describe(engine::ClassBuilder<MainScreen>& b);
@@ -40,6 +40,7 @@ public:
     void UpdateMainCamera();
 
     bool OnUiCall(const std::string& method) override;
+    void OnUiBack() override;
 
 private:
     engine::Routine ShowSlots(bool newGame);

@@ -49,6 +49,11 @@ void ScreenFocus::BlockOthers(engine::GameObject* overlay, Modal& modal) {
     }
 }
 
+bool ScreenFocus::Blocked(engine::GameObject* screen) {
+    auto* group = screen ? screen->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group && !group->interactable;
+}
+
 void ScreenFocus::Unblock(Modal& modal) {
     if (modal.blocked.empty() && !modal.previousFocus) return;  // given back already
     for (engine::Ref<engine::CanvasGroup>& ref : modal.blocked)

@@ -32,6 +32,8 @@ public:
     // also puts the focus back where it was.
     static void BlockOthers(engine::GameObject* overlay, Modal& modal);
     static void Unblock(Modal& modal);
+    // Whether an overlay has blocked that screen (its canvas group takes no input).
+    static bool Blocked(engine::GameObject* screen);
 };
 
 }  // namespace game

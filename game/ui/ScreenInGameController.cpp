@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LazySingleton.h"
 #include "game/scenes/SaveSystem.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/PauseMenu.h"
 
 namespace game {
@@ -49,7 +50,7 @@ void ScreenInGameController::Awake() {
     timePlaying = savedTime;
     UpdateMainCamera();
     engine::InputBindings& bindings = engine::Input::Of(world()).bindings();
-    if (!bindings.buttons.count(PauseButton)) bindings.buttons[PauseButton] = {"Escape", "pad:start"};
+    if (!bindings.buttons.count(PauseButton)) bindings.buttons[PauseButton] = {"Escape", "pad:start", "pad:b"};
 }
 
 void ScreenInGameController::Update() {
@@ -100,9 +101,11 @@ void ScreenInGameController::UpdatePowerUpIcon(const engine::SpriteRef& sprite) 
 void ScreenInGameController::ShowLevelText(const std::string& text) { StartRoutine(_ShowLevelText(text)); }
 
 engine::Routine ScreenInGameController::_ShowLevelText(std::string text) {
-    CanvasFadeEffect* fade = levelTextFade.Get();
-    if (fade) fade->FadeIn();
     if (engine::UiText* t = levelText.Get()) t->SetText(text);
+    // Under the loading overlay the player would never see it: it comes up once that is gone.
+    auto overlayGone = [this] { return !world().FindObjectOfType<LoadingScreen>(); };
+    co_await engine::WaitUntil(overlayGone);
+    if (CanvasFadeEffect* fade = levelTextFade.Get()) fade->FadeIn();
     co_await engine::WaitForSeconds(LevelTextSeconds);
     if (CanvasFadeEffect* f = levelTextFade.Get()) f->FadeOut();
 }

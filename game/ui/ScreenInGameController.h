@@ -3,7 +3,7 @@
 // floor or level title that fades in and out, and the time played in the slot, counted while
 // the game is in play and saved with the slot around every scene load: the slot's saved time
 // plus what was played since, whichever way play was reached. Gameplay reaches it
-// only through the game manager's relays. Escape (or a controller's Start) opens the pause
+// only through the game manager's relays. Escape (or a controller's Start or B) opens the pause
 // menu from here, as the HUD is what lives exactly while the hero plays.
 #include <set>
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 #include "game/achievements/AchievementUnlocker.h"
 #include "game/achievements/PlayServicesController.h"
+#include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/DialogueUI.h"
@@ -35,6 +36,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Add<PauseMenu>();
     registry.Add<AchievementsScreen>();
     registry.Add<LeaderboardScreen>();
+    registry.Add<AchievementNotice>();
     // The game service's pieces: its screens are these.
     registry.Add<PlayServicesController>();
     registry.Add<AchievementUnlocker>();

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/DialogUI.h"
 #include "game/ui/ScreenInGameController.h"
 #include "game/ui/SlotsScreen.h"
 
@@ -28,12 +29,21 @@ void SlotItemUI::WriteInfo() {
         info->SetText(gameData ? Summary(*gameData) : engine::Localization::Translate("Empty"));
 }
 
+namespace {
+// "Floor 3" in the player's language; another scene by its name.
+std::string SceneLabel(SceneId scene) {
+    std::string name(engine::EnumName(scene));
+    constexpr std::string_view floor = "Floor";
+    if (name.rfind(floor, 0) != 0 || name.size() == floor.size()) return name;
+    return engine::Localization::Translate("Floor") + " " + name.substr(floor.size());
+}
+}  // namespace
+
 std::string SlotItemUI::Summary(const GameData& data) {
     using engine::Localization;
     return Localization::Translate("Time") + ": " + ScreenInGameController::FormatTime(data.timePlaying) + "\n " +
            Localization::Translate("Deaths") + ": " + std::to_string(data.deathsNumber) + "\n" +
-           std::string(engine::EnumName(data.currentSceneId)) + "\n " + Localization::Translate("Score") + ": " +
-           std::to_string(data.score);
+           SceneLabel(data.currentSceneId) + "\n " + Localization::Translate("Score") + ": " + std::to_string(data.score);
 }
 
 SlotsScreen* SlotItemUI::Screen() const { return GetComponentInParent<SlotsScreen>(); }
@@ -41,7 +51,29 @@ SlotsScreen* SlotItemUI::Screen() const { return GetComponentInParent<SlotsScree
 void SlotItemUI::SelectItem() {
     SlotsScreen* screen = Screen();
     if (!screen || screen->Busy()) return;
+    if (screen->IsNewGame() && gameData) return AskToOverwrite();
     StartRoutine(screen->IsNewGame() ? CreateGame() : LoadGame());
+}
+
+void SlotItemUI::AskToOverwrite() {
+    DialogUI* dialog = DialogUI::Builder();
+    if (!dialog) return;
+    engine::Ref<DialogUI> asked = dialog;
+    engine::Ref<SlotItemUI> self = this;
+    auto close = [asked] {
+        if (DialogUI* d = asked.Get()) d->HideDialog();
+    };
+    dialog->SetMessage("Overwrite this saved game?")
+        ->SetTitle("Overwrite Game")
+        ->SetPositiveButton("Yes",
+                            [self, close] {
+                                close();
+                                SlotItemUI* item = self.Get();
+                                SlotsScreen* screen = item ? item->Screen() : nullptr;
+                                if (screen && !screen->Busy()) item->StartRoutine(item->CreateGame());
+                            })
+        ->SetNegativeButton("No", close);
+    dialog->ShowDialog();
 }
 
 void SlotItemUI::DisableSlot() {

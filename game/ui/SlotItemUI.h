@@ -1,6 +1,7 @@
 #pragma once
 // One save slot on the slots screen: its name, its summary (time played, deaths, floor) and
-// the button that creates a game in it or loads its game.
+// the button that creates a game in it or loads its game. A new game over a saved one asks
+// first, with the safe answer focused.
 #include <optional>
 #include <string>
 
@@ -37,12 +38,13 @@ public:
     void DisableSlot();
     bool OnUiCall(const std::string& method) override;
 
-    // "Time: mm:ss\n Deaths: n\nFloorN".
+    // "Time: mm:ss\n Deaths: n\nFloor N\n Score: s", in the player's language.
     static std::string Summary(const GameData& data);
 
 private:
     void WriteInfo();
     SlotsScreen* Screen() const;
+    void AskToOverwrite();
     engine::Routine CreateGame();
     engine::Routine LoadGame();
 };

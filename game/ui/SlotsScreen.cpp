@@ -107,7 +107,8 @@ bool SlotsScreen::OnUiCall(const std::string& method) {
 }
 
 void SlotsScreen::OnUiBack() {
-    if (!busy) ReturnToMainScreen();
+    // Under a dialog the press is the dialog's.
+    if (!busy && !ScreenFocus::Blocked(gameObject())) ReturnToMainScreen();
 }
 
 }  // namespace game

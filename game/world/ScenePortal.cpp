@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Localization.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
@@ -20,6 +21,11 @@ void ScenePortal::Describe(engine::ClassBuilder<ScenePortal>& b) {
         .Field("floorText", &ScenePortal::floorText);
 }
 
+namespace {
+// "Floor N" in the player's language.
+std::string FloorLabel(int floor) { return engine::Localization::Translate("Floor") + " " + std::to_string(floor); }
+}  // namespace
+
 void ScenePortal::Awake() {
     SceneHelper* helper = SceneHelper::instance();
     int current = helper ? static_cast<int>(helper->GetCurrentSceneId()) : 0;
@@ -28,11 +34,11 @@ void ScenePortal::Awake() {
     if (HasSpawnPosition()) {
         if (current > 1) {
             sceneId = static_cast<SceneId>(current - 1);
-            label = "Floor " + std::to_string(current - 1);
+            label = FloorLabel(current - 1);
         }
     } else if (current >= 1) {
         sceneId = static_cast<SceneId>(current + 1);
-        label = "Floor " + std::to_string(current + 1);
+        label = FloorLabel(current + 1);
     }
     if (engine::UiText* text = floorText.Get()) text->SetText(label);
 }

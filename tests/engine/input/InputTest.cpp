@@ -84,22 +84,26 @@ TEST(Input, KeysAndControllersMakeTheNamedAxesAndButtons) {
     }
 }
 
-TEST(Input, ClosingTheWindowOrEscapeQuitsAndIsNoInput) {
+TEST(Input, OnlyClosingTheWindowQuits_EscapeIsTheGamesKey) {
     EventQueue queue;
     TestWorld w;
+    Application::ResetQuit();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    for (SDL_Event e : {quit, Key(SDLK_ESCAPE, true)}) {
-        Application::ResetQuit();
+    SDL_PushEvent(&quit);
+    SdlInput::PumpEvents(w.Input(), nullptr);
+    EXPECT_TRUE(Application::quitRequested());
+
+    // Escape reaches the game as a key (the pause menu, back in the menus) and ends nothing.
+    Application::ResetQuit();
+    w.Input().bindings().buttons["Back"] = {"Escape"};
+    for (SDL_Event e : {Key(SDLK_ESCAPE, true), Key(SDLK_F11, true)}) {
         SDL_PushEvent(&e);
         SdlInput::PumpEvents(w.Input(), nullptr);
-        EXPECT_TRUE(Application::quitRequested()) << e.type;
     }
-    Application::ResetQuit();
-    SDL_Event f11 = Key(SDLK_F11, true);
-    SDL_PushEvent(&f11);
-    SdlInput::PumpEvents(w.Input(), nullptr);
+    w.StepFrames(1);
     EXPECT_FALSE(Application::quitRequested());
+    EXPECT_TRUE(w.Input().GetButtonDown("Back"));
 }
 
 TEST(Input, ASettingsFileOverridesTheTable) {

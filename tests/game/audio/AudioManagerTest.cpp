@@ -51,6 +51,27 @@ TEST(AudioManager, FadesStepPerFrameAndTheSameTrackTwiceDoesNothing) {
     EXPECT_FLOAT_EQ(m.music().GetVolume(), 1.0f);
 }
 
+TEST(AudioManager, AskingForTheTrackBeingFadedInChangesNothing) {
+    Manager m;
+    m.audio->PlayMusic(Clip("Sounds/tower_theme.wav"));
+    m.w.StepFrames(110);
+    m.audio->PlayMusic(Clip("Sounds/jump.wav"));
+    m.w.StepFrames(40);
+    float fading = m.music().GetVolume();
+    EXPECT_LT(fading, 1.0f);
+    m.audio->PlayMusic(Clip("Sounds/jump.wav"));  // asked again while the old track fades out
+    EXPECT_EQ(m.w.Log().Count("ChangeMusicEffect"), 1u);
+    EXPECT_EQ(m.w.Log().Count("currentMusic Sounds/jump.wav"), 1u);
+    m.w.StepFrames(1);
+    EXPECT_LT(m.music().GetVolume(), fading) << "the fade goes on";
+    m.w.StepFrames(80);
+    m.audio->PlayMusic(Clip("Sounds/jump.wav"));  // and while the new one fades in
+    m.w.StepFrames(100);
+    EXPECT_EQ(m.music().clip.path, "Sounds/jump.wav");
+    EXPECT_FLOAT_EQ(m.music().GetVolume(), 1.0f);
+    EXPECT_EQ(m.w.Log().Count("ChangeMusicEffect"), 1u);
+}
+
 TEST(AudioManager, StopMusicDuringAFadeUpStepsBothWays) {
     Manager m;
     m.audio->PlayMusic(Clip("Sounds/tower_theme.wav"));

@@ -148,6 +148,26 @@ TEST(PlayerDamage, TheSpikedBallHurtsTheHeroAsItRollsThrough) {
     EXPECT_EQ(f.w.Log().CountErrors(), 0u) << f.w.Log().Dump();
 }
 
+// C is a debug key: a player's C does nothing until the run binds the debug keys (--debug).
+TEST(PlayerDamage, TheTestWeaponsKeyIsADebugKey) {
+    HeroInPlay f;
+    GameObject* crate = f.w.Instantiate("Breakables/Crate", f.hero->transform()->position() + Vector3{1.1f, 0, 0});
+    ASSERT_NE(crate, nullptr) << f.w.Log().Dump();
+    auto* breakable = crate->GetComponent<BreakableController>();
+    float health = breakable->health;
+    auto pressC = [&] {
+        f.w.Input().KeyEvent("C", true);
+        f.w.StepFrames(1);
+        f.w.Input().KeyEvent("C", false);
+        f.w.StepSeconds(0.5);
+    };
+    pressC();
+    EXPECT_FLOAT_EQ(breakable->health, health) << "no debug keys: C swings nothing";
+    PlayerController::BindDebugKeys(f.w.Input().bindings());
+    pressC();
+    EXPECT_FLOAT_EQ(breakable->health, health - 1);
+}
+
 TEST(PlayerDamage, TheDebugWeaponBreaksACrateInTwoHits) {
     HeroInPlay f;
     Vector3 at = f.hero->transform()->position() + Vector3{1.1f, 0, 0};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
+#include "engine/platform/Localization.h"
 #include "game/scenes/SceneLoadingFixture.h"
 
 using game::SceneId;
@@ -30,6 +31,11 @@ TEST(ScenePortal, DoorsShowTheFloorTheyLeadToAndNothingOnTheMainScreen) {
         EXPECT_EQ(f.Door(false)->floorText.Get()->text, c.exitLabel);
         EXPECT_EQ(f.Door(false)->sceneId, c.exitLeadsTo);
     }
+    // In the player's language.
+    engine::Localization::SetLanguage("Spanish");
+    f.Load(SceneId::Floor2);
+    EXPECT_EQ(f.Door(true)->floorText.Get()->text, "Piso 1");
+    EXPECT_EQ(f.Door(false)->floorText.Get()->text, "Piso 3");
 }
 
 TEST(ScenePortal, TheArrivalDoorDoesNotOpenAndTheExitDoorTakesTheHeroUp) {

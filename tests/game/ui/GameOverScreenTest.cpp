@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Advertising.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -73,6 +74,18 @@ TEST(GameOverScreen, TheThirdGameOverShowsAnAdvertAndTheCountStartsAgain) {
         s.f.w.StepFrames(1);
     }
     EXPECT_EQ(SaveSystem::instance()->LoadDeathsNumber(), 6);
+}
+
+TEST(GameOverScreen, SpeaksThePlayersLanguage) {
+    struct Spanish {
+        Spanish() { Localization::SetLanguage("Spanish"); }
+        ~Spanish() { Localization::Reset(); }
+    } spanish;
+    Screens s;
+    GameOverScreen* screen = s.Show();
+    std::vector<std::string> shown;
+    for (UiText* text : screen->gameObject()->GetComponentsInChildren<UiText>()) shown.push_back(text->DisplayedText());
+    EXPECT_EQ(shown, (std::vector<std::string>{"FIN DE LA PARTIDA", "La torre se queda con lo que toma.", "Reintentar"}));
 }
 
 TEST(GameOverScreen, HalfTheAdvertsAreInterstitialsOverManySeeds) {

@@ -18,6 +18,11 @@ namespace {
 
 game::SlotsScreen* Slots(Menu& m) { return m.w.world().FindObjectOfType<game::SlotsScreen>(); }
 game::MainScreen* MainMenu(Menu& m) { return m.w.world().FindObjectOfType<game::MainScreen>(); }
+game::DialogUI* ShownDialog(Menu& m) {
+    for (game::DialogUI* d : m.w.world().ObjectsOfType<game::DialogUI>())
+        if (d->IsShown()) return d;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -80,8 +85,14 @@ TEST(SlotsScreen, SummariesAndModes) {
     EXPECT_EQ(item(0)->slotNameText.Get()->text, "Slot 0");
     EXPECT_EQ(item(2)->slotNameText.Get()->text, "Slot 2");
     EXPECT_EQ(item(0)->gameInfoText.Get()->text, "Empty");
-    EXPECT_EQ(item(1)->gameInfoText.Get()->text, "Time: 01:30\n Deaths: 4\nFloor3\n Score: 0");
-    EXPECT_EQ(item(2)->gameInfoText.Get()->text, "Time: 60:00\n Deaths: 0\nFloor2\n Score: 0");
+    EXPECT_EQ(item(1)->gameInfoText.Get()->text, "Time: 01:30\n Deaths: 4\nFloor 3\n Score: 0");
+    EXPECT_EQ(item(2)->gameInfoText.Get()->text, "Time: 60:00\n Deaths: 0\nFloor 2\n Score: 0");
+    game::GameData saved;
+    saved.currentSceneId = SceneId::Floor3;
+    saved.timePlaying = 90;
+    engine::Localization::SetLanguage("Spanish");
+    EXPECT_EQ(game::SlotItemUI::Summary(saved), "Tiempo: 01:30\n Muertes: 0\nPiso 3\n Puntos: 0");
+    engine::Localization::SetLanguage("English");
     // An empty slot has nothing to load.
     EXPECT_FALSE(item(0)->selectButton.Get()->CanPress());
     EXPECT_TRUE(item(1)->selectButton.Get()->CanPress());
@@ -106,9 +117,11 @@ TEST(SlotsScreen, ANewGameInAnOccupiedSlotKeepsItsDeathsAndStartsOnFloor1) {
     EXPECT_EQ(slots->slotHeaderText.Get()->text, "Create Game");
     game::SlotItemUI* first = slots->slotsUI[0].Get();
     first->SelectItem();
+    ASSERT_NE(ShownDialog(m), nullptr) << "asks before writing over it";
+    ShownDialog(m)->OnPositiveButtonClick();
     EXPECT_EQ(slots->slotHeaderText.Get()->text, "Creating Game");
     m.w.StepSeconds(1.5);
-    EXPECT_EQ(first->gameInfoText.Get()->text, "Time: 00:00\n Deaths: 7\nFloor1\n Score: 0");
+    EXPECT_EQ(first->gameInfoText.Get()->text, "Time: 00:00\n Deaths: 7\nFloor 1\n Score: 0");
     EXPECT_TRUE(m.InPlayOn("Floor1"));
 }
 
@@ -217,19 +230,100 @@ TEST(MenuRoad, EachDeviceAloneFromTheMenuIntoPlayAndBack) {
     }
 }
 
-TEST(PauseMenu, EscapeOpensAndClosesItWithoutBouncing) {
-    Menu m;
-    m.SaveGame(SlotId::Slot0, SceneId::Floor1);
-    m.Load(SceneId::Floor1);
-    ASSERT_TRUE(m.InPlayOn("Floor1"));
-    m.Tap(Device::Keyboard, "Escape");
-    ASSERT_TRUE(game::PauseMenu::instance()->IsOpen());
-    float time = game::ScreenInGameController::Existing()->timePlaying;
-    m.w.StepSeconds(2);
-    EXPECT_FLOAT_EQ(game::ScreenInGameController::Existing()->timePlaying, time) << "no play time while paused";
-    m.Tap(Device::Keyboard, "Escape");
-    EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
-    m.w.StepSeconds(0.5);
-    EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
-    EXPECT_TRUE(m.Hero()->isControlable);
+TEST(PauseMenu, EscapeStartOrBOpensAndClosesItWithoutBouncing) {
+    const std::pair<Device, const char*> keys[] = {
+        {Device::Keyboard, "Escape"}, {Device::Controller, "start"}, {Device::Controller, "b"}};
+    for (const auto& [device, key] : keys) {
+        SCOPED_TRACE(key);
+        Menu m;
+        m.SaveGame(SlotId::Slot0, SceneId::Floor1);
+        m.Load(SceneId::Floor1);
+        ASSERT_TRUE(m.InPlayOn("Floor1"));
+        m.Tap(device, key);
+        ASSERT_TRUE(game::PauseMenu::instance()->IsOpen());
+        float time = game::ScreenInGameController::Existing()->timePlaying;
+        m.w.StepSeconds(2);
+        EXPECT_FLOAT_EQ(game::ScreenInGameController::Existing()->timePlaying, time) << "no play time while paused";
+        m.Tap(device, key);
+        EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
+        m.w.StepSeconds(0.5);
+        EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
+        EXPECT_TRUE(m.Hero()->isControlable);
+    }
+}
+
+// Back on the main menu asks whether to exit, with No focused; back again only closes the
+// question, and nothing but its Yes ends the program.
+TEST(ExitDialog, BackOnTheMainMenuAsksAndOnlyYesQuits) {
+    for (Device d : {Device::Keyboard, Device::Controller}) {
+        SCOPED_TRACE(menu_testing::DeviceName(d));
+        const char* back = d == Device::Keyboard ? "Escape" : "b";
+        Menu m;
+        m.OpenMenu();
+        m.w.StepSeconds(1);
+        engine::Application::ResetQuit();
+        m.Tap(d, back);
+        m.w.StepSeconds(0.5);
+        game::DialogUI* dialog = ShownDialog(m);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->titleText.Get()->text, "Exit Game");
+        EXPECT_EQ(m.Focused(), dialog->negativeButton.Get());
+        m.Tap(d, back);
+        m.w.StepSeconds(1);
+        EXPECT_EQ(ShownDialog(m), nullptr);
+        EXPECT_FALSE(engine::Application::quitRequested());
+        ASSERT_NE(MainMenu(m), nullptr);
+        EXPECT_TRUE(m.Button("NewGameButton")->CanPress());
+
+        m.Tap(d, back);
+        m.w.StepSeconds(0.5);
+        ASSERT_NE(ShownDialog(m), nullptr);
+        ASSERT_TRUE(m.Press(d, "Positive"));
+        EXPECT_TRUE(engine::Application::quitRequested());
+        engine::Application::ResetQuit();
+    }
+}
+
+// A new game over a saved one asks first, No focused: No (or back) keeps the slot as it was
+// and the slots screen up; Yes writes the new game over it, its deaths carried over.
+TEST(SlotsScreen, ANewGameOverASavedOneAsksFirstWithEveryDevice) {
+    for (Device d : {Device::Keyboard, Device::Controller, Device::Mouse}) {
+        SCOPED_TRACE(menu_testing::DeviceName(d));
+        Menu m;
+        m.SaveGame(SlotId::Slot1, SceneId::Floor3, 500, 7);
+        m.OpenMenu();
+        m.w.StepSeconds(1);
+        ASSERT_TRUE(m.Press(d, "NewGameButton"));
+        m.w.StepSeconds(1.5);
+        game::SlotsScreen* slots = Slots(m);
+        ASSERT_NE(slots, nullptr);
+        ASSERT_TRUE(m.Press(d, "Slot1"));
+        m.w.StepSeconds(0.5);
+        game::DialogUI* dialog = ShownDialog(m);
+        ASSERT_NE(dialog, nullptr) << "one press wrote over the saved game";
+        EXPECT_EQ(dialog->titleText.Get()->text, "Overwrite Game");
+        if (d != Device::Mouse) {
+            EXPECT_EQ(m.Focused(), dialog->negativeButton.Get());
+        }
+        EXPECT_FALSE(m.Button("Slot0")->CanPress()) << "the slots wait for the answer";
+
+        // Keyboard and controller say no with back, the mouse with No.
+        if (d == Device::Mouse) ASSERT_TRUE(m.Press(d, "Negative"));
+        else m.Tap(d, d == Device::Keyboard ? "Escape" : "b");
+        m.w.StepSeconds(1.5);
+        EXPECT_EQ(ShownDialog(m), nullptr);
+        ASSERT_EQ(Slots(m), slots) << "the slots screen stays";
+        EXPECT_FALSE(slots->Busy());
+        EXPECT_EQ(game::SaveSystem::instance()->LoadGameData(SlotId::Slot1)->currentSceneId, SceneId::Floor3);
+
+        ASSERT_TRUE(m.Press(d, "Slot1"));
+        m.w.StepSeconds(0.5);
+        ASSERT_NE(ShownDialog(m), nullptr);
+        ASSERT_TRUE(m.Press(d, "Positive"));
+        ASSERT_TRUE(m.InPlayOn("Floor1"));
+        std::optional<game::GameData> written = game::SaveSystem::instance()->LoadGameData(SlotId::Slot1);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->deathsNumber, 7);
+        EXPECT_EQ(game::SaveSystem::currentSlot, SlotId::Slot1);
+    }
 }

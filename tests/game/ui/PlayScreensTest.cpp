@@ -8,10 +8,14 @@
 #include "engine/input/TouchControl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GameService.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiImage.h"
 #include "game/achievements/AchievementUnlocker.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/player/JoysticksUIController.h"
+#include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
 #include "game/ui/DialogueUI.h"
 #include "game/ui/LeaderboardScreen.h"
@@ -63,6 +67,23 @@ TEST(Hud, TheFirstRelayMakesItAndTheBarsShowWhatTheyAreTold) {
     m.gm->SetPowerUpAmount(0);
     EXPECT_EQ(FullCells(hud->powerUpFragments), 0);
     EXPECT_FALSE(icon->activeSelf()) << "no uses left hides the icon";
+}
+
+// The floor's title comes up when the loading overlay has gone, not under it, and goes again.
+TEST(Hud, TheFloorTitleShowsOnceTheLoadingOverlayIsGone) {
+    Menu m;
+    m.helper->LoadScene(SceneId::Floor2);
+    ASSERT_TRUE(m.StepUntil([&] { return m.w.Log().Contains("Floor title: Floor 2"); }, 20));
+    game::ScreenInGameController* hud = game::ScreenInGameController::Existing();
+    ASSERT_NE(hud, nullptr);
+    engine::UiText* title = hud->levelText.Get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Floor 2");
+    ASSERT_TRUE(m.StepUntil([&] { return !m.w.world().FindObjectOfType<game::LoadingScreen>(); }, 20));
+    m.w.StepSeconds(1);
+    EXPECT_TRUE(title->Visible()) << "the player sees it";
+    m.w.StepSeconds(game::ScreenInGameController::LevelTextSeconds + 2);
+    EXPECT_FALSE(title->Visible());
 }
 
 TEST(Hud, PlayTimeCountsOnlyInPlayAndGoesWithTheSlotFromFloorToFloor) {
@@ -157,6 +178,56 @@ TEST(SpeechBubble, AfterADeathTheLinesNoLongerAdvance) {
     EXPECT_EQ(bubble->currentIndex, 1);
 }
 
+// The frame holds its whole line, however many lines it wraps to, and stays inside the view
+// wherever the hero stands, against a room's walls too.
+TEST(SpeechBubble, TheLineWrapsInsideItsFrameAndTheFrameStaysInTheView) {
+    Menu m;
+    m.Load(SceneId::Floor1);
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    auto* bubble = m.w.world().FindObjectOfType<game::DialogueUI>();
+    ASSERT_NE(bubble, nullptr);
+    engine::UiImage* box = bubble->bubbleBox.Get();
+    engine::UiText* text = bubble->dialogueTextUI.Get();
+    ASSERT_TRUE(box && text);
+    struct Case {
+        const char* language;
+        const char* term;
+        float heroX;  // the Hall runs from 0 to 24, its walls 2 units thick
+    };
+    const Case cases[] = {{"English", "DeadLine1", 2.6f},      // against the left wall
+                          {"Spanish", "Floor2Line1", 21.5f},  // before the right one, two lines
+                          {"English", "FinalMessage", 12}};    // three lines in the middle
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        engine::Localization::SetLanguage(c.language);
+        m.Hero()->UpdatePosition({c.heroX, m.HeroAt().y});
+        m.w.StepSeconds(1.5);
+        bubble->StopAllRoutines();
+        bubble->currentDialogues = {Line(c.term, 5)};
+        bubble->currentIndex = 0;
+        bubble->OnExitDoor();
+        std::string line = engine::Localization::Translate(c.term);
+        ASSERT_TRUE(m.StepUntil([&] { return text->text == line; }, 5));
+        m.w.StepFrames(1);
+        engine::UiRect b = box->ScreenRect(), t = text->ScreenRect();
+        EXPECT_GE(b.x, 0);
+        EXPECT_LE(b.x + b.w, engine::UiElement::ViewWidth);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.y + b.h, engine::UiElement::ViewHeight);
+        // The text's box sits inside the frame's border, and the wrapped glyphs inside it.
+        float border = static_cast<float>(box->sliceBorder);
+        EXPECT_GE(t.x, b.x + border);
+        EXPECT_LE(t.x + t.w, b.x + b.w - border);
+        EXPECT_GE(t.y, b.y + border);
+        EXPECT_LE(t.y + t.h, b.y + b.h - border);
+        const engine::Image* glyphs =
+            engine::FontLibrary::Shared().Render(text->font, text->fontSize, line, static_cast<int>(t.w), text->alignment);
+        ASSERT_NE(glyphs, nullptr);
+        EXPECT_LE(glyphs->height(), t.h);
+        EXPECT_LE(glyphs->width(), t.w);
+    }
+}
+
 struct Services {
     std::filesystem::path data;
     Services() {
@@ -190,19 +261,50 @@ TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievement
     EXPECT_TRUE(game::PlayServicesController::loginSuccess());
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
     EXPECT_FALSE(service.IsUnlocked(game::GameServiceIds::achievement_el_gigante));
-    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u);
+    // Each entry reports its score, and the board keeps the player's one row with the best.
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 1u);
 
     for (int bad : {-1, 4, 7}) {
         zone->unlockAchievement = static_cast<game::AchievementId>(bad);
         zone->OnTriggerEnter2D(hero);
     }
-    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 2u) << "nothing reported";
+    EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 1u) << "nothing reported";
 
     // Kept in the data folder: a new run reads them back.
     service.Reset();
     service.Initialize();
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
     EXPECT_EQ(service.LocalBest(game::GameServiceIds::leaderboard_quellaro), game::AchievementUnlocker::ScorePerEntry);
+}
+
+// The player sees an unlock: a notice with the achievement's name in their language comes
+// up, stays a few seconds and goes; an achievement unlocked already brings no new one.
+TEST(AchievementZone, AnUnlockShowsANoticeOnceInThePlayersLanguage) {
+    Services s;
+    Menu m;
+    m.Load(SceneId::Floor2);
+    ASSERT_TRUE(m.InPlayOn("Floor2"));
+    engine::Localization::SetLanguage("Spanish");
+    auto* zone = m.w.Spawn<game::AchievementUnlocker>("zone");
+    zone->unlockAchievement = game::AchievementId::achievement_manitas_de_fuego;
+    engine::Contact2D hero;
+    hero.otherTag = "Player";
+    zone->OnTriggerEnter2D(hero);
+    auto* notice = m.w.world().FindObjectOfType<game::AchievementNotice>();
+    ASSERT_NE(notice, nullptr) << "only the log heard of it";
+    engine::UiText* name = notice->nameText.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Manitas de fuego");
+    m.w.StepSeconds(1);
+    EXPECT_TRUE(name->Visible());
+    EXPECT_EQ(notice->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_NE(name->ScreenRect().w, 0);
+
+    zone->OnTriggerEnter2D(hero);  // unlocked already: reported again, nothing new to show
+    m.w.StepSeconds(game::AchievementNotice::ShownSeconds + 1);
+    EXPECT_FALSE(name->Visible()) << "gone after a few seconds";
+    EXPECT_EQ(m.w.Log().Count("Achievement notice: Manitas de fuego"), 1u);
+    EXPECT_EQ(m.w.Log().CountErrors(), 0u) << m.w.Log().Dump();
 }
 
 TEST(GameService, ADamagedFileReadsAsEmptyWithAnErrorAndTheNextReportRewritesIt) {
@@ -225,6 +327,34 @@ TEST(GameService, ADamagedFileReadsAsEmptyWithAnErrorAndTheNextReportRewritesIt)
         service.Initialize();
         EXPECT_EQ(service.LocalBest("b"), 9);
     }
+}
+
+// A phone's leaderboard: one row per player with their best, whatever order the scores come
+// in; a file of an older build, a row per report, reads the same way.
+TEST(GameService, EachPlayerKeepsOneRowWithTheirBest) {
+    Services s;
+    engine::GameService& service = engine::GameService::Instance();
+    service.Reset();
+    for (std::int64_t score : {40, 75, 20, 75}) EXPECT_TRUE(service.ReportScore("b", score));
+    std::vector<engine::LeaderboardEntry> rows = service.LoadScores("b", 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 75);
+    EXPECT_TRUE(rows[0].localPlayer);
+    service.Reset();
+    service.Initialize();
+    EXPECT_EQ(service.LoadScores("b", 10).size(), 1u) << "as stored";
+
+    std::ofstream(engine::GameService::FilePath()) << R"({"leaderboards": {"b": [
+        {"player": "You", "score": 5, "local": true}, {"player": "Ana", "score": 30},
+        {"player": "You", "score": 9, "local": true}, {"player": "You", "score": 5, "local": true}]}})";
+    service.Reset();
+    service.Initialize();
+    rows = service.LoadScores("b", 10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].playerName, "Ana");
+    EXPECT_EQ(rows[0].score, 30);
+    EXPECT_EQ(rows[1].score, 9);
+    EXPECT_EQ(service.LocalBest("b"), 9);
 }
 
 TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_LeaderboardTheBest) {
@@ -257,8 +387,7 @@ TEST(ServiceScreens, AchievementsShowLockedAndUnlockedInThePlayersLanguage_Leade
     auto* board = m.w.world().FindObjectOfType<game::LeaderboardScreen>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->rowTexts[0].Get()->text, "1. Tú  75");
-    EXPECT_EQ(board->rowTexts[1].Get()->text, "2. Tú  40");
-    EXPECT_EQ(board->rowTexts[2].Get()->text, "3. -");
+    EXPECT_EQ(board->rowTexts[1].Get()->text, "2. -") << "one row per player, with their best";
     EXPECT_EQ(board->bestText.Get()->text, "Tu mejor: 75");
 }
 
