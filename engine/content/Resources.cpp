@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,13 +41,9 @@ std::optional<Json> ReadJsonFile(const std::string& file, std::string* error) {
     in.seekg(0);
     std::string text(size, '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::exception& e) {
-        if (error) *error = file + ": not valid JSON: " + e.what();
-        return std::nullopt;
-    }
+    std::string why;
+    std::optional<Json> j = ParseJsonText(text, &why);
+    if (!j && error) *error = file + ": " + why;
     return j;
 }
 

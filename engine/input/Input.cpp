@@ -170,9 +170,15 @@ bool Input::StartReplay(const std::string& file, std::uint64_t* seed) {
         bool ok = !j.is_discarded() && j.is_object() && j.contains("axes") && j["axes"].is_object() &&
                   j.contains("held") && j["held"].is_array() && j.contains("down") && j["down"].is_array();
         if (ok) {
+            // An axis is a stick's reading: whatever the file says, it is within [-1, 1].
             for (const auto& [name, v] : j["axes"].items()) {
-                if (!v.is_number()) ok = false;
-                else f.axes[name] = v.get<float>();
+                if (!v.is_number()) {
+                    Log::Error(file, ": line ", lineNo, ": axes.", ShortText(name), ": expected a number");
+                    ok = false;
+                } else {
+                    double a = v.get<double>();
+                    f.axes[name] = std::isnan(a) ? 0.0f : static_cast<float>(std::clamp(a, -1.0, 1.0));
+                }
             }
             for (const Json& b : j["held"]) {
                 if (!b.is_string()) ok = false;
