@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr double MinPixelsPerUnit = 1, MaxPixelsPerUnit = 4096;
+constexpr double MinPixelsPerUnit = 0.001, MaxPixelsPerUnit = 4096;
 constexpr double MaxPivot = 16;  // in frames: a pivot stays near its frame
 }  // namespace
 
