@@ -107,7 +107,7 @@ GameObject* ContentBuild::BuildEntry(const Json& entry, Transform* parent, const
     std::string path = JoinPath(parentPath, NameOf(entry, t.is_string() ? t.get<std::string>() : "?"));
     for (const auto& [key, value] : entry.items()) {
         if (!InstanceKeys().count(key)) {
-            AddError(ContentErrorText(file, path, "", "unknown key \"" + key + "\" in a template instance"));
+            AddError(ContentErrorText(file, path, "", "unknown key \"" + ShortText(key) + "\" in a template instance"));
             return nullptr;
         }
     }
@@ -171,7 +171,7 @@ GameObject* ContentBuild::BuildPlain(const Json& entry, Transform* parent, const
                                      const std::string& path, GameObject* base, bool templateRoot) {
     for (const auto& [key, value] : entry.items()) {
         if (!PlainKeys().count(key)) {
-            AddError(ContentErrorText(file, path, "", "unknown key \"" + key + "\""));
+            AddError(ContentErrorText(file, path, "", "unknown key \"" + ShortText(key) + "\""));
             return nullptr;
         }
     }
@@ -289,14 +289,14 @@ bool ContentBuild::AddComponents(GameObject* go, const Json& list, const std::st
         std::string type = c["type"].get<std::string>();
         for (const auto& [key, value] : c.items()) {
             if (key != "type" && key != "enabled" && key != "fields") {
-                AddError(ContentErrorText(file, path, type, "unknown key \"" + key +
+                AddError(ContentErrorText(file, path, type, "unknown key \"" + ShortText(key) +
                                                                 "\" (field values go under \"fields\")"));
                 ok = false;
             }
         }
         const ClassInfo* info = registry_.Find(type);
         if (!info) {
-            AddError(ContentErrorText(file, path, "", "unknown component class \"" + type + "\""));
+            AddError(ContentErrorText(file, path, "", "unknown component class \"" + ShortText(type) + "\""));
             ok = false;
             continue;
         }

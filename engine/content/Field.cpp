@@ -128,7 +128,7 @@ bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, const Field
     if (!j.is_string()) return c.Fail("expected the resource path of a template, found " + JsonKindName(j));
     std::string path = j.get<std::string>();
     if (!path.empty() && !Resources::Exists(path))
-        return c.Fail("there is no template at resource path \"" + path + "\"");
+        return c.Fail("there is no template at resource path \"" + ShortText(path, 160) + "\"");
     out.path = path;
     return true;
 }
@@ -142,7 +142,7 @@ bool ReadAssetPath(const Json& j, InternedString& out, const char* kind, const F
     std::string path = j.get<std::string>();
     std::string file = path.substr(0, path.find('#'));
     if (!path.empty() && (!ContentPaths::IsSafeRelative(file) || !ContentPaths::FileExists(ContentPaths::AssetFile(file))))
-        return c.Fail(std::string("there is no ") + kind + " file \"" + file + "\" in the content");
+        return c.Fail(std::string("there is no ") + kind + " file \"" + ShortText(file, 160) + "\" in the content");
     out = path;
     return true;
 }

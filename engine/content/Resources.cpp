@@ -56,12 +56,12 @@ std::shared_ptr<const Json> Resources::LoadTemplate(const std::string& resourceP
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     if (!ContentPaths::IsSafeRelative(resourcePath)) {
-        if (error) *error = "\"" + resourcePath + "\" is not a resource path";
+        if (error) *error = "not a resource path: " + ShortText(resourcePath, 160);
         return nullptr;
     }
     std::string file = ContentPaths::TemplateFile(resourcePath);
     if (!ContentPaths::FileExists(file)) {
-        if (error) *error = "there is no template at resource path \"" + resourcePath + "\" (" + file + ")";
+        if (error) *error = "there is no template at resource path \"" + ShortText(resourcePath, 160) + "\" (" + ShortText(file, 200) + ")";
         return nullptr;
     }
     std::optional<Json> j = ReadJsonFile(file, error);
