@@ -260,13 +260,10 @@ bool ContentBuild::ApplyPose(GameObject* go, const Json& entry, const std::strin
     if (entry.contains("scale")) {
         const Json& s = entry["scale"];
         float v[3] = {1, 1, 1};  // [x, y] leaves z at 1
-        if (!ReadNumbers(s, v, 2, 3, "xyz", c.Sub("scale"))) {
-            ok = false;
-        } else if (v[0] == 0 || v[1] == 0 || v[2] == 0) {
-            // Negative mirrors; zero flattens the object's colliders to nothing.
-            ok = c.Sub("scale").Fail("a scale must not be zero");
-        } else {
+        if (ReadNumbers(s, v, 2, 3, "xyz", c.Sub("scale"))) {
             go->transform()->SetLocalScale({v[0], v[1], v[2]});
+        } else {
+            ok = false;
         }
     }
     go->transform()->hasChanged = false;

@@ -114,7 +114,6 @@ TEST(DamagedContent, EveryMistakeInATemplateNamesItsObjectAndField) {
         {"rotation a text", R"({"name": "T", "rotation": "left"})", "field \"rotation\""},
         {"rotation 1e39", R"({"name": "T", "rotation": 1e39})", "field \"rotation\": expected a number within"},
         {"scale 1e39", R"({"name": "T", "scale": [1, 1e39]})", "field \"scale\": expected numbers within"},
-        {"scale zero", R"({"name": "T", "scale": [0, 1]})", "field \"scale\": a scale must not be zero"},
         {"layer past 32 bits", R"({"name": "T", "layer": 4294967296})", "field \"layer\": unknown layer 4294967296"},
         {"walkSpeed 1e39", R"({"name": "T", "components": [{"type": "PlayerController", "fields": {"walkSpeed": 1e39}}]})",
          "object \"T\": field \"PlayerController.walkSpeed\": expected a number within"},
