@@ -21,6 +21,12 @@ const std::set<std::string>& InstanceKeys() {
     return keys;
 }
 
+// An entry's "name" when it is a text; one of another type is reported where the entry is built.
+std::string NameOf(const Json& entry, const std::string& fallback) {
+    return entry.is_object() && entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
+                                                                                   : fallback;
+}
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
@@ -35,9 +41,10 @@ bool IsOrDerivesFrom(const TypeRegistry& reg, const std::string& className, cons
 
 std::string ContentErrorText(const std::string& file, const std::string& objectPath, const std::string& field,
                              const std::string& message) {
+    // Names come from the file too: a damaged one is quoted short.
     std::string out = file.empty() ? std::string("(content)") : file;
-    if (!objectPath.empty()) out += ": object \"" + objectPath + "\"";
-    if (!field.empty()) out += ": field \"" + field + "\"";
+    if (!objectPath.empty()) out += ": object \"" + ShortText(objectPath, 160) + "\"";
+    if (!field.empty()) out += ": field \"" + ShortText(field, 160) + "\"";
     return out + ": " + message;
 }
 
@@ -92,15 +99,15 @@ GameObject* ContentBuild::BuildEntry(const Json& entry, Transform* parent, const
         return nullptr;
     }
     if (!entry.contains("template")) {
-        std::string name = entry.value("name", std::string("GameObject"));
+        std::string name = NameOf(entry, "GameObject");
         // A plain entry in a scene file refers to scene objects; one in a template to its tree.
         return BuildPlain(entry, parent, file, JoinPath(parentPath, name), nullptr, false);
     }
     const Json& t = entry["template"];
-    std::string path = JoinPath(parentPath, entry.value("name", t.is_string() ? t.get<std::string>() : "?"));
+    std::string path = JoinPath(parentPath, NameOf(entry, t.is_string() ? t.get<std::string>() : "?"));
     for (const auto& [key, value] : entry.items()) {
         if (!InstanceKeys().count(key)) {
-            AddError(ContentErrorText(file, path, "", "unknown key \"" + key + "\" in a template instance"));
+            AddError(ContentErrorText(file, path, "", "unknown key \"" + ShortText(key) + "\" in a template instance"));
             return nullptr;
         }
     }
@@ -153,7 +160,7 @@ GameObject* ContentBuild::BuildTemplate(const std::string& resourcePath, Transfo
     if (t->contains("template")) {
         root = BuildEntry(*t, parent, file, "");  // a template that is a variant of another
     } else {
-        std::string name = t->value("name", resourcePath.substr(resourcePath.rfind('/') + 1));
+        std::string name = NameOf(*t, resourcePath.substr(resourcePath.rfind('/') + 1));
         root = BuildPlain(*t, parent, file, name, nullptr, true);
     }
     --templateDepth_;
@@ -164,7 +171,7 @@ GameObject* ContentBuild::BuildPlain(const Json& entry, Transform* parent, const
                                      const std::string& path, GameObject* base, bool templateRoot) {
     for (const auto& [key, value] : entry.items()) {
         if (!PlainKeys().count(key)) {
-            AddError(ContentErrorText(file, path, "", "unknown key \"" + key + "\""));
+            AddError(ContentErrorText(file, path, "", "unknown key \"" + ShortText(key) + "\""));
             return nullptr;
         }
     }
@@ -192,7 +199,7 @@ GameObject* ContentBuild::BuildPlain(const Json& entry, Transform* parent, const
         } else {
             for (const Json& k : kids) {
                 if (k.is_object() && !k.contains("template") && base) {
-                    std::string childName = k.value("name", std::string("GameObject"));
+                    std::string childName = NameOf(k, "GameObject");
                     BuildPlain(k, go->transform(), file, JoinPath(path, childName), base, false);
                 } else {
                     BuildEntry(k, go->transform(), file, path);
@@ -215,9 +222,9 @@ bool ContentBuild::ApplyPose(GameObject* go, const Json& entry, const std::strin
         const Json& l = entry["layer"];
         int layer = -1;
         if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::Count) layer = l.get<int>();
+        if (std::optional<long long> n = CheckedInteger(l, 0, Layers::Count - 1)) layer = static_cast<int>(*n);
         if (layer < 0) {
-            ok = c.Sub("layer").Fail("unknown layer " + l.dump());
+            ok = c.Sub("layer").Fail("unknown layer " + QuoteJson(l));
         } else {
             go->layer = layer;
         }
@@ -242,8 +249,8 @@ bool ContentBuild::ApplyPose(GameObject* go, const Json& entry, const std::strin
         const Json& r = entry["rotation"];
         Vector3 e;
         if (r.is_number()) {
-            e = {0, 0, r.get<float>()};
-            go->transform()->SetLocalEulerAngles(e);
+            if (FieldTraits<float>::Read(r, e.z, c.Sub("rotation"))) go->transform()->SetLocalEulerAngles(e);
+            else ok = false;
         } else if (FieldTraits<Vector3>::Read(r, e, c.Sub("rotation"))) {
             go->transform()->SetLocalEulerAngles(e);
         } else {
@@ -252,12 +259,9 @@ bool ContentBuild::ApplyPose(GameObject* go, const Json& entry, const std::strin
     }
     if (entry.contains("scale")) {
         const Json& s = entry["scale"];
-        Vector3 v{1, 1, 1};
-        if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) {
-            v = {s[0].get<float>(), s[1].get<float>(), 1};
-            go->transform()->SetLocalScale(v);
-        } else if (FieldTraits<Vector3>::Read(s, v, c.Sub("scale"))) {
-            go->transform()->SetLocalScale(v);
+        float v[3] = {1, 1, 1};  // [x, y] leaves z at 1
+        if (ReadNumbers(s, v, 2, 3, "xyz", c.Sub("scale"))) {
+            go->transform()->SetLocalScale({v[0], v[1], v[2]});
         } else {
             ok = false;
         }
@@ -282,14 +286,14 @@ bool ContentBuild::AddComponents(GameObject* go, const Json& list, const std::st
         std::string type = c["type"].get<std::string>();
         for (const auto& [key, value] : c.items()) {
             if (key != "type" && key != "enabled" && key != "fields") {
-                AddError(ContentErrorText(file, path, type, "unknown key \"" + key +
+                AddError(ContentErrorText(file, path, type, "unknown key \"" + ShortText(key) +
                                                                 "\" (field values go under \"fields\")"));
                 ok = false;
             }
         }
         const ClassInfo* info = registry_.Find(type);
         if (!info) {
-            AddError(ContentErrorText(file, path, "", "unknown component class \"" + type + "\""));
+            AddError(ContentErrorText(file, path, "", "unknown component class \"" + ShortText(type) + "\""));
             ok = false;
             continue;
         }

@@ -37,7 +37,7 @@ std::string JsonKindName(const Json& j) {
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float: return "the number " + j.dump();
-        case Json::value_t::string: return "the text " + j.dump();
+        case Json::value_t::string: return "the text " + QuoteJson(j);
         case Json::value_t::array: return "a list";
         case Json::value_t::object: return "an object";
         default: return "a value of another kind";
@@ -45,6 +45,11 @@ std::string JsonKindName(const Json& j) {
 }
 
 bool ReadNumbers(const Json& j, float* out, int minCount, int maxCount, const char* names, const FieldContext& c) {
+    auto number = [&](const Json& v, float& into) {
+        std::optional<double> d = CheckedNumber(v);
+        if (d) into = static_cast<float>(*d);
+        return d.has_value();
+    };
     if (j.is_array()) {
         int n = static_cast<int>(j.size());
         if (n < minCount || n > maxCount)
@@ -52,8 +57,9 @@ bool ReadNumbers(const Json& j, float* out, int minCount, int maxCount, const ch
                           (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, found " +
                           std::to_string(n));
         for (int i = 0; i < n; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number()) return c.Fail("expected numbers, found " + j.dump());
-            out[i] = j[static_cast<std::size_t>(i)].get<float>();
+            const Json& v = j[static_cast<std::size_t>(i)];
+            if (!number(v, out[i]))
+                return c.Fail("expected numbers within ±1e6, found " + JsonKindName(v) + " at " + std::to_string(i));
         }
         return true;
     }
@@ -61,9 +67,9 @@ bool ReadNumbers(const Json& j, float* out, int minCount, int maxCount, const ch
         for (const auto& [key, value] : j.items()) {
             auto pos = std::string(names).find(key);
             if (key.size() != 1 || pos == std::string::npos || static_cast<int>(pos) >= maxCount)
-                return c.Fail("unknown component \"" + key + "\"");
-            if (!value.is_number()) return c.Fail("expected a number for \"" + key + "\"");
-            out[pos] = value.get<float>();
+                return c.Fail("unknown component \"" + ShortText(key) + "\"");
+            if (!number(value, out[pos]))
+                return c.Fail("expected a number within ±1e6 for \"" + key + "\", found " + JsonKindName(value));
         }
         return true;
     }
@@ -81,7 +87,7 @@ bool FieldTraits<Color>::Read(const Json& j, Color& out, const FieldContext& c) 
             out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
             return true;
         }
-        return c.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + j.dump());
+        return c.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + QuoteJson(j));
     }
     float v[4] = {1, 1, 1, 1};
     if (!ReadNumbers(j, v, 3, 4, "rgba", c)) return false;
@@ -122,7 +128,7 @@ bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, const Field
     if (!j.is_string()) return c.Fail("expected the resource path of a template, found " + JsonKindName(j));
     std::string path = j.get<std::string>();
     if (!path.empty() && !Resources::Exists(path))
-        return c.Fail("there is no template at resource path \"" + path + "\"");
+        return c.Fail("there is no template at resource path \"" + ShortText(path, 160) + "\"");
     out.path = path;
     return true;
 }
@@ -136,7 +142,7 @@ bool ReadAssetPath(const Json& j, InternedString& out, const char* kind, const F
     std::string path = j.get<std::string>();
     std::string file = path.substr(0, path.find('#'));
     if (!path.empty() && (!ContentPaths::IsSafeRelative(file) || !ContentPaths::FileExists(ContentPaths::AssetFile(file))))
-        return c.Fail(std::string("there is no ") + kind + " file \"" + file + "\" in the content");
+        return c.Fail(std::string("there is no ") + kind + " file \"" + ShortText(file, 160) + "\" in the content");
     out = path;
     return true;
 }
@@ -153,6 +159,17 @@ bool Schema::ReadObject(void* self, const Json& j, const FieldContext& c) const 
         ok = f->read(self, value, fc) && ok;
     }
     return ok;
+}
+
+void MakePositive(FieldInfo& field) {
+    field.read = [read = std::move(field.read)](void* self, const Json& j, const FieldContext& c) {
+        bool positive = true;
+        if (j.is_number()) positive = j.get<double>() > 0;
+        if (j.is_array() || j.is_object())
+            for (const Json& v : j) positive = positive && (!v.is_number() || v.get<double>() > 0);
+        if (!positive) return c.Fail("every number of a size must be above zero, found " + JsonKindName(j));
+        return read(self, j, c);
+    };
 }
 
 Json Schema::WriteObject(const void* self) const {

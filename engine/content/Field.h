@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/ContentReader.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -67,18 +68,12 @@ struct FieldTraits<bool> {
 template <>
 struct FieldTraits<int> {
     static bool Read(const Json& j, int& out, const FieldContext& c) {
-        if (j.is_number_integer()) {
-            out = j.get<int>();
+        if (std::optional<long long> n = CheckedInteger(j)) {
+            out = static_cast<int>(*n);
             return true;
         }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (std::floor(d) == d && std::fabs(d) < 2147483647.0) {
-                out = static_cast<int>(d);
-                return true;
-            }
-        }
-        return c.Fail("expected a whole number, found " + JsonKindName(j));
+        return c.Fail("expected a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
+                      ", found " + JsonKindName(j));
     }
     static Json Write(int v) { return v; }
     static std::string Kind() { return "int"; }
@@ -87,9 +82,12 @@ struct FieldTraits<int> {
 template <>
 struct FieldTraits<float> {
     static bool Read(const Json& j, float& out, const FieldContext& c) {
-        if (!j.is_number()) return c.Fail("expected a number, found " + JsonKindName(j));
-        out = j.get<float>();
-        return true;
+        if (std::optional<double> d = CheckedNumber(j)) {
+            out = static_cast<float>(*d);
+            return true;
+        }
+        return c.Fail(j.is_number() ? "expected a number within ±1e6, found " + JsonKindName(j)
+                                    : "expected a number, found " + JsonKindName(j));
     }
     static Json Write(float v) { return v; }
     static std::string Kind() { return "float"; }
@@ -277,6 +275,9 @@ struct Schema {
     bool ReadObject(void* self, const Json& j, const FieldContext& c) const;
     Json WriteObject(const void* self) const;
 };
+
+// Refuses, before the field is touched, a value with a number at or below zero (sizes).
+void MakePositive(FieldInfo& field);
 
 template <typename T>
 concept HasEnum = requires { FieldTraits<T>::Enum(); };

@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,13 +41,9 @@ std::optional<Json> ReadJsonFile(const std::string& file, std::string* error) {
     in.seekg(0);
     std::string text(size, '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::exception& e) {
-        if (error) *error = file + ": not valid JSON: " + e.what();
-        return std::nullopt;
-    }
+    std::string why;
+    std::optional<Json> j = ParseJsonText(text, &why);
+    if (!j && error) *error = file + ": " + why;
     return j;
 }
 
@@ -59,12 +56,12 @@ std::shared_ptr<const Json> Resources::LoadTemplate(const std::string& resourceP
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
     if (!ContentPaths::IsSafeRelative(resourcePath)) {
-        if (error) *error = "\"" + resourcePath + "\" is not a resource path";
+        if (error) *error = "not a resource path: " + ShortText(resourcePath, 160);
         return nullptr;
     }
     std::string file = ContentPaths::TemplateFile(resourcePath);
     if (!ContentPaths::FileExists(file)) {
-        if (error) *error = "there is no template at resource path \"" + resourcePath + "\" (" + file + ")";
+        if (error) *error = "there is no template at resource path \"" + ShortText(resourcePath, 160) + "\" (" + ShortText(file, 200) + ")";
         return nullptr;
     }
     std::optional<Json> j = ReadJsonFile(file, error);

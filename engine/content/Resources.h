@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/ContentReader.h"
 #include "engine/content/Field.h"
 #include "engine/core/World.h"
 

@@ -67,6 +67,11 @@ public:
         }));
         return *this;
     }
+    // The field just added is a size: every number of it must be above zero.
+    ClassBuilder& Positive() {
+        MakePositive(info_.ownFields.back());
+        return *this;
+    }
     // Takes the fields of a registered base class first, in its declared order.
     template <typename B>
     ClassBuilder& Base() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/content/ContentReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/TouchControl.h"
@@ -12,6 +13,11 @@ namespace engine {
 
 namespace {
 constexpr const char* RecordingFormat = "nightspire-input";
+// A line of a recording as JSON; discarded when it is not JSON or nests too deep to read safely.
+Json ParseLine(const std::string& line) {
+    if (JsonNestingDepth(line) > MaxJsonNesting) return Json(Json::value_t::discarded);
+    return Json::parse(line, nullptr, false);
+}
 constexpr std::size_t MaxRecordingFrames = 10'000'000;  // over 46 hours at 60 frames a second
 }  // namespace
 
@@ -156,7 +162,7 @@ namespace {
 // The first line: the format, a version this game reads, the seed, and from version 2 on the
 // start of the run. False, with the reason logged, for anything else.
 bool ReadRecordingHeader(const std::string& file, const std::string& line, RecordingHeader& header) {
-    Json j = Json::parse(line, nullptr, false);
+    Json j = ParseLine(line);
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != RecordingFormat ||
         !j.contains("seed") || !j["seed"].is_number_unsigned()) {
         Log::Error(file, ": line 1: not an input recording");
@@ -223,14 +229,20 @@ bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
             if (header) *header = read;
             continue;
         }
-        Json j = Json::parse(line, nullptr, false);
+        Json j = ParseLine(line);
         InputFrame f;
         bool ok = !j.is_discarded() && j.is_object() && j.contains("axes") && j["axes"].is_object() &&
                   j.contains("held") && j["held"].is_array() && j.contains("down") && j["down"].is_array();
         if (ok) {
+            // An axis is a stick's reading: whatever the file says, it is within [-1, 1].
             for (const auto& [name, v] : j["axes"].items()) {
-                if (!v.is_number()) ok = false;
-                else f.axes[name] = v.get<float>();
+                if (!v.is_number()) {
+                    Log::Error(file, ": line ", lineNo, ": axes.", ShortText(name), ": expected a number");
+                    ok = false;
+                } else {
+                    double a = v.get<double>();
+                    f.axes[name] = std::isnan(a) ? 0.0f : static_cast<float>(std::clamp(a, -1.0, 1.0));
+                }
             }
             for (const Json& b : j["held"]) {
                 if (!b.is_string()) ok = false;

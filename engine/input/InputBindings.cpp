@@ -43,12 +43,12 @@ bool Keys(const Json& j, std::vector<std::string>& out, const std::string& where
     std::vector<std::string> keys;
     for (const Json& n : j) {
         if (!n.is_string()) {
-            error = where + ": expected key names, found " + n.dump();
+            error = where + ": expected key names, found " + QuoteJson(n);
             return false;
         }
         std::optional<std::string> key = InputBindings::KeyName(n.get<std::string>());
         if (!key) {
-            error = where + ": no key is called \"" + n.get<std::string>() +
+            error = where + ": no key is called \"" + ShortText(n.get<std::string>()) +
                     "\" (key names such as \"Space\", \"Left Ctrl\", \"A\", or \"pad:a\", \"pad:dpleft\")";
             return false;
         }
@@ -79,10 +79,10 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
     for (const auto& [key, value] : j->items()) {
         if (key == "buttons" && value.is_object()) {
             for (const auto& [name, keys] : value.items()) {
-                std::string where = file + ": buttons." + name, error;
+                std::string where = file + ": buttons." + ShortText(name), error;
                 std::vector<std::string> parsed;
                 if (!next.buttons.count(name)) {
-                    error = where + ": no button is called \"" + name + "\" (" + NamesOf(next.buttons) + ")";
+                    error = where + ": no button is called \"" + ShortText(name) + "\" (" + NamesOf(next.buttons) + ")";
                 } else if (Keys(keys, parsed, where, error)) {
                     next.buttons[name] = std::move(parsed);
                     continue;
@@ -92,9 +92,9 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
             }
         } else if (key == "axes" && value.is_object()) {
             for (const auto& [name, axis] : value.items()) {
-                std::string where = file + ": axes." + name, error;
+                std::string where = file + ": axes." + ShortText(name), error;
                 if (!next.axes.count(name)) {
-                    fail(where + ": no axis is called \"" + name + "\" (" + NamesOf(next.axes) + ")");
+                    fail(where + ": no axis is called \"" + ShortText(name) + "\" (" + NamesOf(next.axes) + ")");
                     ok = false;
                     continue;
                 }
@@ -110,17 +110,17 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
                         good = Keys(v, field == "negative" ? a.negative : a.positive, where + "." + field, error);
                     } else if (field == "analog") {
                         std::string n = v.is_string() ? v.get<std::string>() : "";
-                        good = n.empty() || (n.rfind("pad:", 0) == 0 &&
+                        good = v.is_null() || (v.is_string() && n.empty()) || (n.rfind("pad:", 0) == 0 &&
                                              SDL_GameControllerGetAxisFromString(n.c_str() + 4) != SDL_CONTROLLER_AXIS_INVALID);
                         if (good) a.analog = n;
-                        else error = where + ".analog: no controller axis is called " + v.dump() + " (\"pad:leftx\", \"pad:lefty\", ...)";
+                        else error = where + ".analog: no controller axis is called " + QuoteJson(v) + " (\"pad:leftx\", \"pad:lefty\", ...)";
                     } else if (field == "invertAnalog") {
                         good = v.is_boolean();
                         if (good) a.invertAnalog = v.get<bool>();
                         else error = where + ".invertAnalog: expected true or false";
                     } else {
                         good = false;
-                        error = where + ": unknown entry \"" + field + "\" (negative, positive, analog, invertAnalog)";
+                        error = where + ": unknown entry \"" + ShortText(field) + "\" (negative, positive, analog, invertAnalog)";
                     }
                     if (!good) break;
                 }
@@ -137,7 +137,7 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
             fail(file + ": deadZone: expected a number from 0 up to 1");
             ok = false;
         } else {
-            fail(file + ": unknown entry \"" + key + "\" (buttons, axes, deadZone)");
+            fail(file + ": unknown entry \"" + ShortText(key) + "\" (buttons, axes, deadZone)");
             ok = false;
         }
     }

@@ -89,7 +89,7 @@ Collider2D::Shape Collider2D::Circle(float r, Vector2 center) {
 
 void BoxCollider2D::Describe(ClassBuilder<BoxCollider2D>& b) {
     DescribeBase(b);
-    b.Field("size", &BoxCollider2D::size);
+    b.Field("size", &BoxCollider2D::size).Positive();
 }
 void BoxCollider2D::SetSize(Vector2 s) {
     if (size == s) return;
@@ -102,7 +102,7 @@ void BoxCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shapes)
 
 void CircleCollider2D::Describe(ClassBuilder<CircleCollider2D>& b) {
     DescribeBase(b);
-    b.Field("radius", &CircleCollider2D::radius);
+    b.Field("radius", &CircleCollider2D::radius).Positive();
 }
 void CircleCollider2D::SetRadius(float r) {
     if (radius == r) return;
@@ -115,7 +115,7 @@ void CircleCollider2D::BuildShapes(const ShapeFrame& f, std::vector<Shape>& shap
 
 void CapsuleCollider2D::Describe(ClassBuilder<CapsuleCollider2D>& b) {
     DescribeBase(b);
-    b.Field("size", &CapsuleCollider2D::size);
+    b.Field("size", &CapsuleCollider2D::size).Positive();
 }
 void CapsuleCollider2D::SetSize(Vector2 s) {
     if (size == s) return;

@@ -3,16 +3,19 @@
 #include <SDL.h>
 
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentPaths.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+// What one text may cost to lay out and draw: a screenful is a few hundred characters.
+constexpr std::size_t MaxTextBytes = 1024;
+
 struct Table {
     std::string language;
     std::map<std::string, std::string> terms;
@@ -33,18 +36,35 @@ void Load(Table& t, const std::string& language) {
         Log::Error("There are no texts in ", language, " (", file, "): terms are shown untranslated");
         return;
     }
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("terms") || !j["terms"].is_object()) {
-        Log::Error(file, ": expected { \"terms\": { \"Term\": \"text\", ... } }: terms are shown untranslated");
+    std::string error;
+    std::optional<nlohmann::json> j = ReadJsonFile(file, &error);
+    if (!j || !j->is_object() || !j->contains("terms") || !(*j)["terms"].is_object()) {
+        Log::Error(j ? file + ": expected { \"terms\": { \"Term\": \"text\", ... } }" : error,
+                   ": terms are shown untranslated");
         return;
     }
-    for (const auto& [term, text] : j["terms"].items()) {
+    for (const auto& item : (*j)["terms"].items()) {
+        const std::string& term = item.key();
+        const nlohmann::json& text = item.value();
         if (!text.is_string()) {
-            Log::Error(file, ": terms.", term, ": expected a text, found ", text.type_name());
+            Log::Error(file, ": terms.", ShortText(term), ": expected a text, found ", QuoteJson(text));
             continue;
         }
-        t.terms[term] = text.get<std::string>();
+        if (term.size() > MaxTextBytes) {
+            Log::Error(file, ": terms.", ShortText(term), ": a term is at most ", MaxTextBytes, " bytes");
+            continue;
+        }
+        const std::string& value = text.get_ref<const std::string&>();
+        if (value.size() > MaxTextBytes) {
+            // Cut rather than dropped: the screen still shows the start of what was meant.
+            Log::Error(file, ": terms.", ShortText(term), ": a text is at most ", MaxTextBytes, " bytes, found ",
+                       value.size(), " (", QuoteJson(text), "): cut there");
+            std::string cut = ShortText(value, MaxTextBytes);
+            cut.resize(cut.size() - std::string("…").size());
+            t.terms[term] = std::move(cut);
+            continue;
+        }
+        t.terms[term] = value;
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/ContentReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,60 +11,74 @@
 
 namespace engine {
 
-std::shared_ptr<const AnimationSet> AnimationSet::Load(const std::string& assetPath) {
+namespace {
+constexpr float MinFrameSeconds = 0.001f;
+constexpr double MaxFrameSeconds = 3600;
+
+std::map<std::string, std::shared_ptr<const AnimationSet>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimationSet>> cache;
+    return cache;
+}
+}  // namespace
+
+void AnimationSet::ClearCache() { Cache().clear(); }
+
+std::shared_ptr<const AnimationSet> AnimationSet::Load(const std::string& assetPath) {
+    auto& cache = Cache();
     if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
     std::shared_ptr<AnimationSet> set;
     std::string error;
     std::optional<Json> j = ContentPaths::IsSafeRelative(assetPath)
                                 ? ReadJsonFile(ContentPaths::AssetFile(assetPath), &error)
                                 : std::nullopt;
-    auto fail = [&](const std::string& state, const std::string& field, const std::string& msg) {
-        Log::Error(ContentErrorText(assetPath, state, field, msg));
-        set.reset();
-    };
     if (!j) {
         Log::Error(error.empty() ? assetPath + ": not an animation file" : error);
     } else if (!j->is_object() || !j->contains("states") || !(*j)["states"].is_object()) {
         Log::Error(ContentErrorText(assetPath, "", "states", "expected { \"states\": { ... } }"));
     } else {
+        // One broken state refuses the whole file: an animator half of whose states are
+        // missing plays wrong in ways nobody would trace back to the file.
+        std::vector<std::string> errors;
         set = std::make_shared<AnimationSet>();
-        for (const auto& [name, s] : (*j)["states"].items()) {
+        for (const auto& item : (*j)["states"].items()) {
+            const std::string& name = item.key();
+            ContentReader s(item.value(), assetPath, name, errors);
             AnimationClip clip;
             clip.name = name;
-            if (!s.is_object() || !s.contains("frames") || !s["frames"].is_array() || s["frames"].empty()) {
-                fail(name, "frames", "a state needs a list of frames");
-                break;
+            clip.loop = s.Bool("loop", true);
+            const Json* frames = s.List("frames");
+            if (s.ok() && (!frames || frames->empty())) s.Fail("frames", "a state needs a list of frames");
+            if (!s.ok()) break;
+            for (std::size_t i = 0; i < frames->size() && s.ok(); ++i) {
+                ContentReader f((*frames)[i], assetPath, name, errors, "frames[" + std::to_string(i) + "]");
+                if (!f.isObject()) break;
+                if (!f.Has("sprite")) f.Fail("sprite", "a frame needs a \"sprite\"");
+                std::string sprite = f.Text("sprite");
+                float duration = std::max(f.Float("duration", 0.1f, 0, MaxFrameSeconds), MinFrameSeconds);
+                if (!f.ok()) break;
+                clip.frames.push_back({sprite, duration});
             }
-            clip.loop = s.value("loop", true);
-            for (const Json& f : s["frames"]) {
-                if (!f.is_object() || !f.contains("sprite") || !f["sprite"].is_string()) {
-                    fail(name, "frames", "a frame needs a \"sprite\"");
-                    break;
-                }
-                float d = f.contains("duration") && f["duration"].is_number() ? f["duration"].get<float>() : 0.1f;
-                clip.frames.push_back({f["sprite"].get<std::string>(), std::max(d, 0.001f)});
-            }
-            if (!set) break;
-            if (s.contains("events")) {
-                for (const Json& e : s["events"]) {
-                    if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("frame") ||
-                        !e["frame"].is_number_integer()) {
-                        fail(name, "events", "an event needs a \"frame\" number and a \"name\"");
-                        break;
-                    }
+            if (!errors.empty()) break;
+            if (const Json* events = s.List("events")) {
+                for (std::size_t i = 0; i < events->size(); ++i) {
+                    ContentReader e((*events)[i], assetPath, name, errors, "events[" + std::to_string(i) + "]");
+                    if (!e.isObject()) break;
+                    if (!e.Has("name") || !e.Has("frame")) e.Fail("", "an event needs a \"frame\" number and a \"name\"");
                     AnimationClip::Event ev;
-                    ev.frame = e["frame"].get<int>();
-                    ev.event.name = e["name"].get<std::string>();
-                    if (e.contains("string") && e["string"].is_string()) ev.event.stringParameter = e["string"].get<std::string>();
-                    if (e.contains("float") && e["float"].is_number()) ev.event.floatParameter = e["float"].get<float>();
-                    if (e.contains("int") && e["int"].is_number_integer()) ev.event.intParameter = e["int"].get<int>();
+                    ev.frame = e.Int("frame", 0, 0, static_cast<int>(clip.frames.size()) - 1);
+                    ev.event.name = e.Text("name");
+                    ev.event.stringParameter = e.Text("string");
+                    ev.event.floatParameter = e.Float("float", 0);
+                    ev.event.intParameter = e.Int("int", 0);
+                    if (!e.ok()) break;
                     clip.events.push_back(ev);
                 }
             }
-            if (!set) break;
+            if (!errors.empty()) break;
             set->states[name] = std::move(clip);
         }
+        for (const std::string& e : errors) Log::Error(e);
+        if (!errors.empty()) set.reset();
     }
     cache[assetPath] = set;
     return set;

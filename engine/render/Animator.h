@@ -49,6 +49,7 @@ struct AnimationSet {
     std::map<std::string, AnimationClip> states;
     // The set in the file, read once; null (errors logged) when it is missing or broken.
     static std::shared_ptr<const AnimationSet> Load(const std::string& assetPath);
+    static void ClearCache();  // for tests that write their own content
 };
 
 class Animator : public Component {

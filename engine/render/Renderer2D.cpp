@@ -170,6 +170,9 @@ void Renderer2D::Draw() {
     window_.EndFrame();
 }
 
+// No texture is wider or taller than this (the renderer's own limit).
+constexpr long long MaxTileImagePixels = 16384;
+
 void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     const TextureCache::Entry& tex = textures_.Get(map.image);
     if (!tex.texture.valid() || map.width <= 0 || map.columns <= 0 || map.tilePixels <= 0) return;
@@ -190,7 +193,10 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
             int t = map.tiles[static_cast<std::size_t>(y * map.width + x)];
             if (t <= 0) continue;
             --t;
-            PixelRect src{(t % map.columns) * map.tilePixels, (t / map.columns) * map.tilePixels, map.tilePixels,
+            // A tile number past any image (a template's own tile list) is skipped, never overflows.
+            long long col = t % map.columns, row = t / map.columns;
+            if ((std::max(col, row) + 1) * map.tilePixels > MaxTileImagePixels) continue;
+            PixelRect src{static_cast<int>(col) * map.tilePixels, static_cast<int>(row) * map.tilePixels, map.tilePixels,
                           map.tilePixels};
             float left = origin.x + static_cast<float>(x) * tw;
             int sx0 = view.X(left), sx1 = view.X(left + tw);

@@ -1,10 +1,16 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/content/ContentPaths.h"
+#include "engine/content/ContentReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+constexpr double MinPixelsPerUnit = 0.001, MaxPixelsPerUnit = 4096;
+constexpr double MaxPivot = 16;  // in frames: a pivot stays near its frame
+}  // namespace
 
 SpriteAtlas SpriteAtlas::ForImage(const std::string& imageFile, int width, int height) {
     SpriteAtlas atlas;
@@ -18,50 +24,43 @@ SpriteAtlas SpriteAtlas::ForImage(const std::string& imageFile, int width, int h
         Log::Error(j ? atlas.file_ + ": expected an object" : error);
         return atlas;
     }
-    if (j->contains("pixelsPerUnit")) {
-        const Json& ppu = (*j)["pixelsPerUnit"];
-        if (ppu.is_number() && ppu.get<float>() > 0) atlas.pixelsPerUnit_ = ppu.get<float>();
-        else Log::Error(atlas.file_, ": pixelsPerUnit: expected a number above 0");
-    }
-    if (!j->contains("frames")) return atlas;
-    if (!(*j)["frames"].is_object()) {
-        Log::Error(atlas.file_, ": frames: expected an object of frames by name");
-        return atlas;
-    }
-    for (const auto& [name, f] : (*j)["frames"].items()) {
-        AtlasFrame frame{0, 0, width, height, {0.5f, 0.5f}};
-        bool ok = f.is_object();
-        auto integer = [&](const char* key, int& out) {
-            if (!ok || !f.contains(key)) return;
-            if (f[key].is_number_integer()) out = f[key].get<int>();
-            else ok = false;
-        };
-        integer("x", frame.x);
-        integer("y", frame.y);
-        integer("w", frame.w);
-        integer("h", frame.h);
-        if (ok && f.contains("pivot")) {
-            const Json& p = f["pivot"];
-            if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
-                frame.pivot = {p[0].get<float>(), p[1].get<float>()};
-            else ok = false;
+    std::vector<std::string> errors;
+    ContentReader top(*j, atlas.file_, "", errors);
+    atlas.pixelsPerUnit_ = top.Float("pixelsPerUnit", atlas.pixelsPerUnit_, MinPixelsPerUnit, MaxPixelsPerUnit);
+    if (const Json* frames = top.Object("frames")) {
+        for (const auto& item : frames->items()) {
+            const std::string& name = item.key();
+            ContentReader r(item.value(), atlas.file_, "", errors, "frames." + name);
+            AtlasFrame frame{0, 0, width, height, {0.5f, 0.5f}};
+            // Each bound keeps x + w inside the image, so the sum cannot overflow.
+            frame.x = r.Int("x", 0, 0, width);
+            frame.y = r.Int("y", 0, 0, height);
+            frame.w = r.Int("w", width, 1, width);
+            frame.h = r.Int("h", height, 1, height);
+            if (const Json* p = r.Value("pivot")) {
+                std::optional<double> px, py;
+                if (p->is_array() && p->size() == 2) {
+                    px = CheckedNumber((*p)[0], -MaxPivot, MaxPivot);
+                    py = CheckedNumber((*p)[1], -MaxPivot, MaxPivot);
+                }
+                if (px && py) frame.pivot = {static_cast<float>(*px), static_cast<float>(*py)};
+                else r.Fail("pivot", "expected [x, y] in fractions of the frame, found " + QuoteJson(*p));
+            }
+            if (r.ok() && (frame.x + frame.w > width || frame.y + frame.h > height))
+                r.Fail("", "the frame " + std::to_string(frame.w) + "×" + std::to_string(frame.h) + " at (" +
+                               std::to_string(frame.x) + ", " + std::to_string(frame.y) + ") is not inside the " +
+                               std::to_string(width) + "×" + std::to_string(height) + " image");
+            if (r.ok()) atlas.frames_[name] = frame;
         }
-        ok = ok && frame.x >= 0 && frame.y >= 0 && frame.w > 0 && frame.h > 0 && frame.x + frame.w <= width &&
-             frame.y + frame.h <= height;
-        if (!ok) {
-            Log::Error(atlas.file_, ": frames.", name, ": expected x, y, w, h inside the ", width, "×", height,
-                       " image and a pivot [x, y]");
-            continue;
-        }
-        atlas.frames_[name] = frame;
     }
+    for (const std::string& e : errors) Log::Error(e);
     return atlas;
 }
 
 std::optional<AtlasFrame> SpriteAtlas::Frame(const std::string& name) const {
     if (name.empty()) return whole_;
     if (auto it = frames_.find(name); it != frames_.end()) return it->second;
-    Log::Error(file_, ": no frame \"", name, "\"");
+    Log::Error(file_, ": no frame \"", ShortText(name), "\"");
     return std::nullopt;
 }
 

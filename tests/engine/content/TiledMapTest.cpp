@@ -68,8 +68,8 @@ TEST(TiledMap, BrokenObjectsAreLeftOutWithAnErrorNamingThem) {
     EXPECT_NE(w.world().Find("Good"), nullptr);
     EXPECT_EQ(w.world().Find("Typo"), nullptr);
     EXPECT_EQ(w.world().Find("BadField"), nullptr);
-    EXPECT_TRUE(w.Log().Contains("Scenes/Floor8.tmj: object \"Typo\": field \"type\"")) << w.Log().Dump();
-    EXPECT_TRUE(w.Log().Contains("Scenes/Floor8.tmj: object \"BadField\": field \"orthoSize\": no component"))
+    EXPECT_TRUE(w.Log().Contains("Scenes/Floor8.tmj: object \"Typo (id 2)\": field \"type\"")) << w.Log().Dump();
+    EXPECT_TRUE(w.Log().Contains("Scenes/Floor8.tmj: object \"BadField (id 3)\": field \"orthoSize\": no component"))
         << w.Log().Dump();
 }
 

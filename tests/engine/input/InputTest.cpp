@@ -147,6 +147,8 @@ TEST(Input, ADamagedRecordingIsRefusedWithItsLine) {
 // The first line says where the run starts from version 2 on; a version-1 file still reads,
 // with no start, and a version this game does not know is refused, naming it.
 TEST(Input, RecordingHeadersOfEachVersion) {
+    const std::string nested = R"({"format":"nightspire-input","seed":3,"version":1,"x":)" + std::string(100'000, '[') +
+                               std::string(100'000, ']') + "}";
     struct Case {
         const char* name;
         const char* line;
@@ -166,6 +168,7 @@ TEST(Input, RecordingHeadersOfEachVersion) {
          false, "", "scene"},
         {"a scene that is a number", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":7,"seed":3,"version":2})",
          false, "", "scene"},
+        {"nested 100,000 deep", nested.c_str(), false, "", "not an input recording"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
