@@ -26,7 +26,13 @@ struct Window::Impl {
 Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std::make_unique<Impl>()) {
     settings_.viewWidth = std::max(1, settings_.viewWidth);
     settings_.viewHeight = std::max(1, settings_.viewHeight);
-    if (settings_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (settings_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The software renderer draws straight into the hidden window's own memory; left to
+        // itself SDL would copy every frame through a GL texture, which costs more than the
+        // drawing and loads a whole GL driver for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("Couldn't start the video: ", SDL_GetError());
@@ -52,7 +58,9 @@ Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std:
         Log::Error("Couldn't make a renderer: ", SDL_GetError());
         return;
     }
-    impl_->view = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+    // Textures and the view share the window's own pixel order, for which the software
+    // renderer has its fast blending copies; other orders go pixel by pixel.
+    impl_->view = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     settings_.viewWidth, settings_.viewHeight);
     if (!impl_->view) {
         Log::Error("Couldn't make the ", settings_.viewWidth, "×", settings_.viewHeight, " view: ", SDL_GetError());
@@ -123,13 +131,16 @@ Vector2 Window::WindowToView(Vector2 f) const {
 
 TextureHandle Window::CreateTexture(const Image& image) {
     if (!impl_->renderer || image.empty()) return {};
-    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
                                        image.height());
     if (!t) {
         Log::Error("Couldn't make a texture: ", SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(t, nullptr, image.bytes().data(), image.width() * 4);
+    std::vector<Uint8> argb(image.bytes().size());
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width() * 4);
+    SDL_UpdateTexture(t, nullptr, argb.data(), image.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     impl_->textures.push_back(t);
