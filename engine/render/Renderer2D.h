@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -23,7 +24,7 @@ class ParticleSystem;
 
 struct SpriteFrame {
     TextureHandle texture;
-    TextureHandle silhouette;  // white with the sprite's alpha, for the flash
+    std::string image;  // the content path of its image
     int x = 0, y = 0, w = 0, h = 0;
     Vector2 pivot{0.5f, 0.5f};  // of the frame, from its bottom left, in 0..1
     float pixelsPerUnit = 32;
@@ -41,6 +42,8 @@ public:
 
     // Draws and shows the frame, unless frames are drawn only on demand.
     void Render() override;
+    // Draws the frame and shows it, once, now.
+    void DrawAndPresent();
     // Draws the current frame and returns it, or writes it as PNG.
     std::optional<Image> Capture();
     bool SaveScreenshot(const std::string& file);
@@ -63,13 +66,37 @@ public:
     // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
     std::size_t framesDrawn() const { return framesDrawn_; }
+    // Off: every tile and sprite is a copy of its own, as a plain loop would draw them (the
+    // baseline that benchmarks and tests hold the batched frame to).
+    void SetBatching(bool on) { batching_ = on; }
+    // Copies and batches handed to the window in the last frame drawn.
+    std::size_t drawCallsLastFrame() const { return calls_; }
+    // Tile pieces kept as textures (each a square of tiles drawn once).
+    std::size_t tileChunks() const;
 
 private:
     struct View;
+    struct TileChunk {
+        TextureHandle texture;  // invalid when the piece holds no tile
+        PixelRect used;  // the part of it with tiles
+        bool opaque = false;  // every pixel of that part is opaque
+        std::vector<int> tiles;  // what it was drawn from, to notice a changed tile
+        std::size_t lastDrawn = 0;  // the frame it was last in view
+    };
+    // The pieces of one tile map, kept while the map lives and its tile set stays the same.
+    struct TileCache {
+        std::string image;
+        int tilePixels = 0, columns = 0, width = 0;
+        std::size_t seen = 0;
+        std::unordered_map<long long, TileChunk> chunks;
+    };
     void Draw();
     void DrawTiles(TileMapRenderer& map, const View& view);
+    bool DrawTileChunks(TileMapRenderer& map, const View& view);
     void DrawSprite(SpriteRenderer& s, const View& view);
     void DrawParticles(ParticleSystem& p, const View& view);
+    void FlushBatch();
+    void DropUnusedTiles();
     const SpriteAtlas& Atlas(const std::string& file, const TextureHandle& texture);
 
     Window window_;
@@ -88,6 +115,12 @@ private:
     };
     std::vector<Item> items_;
     ParticleBatch particleBatch_;
+    std::unordered_map<const TileMapRenderer*, TileCache> tileCaches_;
+    // Upright sprites of one texture in a row, drawn in one call.
+    TextureHandle batchTexture_;
+    std::vector<Window::Piece> batch_;
+    bool batching_ = true;
+    std::size_t calls_ = 0;
     std::size_t drawn_ = 0;
     std::size_t framesDrawn_ = 0;
 };

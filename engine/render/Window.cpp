@@ -16,11 +16,22 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 
 }  // namespace
 
 struct Window::Impl {
+    SDL_Texture* Texture(int id) const {
+        return id >= 0 && static_cast<std::size_t>(id) < textures.size() ? textures[static_cast<std::size_t>(id)]
+                                                                         : nullptr;
+    }
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* view = nullptr;  // the game's own resolution
-    std::vector<SDL_Texture*> textures;
+    std::vector<SDL_Texture*> textures;  // by id; null where one was destroyed
+    std::vector<int> freeIds;
     bool videoStarted = false;
+    bool tracing = false;
+    bool software = false;  // the software renderer: copies, not triangles
+    std::vector<GeometryVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawCall> trace;
+    std::vector<std::optional<Image>> tracedImages;  // by id
 };
 
 Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std::make_unique<Impl>()) {
@@ -69,6 +80,8 @@ Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std:
         return;
     }
     SDL_SetTextureScaleMode(impl_->view, SDL_ScaleModeNearest);
+    SDL_RendererInfo info{};
+    impl_->software = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetTextureBlendMode(impl_->view, SDL_BLENDMODE_NONE);  // opaque: copied over the bars as it is
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);
@@ -129,6 +142,19 @@ Vector2 Window::WindowToView(Vector2 f) const {
             (f.y * static_cast<float>(height()) - static_cast<float>(a.y)) / static_cast<float>(a.h)};
 }
 
+namespace {
+int Keep(std::vector<SDL_Texture*>& textures, std::vector<int>& freeIds, SDL_Texture* t) {
+    if (freeIds.empty()) {
+        textures.push_back(t);
+        return static_cast<int>(textures.size()) - 1;
+    }
+    int id = freeIds.back();
+    freeIds.pop_back();
+    textures[static_cast<std::size_t>(id)] = t;
+    return id;
+}
+}  // namespace
+
 TextureHandle Window::CreateTexture(const Image& image) {
     if (!impl_->renderer || image.empty()) return {};
     SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
@@ -143,8 +169,66 @@ TextureHandle Window::CreateTexture(const Image& image) {
     SDL_UpdateTexture(t, nullptr, argb.data(), image.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    impl_->textures.push_back(t);
-    return {static_cast<int>(impl_->textures.size()) - 1, image.width(), image.height()};
+    int id = Keep(impl_->textures, impl_->freeIds, t);
+    if (keepImages_) {
+        impl_->tracedImages.resize(impl_->textures.size());
+        impl_->tracedImages[static_cast<std::size_t>(id)] = image;
+    }
+    return {id, image.width(), image.height()};
+}
+
+TextureHandle Window::CreateCanvas(int width, int height) {
+    if (!impl_->renderer || width <= 0 || height <= 0) return {};
+    SDL_Texture* t =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        Log::Error("Couldn't make a ", width, "×", height, " texture: ", SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return {Keep(impl_->textures, impl_->freeIds, t), width, height};
+}
+
+void Window::DestroyTexture(TextureHandle& texture) {
+    if (texture.id >= 0 && static_cast<std::size_t>(texture.id) < impl_->textures.size()) {
+        SDL_Texture*& t = impl_->textures[static_cast<std::size_t>(texture.id)];
+        if (t) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+            impl_->freeIds.push_back(texture.id);
+            if (static_cast<std::size_t>(texture.id) < impl_->tracedImages.size())
+                impl_->tracedImages[static_cast<std::size_t>(texture.id)].reset();
+        }
+    }
+    texture = {};
+}
+
+std::size_t Window::liveTextures() const { return impl_->textures.size() - impl_->freeIds.size(); }
+
+void Window::CopyInto(TextureHandle canvas, TextureHandle source, const std::vector<PixelRect>& from,
+                      const std::vector<PixelRect>& to) {
+    SDL_Texture* target = impl_->Texture(canvas.id);
+    SDL_Texture* src = impl_->Texture(source.id);
+    if (!target) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(impl_->renderer);
+    SDL_SetRenderTarget(impl_->renderer, target);
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 0);
+    SDL_RenderClear(impl_->renderer);
+    if (src) {
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(src, 255, 255, 255);
+        SDL_SetTextureAlphaMod(src, 255);
+        for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+            SDL_Rect s{from[i].x, from[i].y, from[i].w, from[i].h};
+            SDL_Rect d{to[i].x, to[i].y, to[i].w, to[i].h};
+            SDL_RenderCopy(impl_->renderer, src, &s, &d);
+        }
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(impl_->renderer, previous);
 }
 
 void Window::BeginFrame(Color bg) {
@@ -156,8 +240,9 @@ void Window::BeginFrame(Color bg) {
 
 void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angle, Vector2 center,
                   bool flipX) {
-    if (!impl_->renderer || texture.id < 0 || static_cast<std::size_t>(texture.id) >= impl_->textures.size()) return;
-    SDL_Texture* t = impl_->textures[static_cast<std::size_t>(texture.id)];
+    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
+    if (!t) return;
+    if (impl_->tracing) impl_->trace.push_back({texture.id, source, target, tint, angle, center, flipX, {}, {}});
     SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(t, Byte(tint.a));
     SDL_Rect src{source.x, source.y, source.w, source.h};
@@ -168,6 +253,44 @@ void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Colo
         SDL_FPoint c{center.x, center.y};
         SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, angle, &c, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
+}
+
+void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
+    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    Draw(texture, source, target, tint);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+void Window::DrawPieces(TextureHandle texture, const std::vector<Piece>& pieces) {
+    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
+    if (!t || pieces.empty()) return;
+    if (impl_->software || impl_->tracing) {
+        for (const Piece& p : pieces) Draw(texture, p.source, p.target, p.tint);
+        return;
+    }
+    std::vector<GeometryVertex>& v = impl_->vertices;
+    std::vector<int>& index = impl_->indices;
+    v.clear();
+    index.clear();
+    float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    for (const Piece& p : pieces) {
+        float u0 = static_cast<float>(p.source.x) / tw, u1 = static_cast<float>(p.source.x + p.source.w) / tw;
+        float v0 = static_cast<float>(p.source.y) / th, v1 = static_cast<float>(p.source.y + p.source.h) / th;
+        Uint8 r = Byte(p.tint.r), g = Byte(p.tint.g), b = Byte(p.tint.b), a = Byte(p.tint.a);
+        const DrawRect& d = p.target;
+        int base = static_cast<int>(v.size());
+        v.push_back({{d.x, d.y}, r, g, b, a, {u0, v0}});
+        v.push_back({{d.x + d.w, d.y}, r, g, b, a, {u1, v0}});
+        v.push_back({{d.x + d.w, d.y + d.h}, r, g, b, a, {u1, v1}});
+        v.push_back({{d.x, d.y + d.h}, r, g, b, a, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) index.push_back(base + k);
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(impl_->renderer, t, reinterpret_cast<const SDL_Vertex*>(v.data()), static_cast<int>(v.size()),
+                       index.data(), static_cast<int>(index.size()));
 }
 
 void Window::DrawLine(Vector2 a, Vector2 b, Color color) {
@@ -182,9 +305,12 @@ static_assert(sizeof(GeometryVertex) == sizeof(SDL_Vertex), "GeometryVertex is d
 void Window::DrawGeometry(TextureHandle texture, const GeometryVertex* vertices, int vertexCount, const int* indices,
                           int indexCount) {
     if (!impl_->renderer || vertexCount <= 0) return;
-    SDL_Texture* t = nullptr;
-    if (texture.id >= 0 && static_cast<std::size_t>(texture.id) < impl_->textures.size()) {
-        t = impl_->textures[static_cast<std::size_t>(texture.id)];
+    if (impl_->tracing)
+        impl_->trace.push_back({texture.id, {}, {}, {}, 0, {}, false,
+                                std::vector<GeometryVertex>(vertices, vertices + vertexCount),
+                                std::vector<int>(indices, indices + indexCount)});
+    SDL_Texture* t = impl_->Texture(texture.id);
+    if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
@@ -196,9 +322,12 @@ void Window::DrawGeometry(TextureHandle texture, const GeometryVertex* vertices,
 void Window::EndFrame() {
     if (!impl_->renderer) return;
     SDL_SetRenderTarget(impl_->renderer, nullptr);
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
     PixelRect a = ViewArea();
+    // The bars only where the view leaves some: at 1280×720 it covers the window.
+    if (a.x > 0 || a.y > 0 || a.w < width() || a.h < height()) {
+        SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(impl_->renderer);
+    }
     SDL_Rect dst{a.x, a.y, a.w, a.h};
     SDL_RenderCopy(impl_->renderer, impl_->view, nullptr, &dst);
 }
@@ -216,6 +345,22 @@ std::optional<Image> Window::ReadPixels() {
         return std::nullopt;
     }
     return image;
+}
+
+void Window::StartTrace() {
+    impl_->tracing = true;
+    impl_->trace.clear();
+}
+
+std::vector<DrawCall> Window::StopTrace() {
+    impl_->tracing = false;
+    return std::move(impl_->trace);
+}
+
+const Image* Window::TracedImage(int texture) const {
+    if (texture < 0 || static_cast<std::size_t>(texture) >= impl_->tracedImages.size()) return nullptr;
+    const auto& image = impl_->tracedImages[static_cast<std::size_t>(texture)];
+    return image ? &*image : nullptr;
 }
 
 void Window::ToggleFullscreen() {
