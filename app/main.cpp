@@ -141,8 +141,9 @@ std::string Joined(const std::vector<std::string>& names) {
 
 int Run(const Options& o, std::uint64_t seed) {
     bool windowed = !o.headless;
+    bool draws = windowed || !o.screenshot.empty() || o.renderAllFrames;
     // Asked before the run, as the scene loader brings the first scene in only after its fade.
-    if ((windowed || !o.screenshot.empty()) && !SceneHasCamera(o.scene)) {
+    if (draws && !SceneHasCamera(o.scene)) {
         engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
                            "scenes to play: ", Joined(PlayableScenes()), ")");
         return 1;
@@ -165,7 +166,7 @@ int Run(const Options& o, std::uint64_t seed) {
     if (!o.record.empty() && !input.StartRecording(o.record, seed)) return 1;
 
     engine::Renderer2D* renderer = nullptr;
-    if (windowed || !o.screenshot.empty()) {
+    if (draws) {
         // Headless, only the screenshot's frame is drawn, unless every frame is to be measured.
         renderer = &world.AddModule<engine::Renderer2D>(engine::RenderSettings{
             .width = o.width, .height = o.height, .headless = !windowed, .drawEveryFrame = windowed || o.renderAllFrames});
@@ -250,6 +251,8 @@ int Run(const Options& o, std::uint64_t seed) {
             engine::Vector3 p = hero->transform()->position();
             engine::Log::Info("Hero at ", p.x, ", ", p.y);
         }
+        // A screenshot draws its frame once more, after the run's own.
+        if (renderer) engine::Log::Info("Drew ", renderer->framesDrawn(), renderer->framesDrawn() == 1 ? " frame" : " frames");
     }
     engine::Audio::SetBackend(nullptr);
     return status;

@@ -172,6 +172,32 @@ TEST_F(CommandLine, AReplayRunsToItsEndUnlessFramesSaysOtherwise) {
     EXPECT_NE(shorter.output.find("Ran 10 frames"), std::string::npos) << shorter.output;
 }
 
+// Headless, a run draws what it is asked to: every frame with --render-all-frames, with a
+// screenshot or without, else the screenshot's frame alone, and nothing for a plain run.
+TEST_F(CommandLine, HeadlessRunsDrawTheFramesTheyAreAskedFor) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::string says;  // empty: no frame drawn at all
+    };
+    const std::vector<Case> cases = {
+        {{"--render-all-frames"}, "Drew 40 frames"},
+        {{"--render-all-frames", "--screenshot", "all.png"}, "Drew 41 frames"},
+        {{"--screenshot", "one.png"}, "Drew 1 frame\n"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--frames", "40", "--log", ""};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        Result r = Run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        if (c.says.empty())
+            EXPECT_EQ(r.output.find("Drew"), std::string::npos) << r.output;
+        else
+            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.says << "\n" << r.output;
+    }
+    EXPECT_TRUE(fs::exists(Path("all.png")) && fs::exists(Path("one.png")));
+}
+
 // A headless run plays a floor in saves of its own; the player's data folder stays as it was,
 // and --data-dir keeps the run's saves where it says.
 TEST_F(CommandLine, AHeadlessRunLeavesThePlayersSavesAlone) {
