@@ -142,12 +142,15 @@ std::string Joined(const std::vector<std::string>& names) {
 int Run(const Options& o, std::uint64_t seed) {
     bool windowed = !o.headless;
     bool draws = windowed || !o.screenshot.empty() || o.renderAllFrames;
-    // Asked before the run, as the scene loader brings the first scene in only after its fade.
-    if (draws && !SceneHasCamera(o.scene)) {
+    auto noCamera = [&o] {
         engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
                            "scenes to play: ", Joined(PlayableScenes()), ")");
         return 1;
-    }
+    };
+    // Asked before a window opens, as the scene loader brings the first scene in only after
+    // its fade. Headless the scene's arrival answers it (trying the scene first would cost a
+    // screenshot run a whole extra load).
+    if (windowed && !SceneHasCamera(o.scene)) return noCamera();
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);
@@ -227,15 +230,15 @@ int Run(const Options& o, std::uint64_t seed) {
                 break;
             }
             if (renderer && !engine::Camera::main()) {
-                engine::Log::Error("The scene ", o.scene, " has no camera, so there is nothing to show (",
-                                   "scenes to play: ", Joined(PlayableScenes()), ")");
-                status = 1;
+                status = noCamera();
                 break;
             }
         }
         if (engine::Application::quitRequested()) break;
         if (input.replaying() && input.replayFinished() && o.frames < 0) break;
     }
+    // A run over before its scene arrived has not answered it yet.
+    if (status == 0 && renderer && !checkedScene && !SceneHasCamera(o.scene)) status = noCamera();
     if (status == 0 && !o.screenshot.empty()) {
         std::optional<engine::Image> shot = renderer->Capture();
         std::string error = "nothing was drawn";

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +70,112 @@ struct Floor2Hall {
     }
 };
 
+Uint8 Byte(float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The frame drawn by SDL alone, from the engine's draws with batching off: its own hidden
+// window and renderer, textures made of the same pictures, one call per tile and sprite.
+class BareSdlFrame {
+public:
+    BareSdlFrame(Window& engineWindow, std::vector<DrawCall> calls, Color background)
+        : calls_(std::move(calls)), background_(background) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        win_ = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+        ren_ = win_ ? SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        view_ = ren_ ? SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 360) : nullptr;
+        if (!view_ || calls_.empty()) return;
+        SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
+        for (const DrawCall& c : calls_) {
+            if (c.texture < 0) continue;
+            if (static_cast<std::size_t>(c.texture) >= textures_.size()) textures_.resize(static_cast<std::size_t>(c.texture) + 1);
+            SDL_Texture*& t = textures_[static_cast<std::size_t>(c.texture)];
+            if (t) continue;
+            const Image* image = engineWindow.TracedImage(c.texture);
+            if (!image) return;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->bytes().data()),
+                                                                image->width(), image->height(), 32, image->width() * 4,
+                                                                SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            t = SDL_CreateTextureFromSurface(ren_, argb);
+            SDL_FreeSurface(argb);
+            SDL_FreeSurface(s);
+            if (!t) return;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        }
+        ok_ = true;
+    }
+    ~BareSdlFrame() {
+        for (SDL_Texture* t : textures_)
+            if (t) SDL_DestroyTexture(t);
+        if (view_) SDL_DestroyTexture(view_);
+        if (ren_) SDL_DestroyRenderer(ren_);
+        if (win_) SDL_DestroyWindow(win_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool ok() const { return ok_; }
+    std::size_t calls() const { return calls_.size(); }
+
+    void Draw() {
+        SDL_SetRenderTarget(ren_, view_);
+        SDL_SetRenderDrawColor(ren_, Byte(background_.r), Byte(background_.g), Byte(background_.b), 255);
+        SDL_RenderClear(ren_);
+        for (const DrawCall& c : calls_) {
+            SDL_Texture* t = c.texture >= 0 ? textures_[static_cast<std::size_t>(c.texture)] : nullptr;
+            if (!c.vertices.empty()) {  // a particle system's quads
+                if (t) SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
+                SDL_RenderGeometry(ren_, t, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                                   static_cast<int>(c.vertices.size()), c.indices.data(), static_cast<int>(c.indices.size()));
+                continue;
+            }
+            SDL_SetTextureColorMod(t, Byte(c.tint.r), Byte(c.tint.g), Byte(c.tint.b));
+            SDL_SetTextureAlphaMod(t, Byte(c.tint.a));
+            SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
+            SDL_FRect dst{c.target.x, c.target.y, c.target.w, c.target.h};
+            SDL_FPoint center{c.center.x, c.center.y};
+            if (c.angle == 0 && !c.flipX)
+                SDL_RenderCopyF(ren_, t, &src, &dst);
+            else
+                SDL_RenderCopyExF(ren_, t, &src, &dst, c.angle, &center, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        SDL_SetRenderTarget(ren_, nullptr);
+        SDL_RenderCopy(ren_, view_, nullptr, nullptr);
+        SDL_RenderPresent(ren_);
+    }
+
+private:
+    std::vector<DrawCall> calls_;
+    Color background_;
+    SDL_Window* win_ = nullptr;
+    SDL_Renderer* ren_ = nullptr;
+    SDL_Texture* view_ = nullptr;
+    std::vector<SDL_Texture*> textures_;
+    bool ok_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+struct Times {
+    std::vector<double> ms;
+    double Mean() const {
+        double sum = 0;
+        for (double v : ms) sum += v;
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    }
+    double Quantile(double q) {
+        if (ms.empty()) return 0;
+        std::sort(ms.begin(), ms.end());
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    }
+};
+
+// The three side by side, frame by frame in turn, so a machine that slows down slows all
+// three alike: the engine's frame as the game draws it, the engine with batching off, and the
+// bare loop. The benchmark's own time is the three together; the counters are each one's.
 void BM_DrawFloor2Frame(benchmark::State& state) {
     Floor2Hall hall;
     if (!hall.error.empty()) {
@@ -75,101 +183,47 @@ void BM_DrawFloor2Frame(benchmark::State& state) {
         return;
     }
     Renderer2D& r = *hall.renderer;
-    r.SetBatching(state.range(0) != 0);
-    for (auto _ : state) r.DrawAndPresent();  // what the frame loop's Render does
-    state.counters["drawn"] = static_cast<double>(r.drawnLastFrame());
-    state.counters["calls"] = static_cast<double>(r.drawCallsLastFrame());
-    state.counters["sprites"] = static_cast<double>(RenderList::Of(*hall.world).sprites().size());
-}
-BENCHMARK(BM_DrawFloor2Frame)->ArgName("batched")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-Uint8 Byte(float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// The same frame, drawn by SDL alone from the engine's unbatched draws.
-void BM_DrawFloor2FrameWithBareSdl(benchmark::State& state) {
-    std::vector<DrawCall> calls;
-    std::vector<const Image*> pictures;
-    Color background;
-    Floor2Hall hall;
-    if (!hall.error.empty()) {
-        state.SkipWithError(hall.error.c_str());
+    r.SetBatching(false);
+    r.window().StartTrace();
+    r.DrawAndPresent();
+    BareSdlFrame bare(r.window(), r.window().StopTrace(), Camera::main()->backgroundColor);
+    if (!bare.ok()) {
+        state.SkipWithError("a texture of the frame has no picture to replay");
         return;
     }
-    hall.renderer->SetBatching(false);
-    hall.renderer->window().StartTrace();
-    hall.renderer->DrawAndPresent();
-    calls = hall.renderer->window().StopTrace();
-    background = Camera::main()->backgroundColor;
-
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* win = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    SDL_Texture* view = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 360);
-    SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Texture*> textures;
-    bool missing = !view;
-    for (DrawCall& c : calls) {
-        if (c.texture < 0) continue;
-        if (static_cast<std::size_t>(c.texture) >= textures.size()) textures.resize(static_cast<std::size_t>(c.texture) + 1);
-        SDL_Texture*& t = textures[static_cast<std::size_t>(c.texture)];
-        if (t) continue;
-        const Image* image = hall.renderer->window().TracedImage(c.texture);
-        if (!image) {
-            missing = true;
-            continue;
-        }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->bytes().data()),
-                                                            image->width(), image->height(), 32, image->width() * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        t = SDL_CreateTextureFromSurface(ren, argb);
-        SDL_FreeSurface(argb);
-        SDL_FreeSurface(s);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    std::size_t batchedCalls = 0, plainCalls = 0, drawn = 0;
+    Times batched, plain, sdl;
+    r.SetBatching(true);
+    r.DrawAndPresent();  // the squares of tiles in view get their textures
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        r.SetBatching(true);
+        r.DrawAndPresent();  // what the frame loop's Render does: draw, then present once
+        auto t1 = Clock::now();
+        batchedCalls = r.drawCallsLastFrame();
+        drawn = r.drawnLastFrame();
+        r.SetBatching(false);
+        r.DrawAndPresent();
+        auto t2 = Clock::now();
+        plainCalls = r.drawCallsLastFrame();
+        bare.Draw();
+        auto t3 = Clock::now();
+        batched.ms.push_back(Ms(t0, t1));
+        plain.ms.push_back(Ms(t1, t2));
+        sdl.ms.push_back(Ms(t2, t3));
     }
-    if (missing || calls.empty()) {
-        state.SkipWithError("a texture of the frame has no picture to replay");
-    } else {
-        for (auto _ : state) {
-            SDL_SetRenderTarget(ren, view);
-            SDL_SetRenderDrawColor(ren, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-            SDL_RenderClear(ren);
-            for (const DrawCall& c : calls) {
-                SDL_Texture* t = c.texture >= 0 ? textures[static_cast<std::size_t>(c.texture)] : nullptr;
-                if (!c.vertices.empty()) {
-                    if (t) SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
-                    SDL_RenderGeometry(ren, t, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
-                                       static_cast<int>(c.vertices.size()), c.indices.data(),
-                                       static_cast<int>(c.indices.size()));
-                    continue;
-                }
-                SDL_SetTextureColorMod(t, Byte(c.tint.r), Byte(c.tint.g), Byte(c.tint.b));
-                SDL_SetTextureAlphaMod(t, Byte(c.tint.a));
-                SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
-                SDL_FRect dst{c.target.x, c.target.y, c.target.w, c.target.h};
-                SDL_FPoint center{c.center.x, c.center.y};
-                if (c.angle == 0 && !c.flipX)
-                    SDL_RenderCopyF(ren, t, &src, &dst);
-                else
-                    SDL_RenderCopyExF(ren, t, &src, &dst, c.angle, &center, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-            }
-            SDL_SetRenderTarget(ren, nullptr);
-            SDL_RenderCopy(ren, view, nullptr, nullptr);
-            SDL_RenderPresent(ren);
-        }
-        state.counters["calls"] = static_cast<double>(calls.size());
-    }
-    for (SDL_Texture* t : textures)
-        if (t) SDL_DestroyTexture(t);
-    if (view) SDL_DestroyTexture(view);
-    if (ren) SDL_DestroyRenderer(ren);
-    if (win) SDL_DestroyWindow(win);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state.counters["engine_ms"] = batched.Mean();
+    state.counters["engine_p99_ms"] = batched.Quantile(0.99);
+    state.counters["unbatched_ms"] = plain.Mean();
+    state.counters["bare_sdl_ms"] = sdl.Mean();
+    state.counters["bare_sdl_p99_ms"] = sdl.Quantile(0.99);
+    state.counters["engine/bare"] = batched.Mean() / sdl.Mean();
+    state.counters["calls"] = static_cast<double>(batchedCalls);
+    state.counters["unbatched_calls"] = static_cast<double>(plainCalls);
+    state.counters["bare_calls"] = static_cast<double>(bare.calls());
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.counters["sprites"] = static_cast<double>(RenderList::Of(*hall.world).sprites().size());
 }
-BENCHMARK(BM_DrawFloor2FrameWithBareSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DrawFloor2Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -171,7 +171,7 @@ void Renderer2D::Draw() {
             if (it.particles) DrawParticles(*it.particles, view);
         }
         FlushBatch();
-        DropUnusedTiles();
+        DropUnusedTiles(*list);
         if (!DebugDraw::Empty())
             DebugDraw::DrawInto(window_, [&view](Vector2 p) {
                 return Vector2{static_cast<float>(view.X(p.x)), static_cast<float>(view.Y(p.y))};
@@ -181,6 +181,13 @@ void Renderer2D::Draw() {
     window_.EndFrame();
 }
 
+namespace {
+// The tiles a map has in view: columns x0..x1, rows y0..y1 (empty when x0 > x1 or y0 > y1).
+struct TileRange {
+    int x0, x1, y0, y1;
+};
+}  // namespace
+
 void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     const TextureCache::Entry& tex = textures_.Get(map.image);
     if (!tex.texture.valid() || map.width <= 0 || map.columns <= 0 || map.tilePixels <= 0) return;
@@ -189,13 +196,20 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     float tw = map.tileSize.x, th = map.tileSize.y;
     if (tw <= 0 || th <= 0) return;
     FlushBatch();
-    if (batching_ && DrawTileChunks(map, view)) return;
     // Only the tiles in view.
     float halfW = static_cast<float>(view.halfW + 1) / view.ppu, halfH = static_cast<float>(view.halfH + 1) / view.ppu;
-    int x0 = std::max(0, static_cast<int>(std::floor((view.center.x - halfW - origin.x) / tw)));
-    int x1 = std::min(map.width - 1, static_cast<int>(std::ceil((view.center.x + halfW - origin.x) / tw)));
-    int y0 = std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th)));
-    int y1 = std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)));
+    TileRange r{std::max(0, static_cast<int>(std::floor((view.center.x - halfW - origin.x) / tw))),
+                std::min(map.width - 1, static_cast<int>(std::ceil((view.center.x + halfW - origin.x) / tw))),
+                std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th))),
+                std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)))};
+    if (batching_ && DrawTileChunks(map, tex, view, r.x0, r.x1, r.y0, r.y1)) return;
+    DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
+}
+
+void Renderer2D::DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
+                               int y0, int y1) {
+    Vector3 origin = map.transform()->position();
+    float tw = map.tileSize.x, th = map.tileSize.y;
     for (int y = y0; y <= y1; ++y) {
         float top = origin.y - static_cast<float>(y) * th;
         int sy0 = view.Y(top), sy1 = view.Y(top - th);
@@ -216,40 +230,41 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     }
 }
 
-// The visible squares of the map, each a texture drawn from its tiles when first seen and
-// again only when one of its tiles changed. False when the tiles are not shown at their own
-// size on whole pixels: then they are drawn one by one.
-bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const View& view) {
+// The visible squares of the map, each a texture drawn from its tiles once it has stayed in
+// view for a second frame (a single frame, a screenshot's, gains nothing from it), and again
+// only when one of its tiles changed. False when the tiles are not shown at their own size
+// on whole pixels: then they are drawn one by one.
+bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
+                                int y0, int y1) {
     Vector3 origin = map.transform()->position();
     auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
     float tp = static_cast<float>(map.tilePixels);
     if (std::fabs(map.tileSize.x * view.ppu - tp) > 1e-3f || std::fabs(map.tileSize.y * view.ppu - tp) > 1e-3f ||
         !whole(origin.x * view.ppu) || !whole(origin.y * view.ppu))
         return false;
-    const TextureCache::Entry& tex = textures_.Get(map.image);
     TileCache& cache = tileCaches_[&map];
     if (cache.image != map.image || cache.tilePixels != map.tilePixels || cache.columns != map.columns ||
         cache.width != map.width) {
         for (auto& [key, chunk] : cache.chunks) window_.DestroyTexture(chunk.texture);
-        cache = TileCache{map.image, map.tilePixels, map.columns, map.width, 0, {}};
+        cache = TileCache{map.image, map.tilePixels, map.columns, map.width, true, {}};
     }
-    cache.seen = framesDrawn_;
     int rows = static_cast<int>(map.tiles.size()) / map.width;
     float tw = map.tileSize.x, th = map.tileSize.y;
-    float halfW = static_cast<float>(view.halfW + 1) / view.ppu, halfH = static_cast<float>(view.halfH + 1) / view.ppu;
-    int x0 = std::max(0, static_cast<int>(std::floor((view.center.x - halfW - origin.x) / tw)));
-    int x1 = std::min(map.width - 1, static_cast<int>(std::ceil((view.center.x + halfW - origin.x) / tw)));
-    int y0 = std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th)));
-    int y1 = std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)));
     int side = ChunkTiles * map.tilePixels;
     std::vector<PixelRect> from, to;
-    for (int cy = y0 / ChunkTiles; cy <= y1 / ChunkTiles; ++cy) {
-        for (int cx = x0 / ChunkTiles; cx <= x1 / ChunkTiles; ++cx) {
+    for (int cy = y0 / ChunkTiles; y0 <= y1 && cy <= y1 / ChunkTiles; ++cy) {
+        for (int cx = x0 / ChunkTiles; x0 <= x1 && cx <= x1 / ChunkTiles; ++cx) {
             TileChunk& chunk = cache.chunks[(static_cast<long long>(cy) << 32) | static_cast<unsigned>(cx)];
             int tx0 = cx * ChunkTiles, ty0 = cy * ChunkTiles;
             int tx1 = std::min(map.width, tx0 + ChunkTiles), ty1 = std::min(rows, ty0 + ChunkTiles);
-            bool same = chunk.lastDrawn > 0 &&
-                        chunk.tiles.size() == static_cast<std::size_t>((tx1 - tx0) * (ty1 - ty0));
+            bool firstSight = chunk.lastDrawn == 0;
+            chunk.lastDrawn = framesDrawn_;
+            if (firstSight) {
+                DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
+                              std::min(ty1 - 1, y1));
+                continue;
+            }
+            bool same = chunk.tiles.size() == static_cast<std::size_t>((tx1 - tx0) * (ty1 - ty0));
             for (int y = ty0, i = 0; same && y < ty1; ++y)
                 for (int x = tx0; same && x < tx1; ++x, ++i)
                     same = chunk.tiles[static_cast<std::size_t>(i)] == map.tiles[static_cast<std::size_t>(y * map.width + x)];
@@ -286,7 +301,6 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const View& view) {
                     window_.CopyInto(chunk.texture, tex.texture, from, to);
                 }
             }
-            chunk.lastDrawn = framesDrawn_;
             if (!chunk.texture.valid()) continue;
             float left = origin.x + static_cast<float>(tx0) * tw, top = origin.y - static_cast<float>(ty0) * th;
             const PixelRect& u = chunk.used;
@@ -306,11 +320,14 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const View& view) {
 }
 
 // Squares long out of view, and whole maps that are gone, give their textures back.
-void Renderer2D::DropUnusedTiles() {
+void Renderer2D::DropUnusedTiles(const RenderList& list) {
+    for (auto& [map, cache] : tileCaches_) cache.live = false;
+    for (const auto& e : list.maps())
+        if (auto it = tileCaches_.find(e.component); it != tileCaches_.end()) it->second.live = true;
     for (auto it = tileCaches_.begin(); it != tileCaches_.end();) {
         TileCache& cache = it->second;
         for (auto c = cache.chunks.begin(); c != cache.chunks.end();) {
-            if (cache.seen != framesDrawn_ || framesDrawn_ - c->second.lastDrawn > ChunkIdleFrames) {
+            if (!cache.live || framesDrawn_ - c->second.lastDrawn > ChunkIdleFrames) {
                 window_.DestroyTexture(c->second.texture);
                 c = cache.chunks.erase(c);
             } else {

@@ -21,6 +21,7 @@ class SpriteRenderer;
 class TileMapRenderer;
 class Camera;
 class ParticleSystem;
+class RenderList;
 
 struct SpriteFrame {
     TextureHandle texture;
@@ -87,16 +88,19 @@ private:
     struct TileCache {
         std::string image;
         int tilePixels = 0, columns = 0, width = 0;
-        std::size_t seen = 0;
+        bool live = true;  // its map is in the live list
         std::unordered_map<long long, TileChunk> chunks;
     };
     void Draw();
     void DrawTiles(TileMapRenderer& map, const View& view);
-    bool DrawTileChunks(TileMapRenderer& map, const View& view);
+    bool DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
+                        int y1);
+    void DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
+                       int y1);
     void DrawSprite(SpriteRenderer& s, const View& view);
     void DrawParticles(ParticleSystem& p, const View& view);
     void FlushBatch();
-    void DropUnusedTiles();
+    void DropUnusedTiles(const RenderList& list);
     const SpriteAtlas& Atlas(const std::string& file, const TextureHandle& texture);
 
     Window window_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,9 @@ struct Window::Impl {
     bool videoStarted = false;
     bool tracing = false;
     bool software = false;  // the software renderer: copies, not triangles
+    // Headless, the software renderer draws into this picture of the view, which the frame's
+    // end scales into the hidden window itself.
+    SDL_Surface* viewSurface = nullptr;
     std::vector<GeometryVertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> trace;
@@ -62,6 +66,18 @@ Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std:
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
+    } else if (SDL_GetWindowSurface(impl_->window)) {
+        impl_->viewSurface = SDL_CreateRGBSurfaceWithFormat(0, settings_.viewWidth, settings_.viewHeight, 32,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        if (impl_->viewSurface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->viewSurface);
+        if (impl_->renderer) {
+            impl_->software = true;
+            SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+            IMG_Init(IMG_INIT_PNG);
+            return;
+        }
+        if (impl_->viewSurface) SDL_FreeSurface(impl_->viewSurface);
+        impl_->viewSurface = nullptr;
     }
     if (!impl_->renderer)
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -92,6 +108,7 @@ Window::~Window() {
         if (t) SDL_DestroyTexture(t);
     if (impl_->view) SDL_DestroyTexture(impl_->view);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->viewSurface) SDL_FreeSurface(impl_->viewSurface);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
@@ -106,13 +123,15 @@ std::string Window::backendName() const {
 
 int Window::width() const {
     int w = 0, h = 0;
-    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->viewSurface) SDL_GetWindowSize(impl_->window, &w, &h);
+    else if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return w;
 }
 
 int Window::height() const {
     int w = 0, h = 0;
-    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->viewSurface) SDL_GetWindowSize(impl_->window, &w, &h);
+    else if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return h;
 }
 
@@ -233,7 +252,7 @@ void Window::CopyInto(TextureHandle canvas, TextureHandle source, const std::vec
 
 void Window::BeginFrame(Color bg) {
     if (!impl_->renderer) return;
-    SDL_SetRenderTarget(impl_->renderer, impl_->view);
+    SDL_SetRenderTarget(impl_->renderer, impl_->view);  // null headless: the view's own picture
     SDL_SetRenderDrawColor(impl_->renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(impl_->renderer);
 }
@@ -319,8 +338,44 @@ void Window::DrawGeometry(TextureHandle texture, const GeometryVertex* vertices,
                        indexCount);
 }
 
+namespace {
+// The view into the window at a whole scale, each pixel a square of them.
+void ScaleUp(const SDL_Surface* view, SDL_Surface* window, PixelRect area, int scale) {
+    for (int y = 0; y < view->h; ++y) {
+        const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(view->pixels) + y * view->pitch);
+        Uint8* first = static_cast<Uint8*>(window->pixels) + (area.y + y * scale) * window->pitch;
+        Uint32* row = reinterpret_cast<Uint32*>(first) + area.x;
+        if (scale == 2) {
+            for (int x = 0; x < view->w; ++x) row[2 * x] = row[2 * x + 1] = from[x];
+        } else {
+            for (int x = 0; x < view->w; ++x)
+                for (int k = 0; k < scale; ++k) row[x * scale + k] = from[x];
+        }
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(first + k * window->pitch + area.x * 4, row, static_cast<std::size_t>(area.w) * 4);
+    }
+}
+}  // namespace
+
 void Window::EndFrame() {
     if (!impl_->renderer) return;
+    if (impl_->viewSurface) {
+        SDL_RenderFlush(impl_->renderer);  // the queued draws, into the view's picture
+        SDL_Surface* out = SDL_GetWindowSurface(impl_->window);
+        if (!out) return;
+        PixelRect a = ViewArea();
+        if (a.x > 0 || a.y > 0 || a.w < out->w || a.h < out->h) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        int scale = a.w / settings_.viewWidth;
+        bool sameOrder = out->format->format == SDL_PIXELFORMAT_RGB888 || out->format->format == SDL_PIXELFORMAT_ARGB8888;
+        if (sameOrder && scale >= 1 && a.w == settings_.viewWidth * scale &&
+            a.h == settings_.viewHeight * scale) {
+            ScaleUp(impl_->viewSurface, out, a, scale);
+        } else {
+            SDL_Rect dst{a.x, a.y, a.w, a.h};
+            SDL_BlitScaled(impl_->viewSurface, nullptr, out, &dst);
+        }
+        return;
+    }
     SDL_SetRenderTarget(impl_->renderer, nullptr);
     PixelRect a = ViewArea();
     // The bars only where the view leaves some: at 1280×720 it covers the window.
@@ -333,12 +388,21 @@ void Window::EndFrame() {
 }
 
 void Window::Present() {
-    if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
+    if (impl_->viewSurface) SDL_UpdateWindowSurface(impl_->window);
+    else if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
 }
 
 std::optional<Image> Window::ReadPixels() {
     if (!impl_->renderer) return std::nullopt;
     Image image(width(), height());
+    if (SDL_Surface* out = impl_->viewSurface ? SDL_GetWindowSurface(impl_->window) : nullptr) {
+        if (!image.empty() && out->w == image.width() && out->h == image.height() &&
+            SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch, SDL_PIXELFORMAT_RGBA32,
+                              image.bytes().data(), image.width() * 4) == 0)
+            return image;
+        Log::Error("Couldn't read the frame: ", SDL_GetError());
+        return std::nullopt;
+    }
     if (image.empty() || SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(),
                                               image.width() * 4) != 0) {
         Log::Error("Couldn't read the frame: ", SDL_GetError());

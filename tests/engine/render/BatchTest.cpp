@@ -82,23 +82,25 @@ TEST(Batching, AFloorWithItsEnemiesLooksTheSameInAFractionOfTheCalls) {
     ASSERT_NE(hero, nullptr);
     hero->transform()->SetPosition({27, 13, 0});
     w.StepSeconds(1.5);
+    // The first frame draws the tiles one by one (a square gets its texture when it stays in
+    // view), the next from the kept squares.
+    Frames first = BothWays(r);
+    ASSERT_TRUE(first.batched && first.oneByOne);
+    EXPECT_EQ(DifferingPixels(*first.batched, *first.oneByOne), 0);
+    w.StepFrames(1);
     Frames f = BothWays(r);
     ASSERT_TRUE(f.batched && f.oneByOne);
     EXPECT_EQ(DifferingPixels(*f.batched, *f.oneByOne), 0);
     EXPECT_EQ(f.batchedDrawn, f.oneByOneDrawn) << "the same tiles and sprites";
     EXPECT_GT(f.oneByOneDrawn, 200u);
     EXPECT_LT(f.batchedCalls * 4, f.oneByOneCalls) << f.batchedCalls << " calls against " << f.oneByOneCalls;
-    // Again, from the kept squares.
-    w.StepFrames(1);
-    Frames again = BothWays(r);
-    ASSERT_TRUE(again.batched && again.oneByOne);
-    EXPECT_EQ(DifferingPixels(*again.batched, *again.oneByOne), 0);
 }
 
 TEST(Batching, AChangedTileShowsInTheVeryNextFrame) {
     TileStrip s(40);
     ASSERT_TRUE(s.r->ok());
-    std::optional<Image> before = s.r->Capture();
+    s.r->Capture();
+    std::optional<Image> before = s.r->Capture();  // from the squares' textures
     struct Change {
         int x, y, tile;
     };
@@ -126,6 +128,7 @@ TEST(Batching, SquaresLongOutOfViewAndMapsThatAreGoneGiveTheirTexturesBack) {
     TileStrip s(400);
     ASSERT_TRUE(s.r->ok());
     s.r->Capture();
+    s.r->Capture();  // the squares in view get their textures
     std::size_t inView = s.r->tileChunks();
     std::size_t textures = s.r->window().liveTextures();
     EXPECT_GT(inView, 0u);
