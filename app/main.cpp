@@ -151,6 +151,8 @@ int Run(const Options& o, std::uint64_t seed) {
     // its fade. Headless the scene's arrival answers it (trying the scene first would cost a
     // screenshot run a whole extra load).
     if (windowed && !SceneHasCamera(o.scene)) return noCamera();
+    // Nothing here reads back what was played; remembered, it would grow for as long as the run.
+    engine::Audio::SetBackend(std::make_unique<engine::SilentAudio>(false));
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+std::uint64_t Image::NextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 Image::Image(int width, int height)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}

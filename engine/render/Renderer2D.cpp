@@ -29,17 +29,33 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 Renderer2D::ScreenPass screenPass = nullptr;
 // A tile map is kept as squares of this many tiles a side, each drawn into a texture once.
 constexpr int ChunkTiles = 8;
-// A square out of view for this long gives its texture back; walking back draws it anew.
-constexpr std::size_t ChunkIdleFrames = 120;
+// A texture not drawn for this many frames gives its memory back (a square of tiles out of
+// view, a text no longer shown); drawn again, it is made anew.
+constexpr std::size_t IdleFrames = 120;
 }  // namespace
 
 void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
 
 TextureHandle Renderer2D::ImageTexture(const Image& image) {
-    auto it = imageTextures_.find(&image);
-    if (it != imageTextures_.end() && it->second.width == image.width() && it->second.height == image.height())
-        return it->second;
-    return imageTextures_[&image] = window_.CreateTexture(image);
+    ImageTextureEntry& e = imageTextures_[&image];
+    e.lastDrawn = framesDrawn_;
+    if (e.texture.valid() && e.serial == image.serial()) return e.texture;
+    window_.DestroyTexture(e.texture);
+    e.serial = image.serial();
+    e.texture = window_.CreateTexture(image);
+    return e.texture;
+}
+
+// A text that changes (a clock) leaves a picture behind every time; those not drawn lately go.
+void Renderer2D::DropUnusedImageTextures() {
+    for (auto it = imageTextures_.begin(); it != imageTextures_.end();) {
+        if (framesDrawn_ - it->second.lastDrawn > IdleFrames) {
+            window_.DestroyTexture(it->second.texture);
+            it = imageTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 TextureHandle Renderer2D::WhiteTexture() {
@@ -178,6 +194,7 @@ void Renderer2D::Draw() {
             });
     }
     if (world && screenPass) screenPass(*world, *this);
+    DropUnusedImageTextures();
     window_.EndFrame();
 }
 
@@ -327,7 +344,7 @@ void Renderer2D::DropUnusedTiles(const RenderList& list) {
     for (auto it = tileCaches_.begin(); it != tileCaches_.end();) {
         TileCache& cache = it->second;
         for (auto c = cache.chunks.begin(); c != cache.chunks.end();) {
-            if (!cache.live || framesDrawn_ - c->second.lastDrawn > ChunkIdleFrames) {
+            if (!cache.live || framesDrawn_ - c->second.lastDrawn > IdleFrames) {
                 window_.DestroyTexture(c->second.texture);
                 c = cache.chunks.erase(c);
             } else {

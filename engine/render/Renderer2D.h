@@ -55,8 +55,10 @@ public:
 
     // A sprite by content path ("Sprites/hero.png#idle_0"); null if it cannot be loaded.
     const SpriteFrame* Sprite(const std::string& path);
-    // A picture made in memory (a line of text) as a texture, made once per image.
+    // A picture made in memory (a line of text) as a texture, made once per image and given
+    // back once the picture has not been drawn for a while.
     TextureHandle ImageTexture(const Image& image);
+    std::size_t imageTextures() const { return imageTextures_.size(); }
     // One white pixel, tinted for panels of plain colour.
     TextureHandle WhiteTexture();
     // Drawn over the world in every frame, before the view goes to the window: the screens.
@@ -108,7 +110,13 @@ private:
     std::map<std::string, SpriteAtlas> atlases_;
     std::map<std::string, std::unique_ptr<SpriteFrame>> frames_;
     std::map<std::string, bool> failed_;
-    std::map<const Image*, TextureHandle> imageTextures_;
+    struct ImageTextureEntry {
+        std::uint64_t serial = 0;
+        TextureHandle texture;
+        std::size_t lastDrawn = 0;
+    };
+    std::unordered_map<const Image*, ImageTextureEntry> imageTextures_;
+    void DropUnusedImageTextures();
     TextureHandle white_;
     struct Item {
         int layer, order, kind;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,26 @@ namespace engine {
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+std::vector<std::string> LoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The libraries a window's renderer brought in (the GL driver and what it loads) stay loaded
+// until the program ends: unloaded when the video stops, they take the names of their code
+// with them, and the leak checker could only report their memory as an unknown module's.
+void KeepLoadedSince(const std::vector<std::string>& before) {
+    for (const std::string& name : LoadedLibraries())
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 }  // namespace
 
 struct Window::Impl {
@@ -48,6 +70,7 @@ Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std:
         // drawing and loads a whole GL driver for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    const std::vector<std::string> loadedBefore = LoadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("Couldn't start the video: ", SDL_GetError());
@@ -81,6 +104,7 @@ Window::Window(const RenderSettings& settings) : settings_(settings), impl_(std:
     }
     if (!impl_->renderer)
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    KeepLoadedSince(loadedBefore);
     if (!impl_->renderer) {
         Log::Error("Couldn't make a renderer: ", SDL_GetError());
         return;
