@@ -10,11 +10,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& file) {
     Entry entry;
     std::string error = "\"" + file + "\" is not a content path";
     if (ContentPaths::IsSafeRelative(file)) {
-        if (std::optional<Image> image = Image::Load(ContentPaths::AssetFile(file), &error)) {
-            entry.texture = window_.CreateTexture(*image);
-            entry.alpha.reserve(image->bytes().size() / 4);
-            for (std::size_t i = 3; i < image->bytes().size(); i += 4) entry.alpha.push_back(image->bytes()[i]);
-        }
+        entry.texture = window_.LoadTexture(ContentPaths::AssetFile(file), &entry.alpha, &error);
     }
     if (!entry.texture.valid()) Log::Error("Couldn't load the image ", error);
     return entries_[file] = entry;

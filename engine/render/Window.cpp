@@ -220,6 +220,48 @@ TextureHandle Window::CreateTexture(const Image& image) {
     return {id, image.width(), image.height()};
 }
 
+TextureHandle Window::LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error) {
+    if (!impl_->renderer) return {};
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        if (error) *error = file + ": " + IMG_GetError();
+        return {};
+    }
+    // Once into the textures' pixel order, and from there into the texture.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Texture* t = argb ? SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              argb->w, argb->h)
+                          : nullptr;
+    if (!t) {
+        if (error) *error = file + ": " + SDL_GetError();
+        if (argb) SDL_FreeSurface(argb);
+        return {};
+    }
+    SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (alpha) {
+        alpha->resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+        for (int y = 0; y < argb->h; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            std::uint8_t* out = alpha->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w);
+            for (int x = 0; x < argb->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    int id = Keep(impl_->textures, impl_->freeIds, t);
+    if (keepImages_) {
+        Image image(argb->w, argb->h);
+        SDL_ConvertPixels(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_RGBA32,
+                          image.bytes().data(), argb->w * 4);
+        impl_->tracedImages.resize(impl_->textures.size());
+        impl_->tracedImages[static_cast<std::size_t>(id)] = std::move(image);
+    }
+    TextureHandle handle{id, argb->w, argb->h};
+    SDL_FreeSurface(argb);
+    return handle;
+}
+
 TextureHandle Window::CreateCanvas(int width, int height) {
     if (!impl_->renderer || width <= 0 || height <= 0) return {};
     SDL_Texture* t =

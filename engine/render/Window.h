@@ -86,6 +86,9 @@ public:
     Vector2 WindowToView(Vector2 windowFraction) const;
 
     TextureHandle CreateTexture(const Image& image);
+    // An image file straight into a texture, with the image's alpha row by row in `alpha`;
+    // invalid (the reason in `error`) when the file is missing or not an image.
+    TextureHandle LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error);
     // Frees the texture and empties the handle; its id may be given to a later texture.
     void DestroyTexture(TextureHandle& texture);
     // A transparent texture of that size, drawn into with CopyInto.
