@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ using namespace engine;
 namespace {
 
 // Floor2 as the game reaches it, through the scene loader (so with the HUD), then the hero
-// put in the middle of the first hall, where its four enemies and three torches are in view.
+// put in the first hall, where three of its enemies (a skeleton, a zombie, a bat), two torches,
+// an urn and a heart are in view.
 struct Floor2Hall {
     bench_support::GameContent content;
     std::filesystem::path data;
@@ -57,7 +59,7 @@ struct Floor2Hall {
         if (game::SceneHelper* helper = game::SceneHelper::instance()) helper->LoadScene(game::SceneId::Floor2);
         for (int i = 0; i < 900 && world->activeScene()->name() != "Floor2"; ++i) world->Frame();
         world->StepFrames(420);  // the arrival: the hero steps out and gets its control
-        if (GameObject* hero = world->Find("Hero")) hero->transform()->SetPosition({27, 13, 0});
+        if (GameObject* hero = world->Find("Hero")) hero->transform()->SetPosition({31, -12, 0});
         world->StepFrames(90);  // the camera follows, the enemies wake, the flames burn
         Log::SetEchoToStderr(true);
         if (!renderer->ok() || world->activeScene()->name() != "Floor2" || !Camera::main())
@@ -183,6 +185,8 @@ void BM_DrawFloor2Frame(benchmark::State& state) {
         return;
     }
     Renderer2D& r = *hall.renderer;
+    // The picture measured, to look at: NIGHTSPIRE_BENCH_FRAME=frame.png.
+    if (const char* file = std::getenv("NIGHTSPIRE_BENCH_FRAME")) r.SaveScreenshot(file);
     r.SetBatching(false);
     r.window().StartTrace();
     r.DrawAndPresent();

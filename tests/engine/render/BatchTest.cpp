@@ -80,7 +80,7 @@ TEST(Batching, AFloorWithItsEnemiesLooksTheSameInAFractionOfTheCalls) {
     // The first hall: four enemies, torches with their flames, a candle, an urn, gems.
     GameObject* hero = w.world().Find("Hero");
     ASSERT_NE(hero, nullptr);
-    hero->transform()->SetPosition({27, 13, 0});
+    hero->transform()->SetPosition({27, -12, 0});
     w.StepSeconds(1.5);
     // The first frame draws the tiles one by one (a square gets its texture when it stays in
     // view), the next from the kept squares.
