@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
@@ -54,7 +52,7 @@ const Image* FontLibrary::Render(const std::string& font, int size, const std::s
     if (text.empty() || size <= 0) return nullptr;
     Key key{font, size, wrapWidth, static_cast<int>(alignment), text};
     if (auto it = images_.find(key); it != images_.end()) {
-        it->second.lastAsked = ++asked_;
+        it->second.lastAsked = frame_;
         return it->second.image.get();
     }
     Font* f = Open(font, size);
@@ -85,21 +83,16 @@ const Image* FontLibrary::Render(const std::string& font, int size, const std::s
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     ++renders_;
-    if (images_.size() >= Kept) Forget();
     Picture& p = images_[key];
     p.image = std::move(image);
-    p.lastAsked = ++asked_;
+    p.lastAsked = frame_;
     return p.image.get();
 }
 
-// The half asked for least lately.
-void FontLibrary::Forget() {
-    std::vector<std::size_t> ages;
-    ages.reserve(images_.size());
-    for (const auto& [key, p] : images_) ages.push_back(p.lastAsked);
-    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2), ages.end());
-    std::size_t cut = ages[ages.size() / 2];
-    for (auto it = images_.begin(); it != images_.end();) it = it->second.lastAsked < cut ? images_.erase(it) : std::next(it);
+void FontLibrary::EndFrame() {
+    ++frame_;
+    for (auto it = images_.begin(); it != images_.end();)
+        it = frame_ - it->second.lastAsked > KeptFrames ? images_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

@@ -24,9 +24,10 @@ public:
     // wrapWidth > 0 breaks lines at that many pixels.
     const Image* Render(const std::string& font, int size, const std::string& text, int wrapWidth = 0,
                         TextAlignment alignment = TextAlignment::Left);
-    // At most this many pictures are kept; past it, those asked for least lately go first
-    // (a picture stays valid until the next Render or Clear).
-    static constexpr std::size_t Kept = 256;
+    // A picture not asked for in this many frames goes (it stays valid until the frame ends).
+    static constexpr std::size_t KeptFrames = 120;
+    // The end of a drawn frame: pictures not asked for lately are forgotten.
+    void EndFrame();
     // Pictures made so far (each one a rendering; cached ones are not counted again).
     std::size_t renders() const { return renders_; }
     std::size_t cached() const { return images_.size(); }
@@ -40,9 +41,8 @@ private:
         std::unique_ptr<Image> image;
         std::size_t lastAsked = 0;
     };
-    void Forget();
     std::map<Key, Picture> images_;
-    std::size_t asked_ = 0;
+    std::size_t frame_ = 0;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
     std::size_t renders_ = 0;
 };

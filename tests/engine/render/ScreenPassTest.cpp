@@ -69,7 +69,7 @@ TEST(ScreenPass, AChangingTextKeepsNeitherPicturesNorTexturesWithoutEnd) {
         shown = renderer.Capture();
         if (second == 200) textures = renderer.window().liveTextures();
     }
-    EXPECT_LE(FontLibrary::Shared().cached(), FontLibrary::Kept);
+    EXPECT_LE(FontLibrary::Shared().cached(), FontLibrary::KeptFrames + 2);
     EXPECT_LE(renderer.imageTextures(), 130u) << "those of the last couple of seconds' frames";
     EXPECT_LE(renderer.window().liveTextures(), textures + 2);
     // The last text drawn by a renderer that never saw another.
