@@ -224,6 +224,9 @@ int Run(const Options& o, std::uint64_t seed) {
         instead.scene = *start;
         return Run(instead, seed);
     }
+    bool draws = windowed || !o.screenshot.empty() || o.renderAllFrames;
+    // Nothing here reads back what was played; remembered, it would grow for as long as the run.
+    engine::Audio::SetBackend(std::make_unique<engine::SilentAudio>(false));
     engine::World world(engine::WorldSettings{.fixedTimeStep = !windowed});
     engine::SceneFiles scenes;
     world.SetSceneSource(&scenes);
@@ -248,7 +251,7 @@ int Run(const Options& o, std::uint64_t seed) {
         return 1;
 
     engine::Renderer2D* renderer = nullptr;
-    if (windowed || !o.screenshot.empty()) {
+    if (draws) {
         // Headless, only the screenshot's frame is drawn, unless every frame is to be measured.
         renderer = &world.AddModule<engine::Renderer2D>(engine::RenderSettings{
             .width = o.width, .height = o.height, .headless = !windowed, .drawEveryFrame = windowed || o.renderAllFrames});
@@ -334,6 +337,8 @@ int Run(const Options& o, std::uint64_t seed) {
             engine::Vector3 p = hero->transform()->position();
             engine::Log::Info("Hero at ", p.x, ", ", p.y);
         }
+        // A screenshot draws its frame once more, after the run's own.
+        if (renderer) engine::Log::Info("Drew ", renderer->framesDrawn(), renderer->framesDrawn() == 1 ? " frame" : " frames");
     }
     engine::Audio::SetBackend(nullptr);
     return status;

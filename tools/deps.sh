@@ -6,7 +6,7 @@ set -euo pipefail
 NIGHTSPIRE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libcli11-dev nlohmann-json3-dev libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-dotgothic16 fonts-dejavu-core
   vorbis-tools
 )

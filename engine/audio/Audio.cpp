@@ -10,7 +10,7 @@ std::unique_ptr<IAudioBackend>& Current() {
 }  // namespace
 
 int SilentAudio::Play(const AudioClipRef& clip, bool loop, float volume) {
-    played.push_back({clip.path, volume, loop});
+    if (remember_) played.push_back({clip.path, volume, loop});
     if (!loop) return 0;
     int id = next_++;
     voices_[id] = volume;

@@ -23,8 +23,11 @@ public:
 };
 
 // Plays nothing. A looping voice "plays" until stopped; a one-shot voice is over at once.
+// It remembers every sound asked for (tests read that), unless made to forget: a long
+// headless run plays sounds without end.
 class SilentAudio : public IAudioBackend {
 public:
+    explicit SilentAudio(bool remember = true) : remember_(remember) {}
     struct Played {
         std::string clip;
         float volume;
@@ -34,12 +37,15 @@ public:
     void SetVolume(int voice, float volume) override;
     void Stop(int voice) override { voices_.erase(voice); }
     bool IsPlaying(int voice) const override { return voices_.count(voice) > 0; }
-    void PlayOneShot(const AudioClipRef& clip, float volume) override { played.push_back({clip.path, volume, false}); }
+    void PlayOneShot(const AudioClipRef& clip, float volume) override {
+        if (remember_) played.push_back({clip.path, volume, false});
+    }
     float VolumeOf(int voice) const;
     std::size_t PlayingCount() const { return voices_.size(); }
     std::vector<Played> played;
 
 private:
+    bool remember_;
     std::map<int, float> voices_;
     int next_ = 1;
 };

@@ -41,6 +41,11 @@ void DebugDraw::DrawInto(Window& window, const std::function<Vector2(Vector2)>& 
         it.textures.clear();
         it.window = &window;
     }
+    // Labels that change (timers, counts) would pile up: past a few hundred, start afresh.
+    if (it.textures.size() > 256) {
+        for (auto& [text, texture] : it.textures) window.DestroyTexture(texture);
+        it.textures.clear();
+    }
     for (const LabelItem& l : it.labels) {
         auto found = it.textures.find(l.text);
         if (found == it.textures.end()) {

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
 namespace engine {
+
+std::uint64_t Image::NextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
 
 Image::Image(int width, int height)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
@@ -35,11 +41,17 @@ std::optional<Image> Image::Load(const std::string& file, std::string* error) {
 }
 
 bool Image::SavePng(const std::string& file, std::string* error) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_, 32,
-                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok && error) *error = "couldn't save " + file + ": " + SDL_GetError();
-    if (s) SDL_FreeSurface(s);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width_);
+    png.height = static_cast<png_uint_32>(height_);
+    png.format = PNG_FORMAT_RGBA;
+    // Fast compression: a screenshot is written once and read by tools; at the default level
+    // the compression took longer than the whole headless run it ends.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    bool ok = !empty() && png_image_write_to_file(&png, file.c_str(), 0, bytes_.data(), width_ * 4, nullptr) != 0;
+    if (!ok && error) *error = "couldn't save " + file + ": " + (empty() ? "the picture is empty" : png.message);
+    png_image_free(&png);
     return ok;
 }
 

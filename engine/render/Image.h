@@ -30,9 +30,14 @@ public:
     // Rows top to bottom, four bytes a pixel.
     std::vector<std::uint8_t>& bytes() { return bytes_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Different for every picture made, so a cache keyed by address can tell a new picture
+    // that took the place of a freed one.
+    std::uint64_t serial() const { return serial_; }
 
 private:
+    static std::uint64_t NextSerial();
     int width_ = 0, height_ = 0;
+    std::uint64_t serial_ = NextSerial();
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -27,15 +27,35 @@ int SortingIndex(const std::string& name) {
 }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 Renderer2D::ScreenPass screenPass = nullptr;
+// A tile map is kept as squares of this many tiles a side, each drawn into a texture once.
+constexpr int ChunkTiles = 8;
+// A texture not drawn for this many frames gives its memory back (a square of tiles out of
+// view, a text no longer shown); drawn again, it is made anew.
+constexpr std::size_t IdleFrames = 120;
 }  // namespace
 
 void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
 
 TextureHandle Renderer2D::ImageTexture(const Image& image) {
-    auto it = imageTextures_.find(&image);
-    if (it != imageTextures_.end() && it->second.width == image.width() && it->second.height == image.height())
-        return it->second;
-    return imageTextures_[&image] = window_.CreateTexture(image);
+    ImageTextureEntry& e = imageTextures_[&image];
+    e.lastDrawn = framesDrawn_;
+    if (e.texture.valid() && e.serial == image.serial()) return e.texture;
+    window_.DestroyTexture(e.texture);
+    e.serial = image.serial();
+    e.texture = window_.CreateTexture(image);
+    return e.texture;
+}
+
+// A text that changes (a clock) leaves a picture behind every time; those not drawn lately go.
+void Renderer2D::DropUnusedImageTextures() {
+    for (auto it = imageTextures_.begin(); it != imageTextures_.end();) {
+        if (framesDrawn_ - it->second.lastDrawn > IdleFrames) {
+            window_.DestroyTexture(it->second.texture);
+            it = imageTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 TextureHandle Renderer2D::WhiteTexture() {
@@ -82,7 +102,7 @@ const SpriteFrame* Renderer2D::Sprite(const std::string& path) {
         if (f) {
             auto frame = std::make_unique<SpriteFrame>();
             frame->texture = t.texture;
-            frame->silhouette = t.silhouette;
+            frame->image = file;
             frame->x = f->x;
             frame->y = f->y;
             frame->w = f->w;
@@ -97,7 +117,11 @@ const SpriteFrame* Renderer2D::Sprite(const std::string& path) {
 }
 
 void Renderer2D::Render() {
-    if (!ok() || !window_.settings().drawEveryFrame) return;
+    if (window_.settings().drawEveryFrame) DrawAndPresent();
+}
+
+void Renderer2D::DrawAndPresent() {
+    if (!ok()) return;
     Draw();
     window_.Present();
 }
@@ -121,6 +145,7 @@ void Renderer2D::Draw() {
     Camera* cam = Camera::main();
     window_.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
     drawn_ = 0;
+    calls_ = 0;
     ++framesDrawn_;
     RenderList* list = world ? RenderList::Find(*world) : nullptr;
     const RenderSettings& s = window_.settings();
@@ -161,17 +186,27 @@ void Renderer2D::Draw() {
             if (it.sprite) DrawSprite(*it.sprite, view);
             if (it.particles) DrawParticles(*it.particles, view);
         }
+        FlushBatch();
+        DropUnusedTiles(*list);
         if (!DebugDraw::Empty())
             DebugDraw::DrawInto(window_, [&view](Vector2 p) {
                 return Vector2{static_cast<float>(view.X(p.x)), static_cast<float>(view.Y(p.y))};
             });
     }
     if (world && screenPass) screenPass(*world, *this);
+    DropUnusedImageTextures();
     window_.EndFrame();
 }
 
 // No texture is wider or taller than this (the renderer's own limit).
 constexpr long long MaxTileImagePixels = 16384;
+
+namespace {
+// The tiles a map has in view: columns x0..x1, rows y0..y1 (empty when x0 > x1 or y0 > y1).
+struct TileRange {
+    int x0, x1, y0, y1;
+};
+}  // namespace
 
 void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     const TextureCache::Entry& tex = textures_.Get(map.image);
@@ -180,12 +215,21 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
     int rows = static_cast<int>(map.tiles.size()) / map.width;
     float tw = map.tileSize.x, th = map.tileSize.y;
     if (tw <= 0 || th <= 0) return;
+    FlushBatch();
     // Only the tiles in view.
     float halfW = static_cast<float>(view.halfW + 1) / view.ppu, halfH = static_cast<float>(view.halfH + 1) / view.ppu;
-    int x0 = std::max(0, static_cast<int>(std::floor((view.center.x - halfW - origin.x) / tw)));
-    int x1 = std::min(map.width - 1, static_cast<int>(std::ceil((view.center.x + halfW - origin.x) / tw)));
-    int y0 = std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th)));
-    int y1 = std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)));
+    TileRange r{std::max(0, static_cast<int>(std::floor((view.center.x - halfW - origin.x) / tw))),
+                std::min(map.width - 1, static_cast<int>(std::ceil((view.center.x + halfW - origin.x) / tw))),
+                std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th))),
+                std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)))};
+    if (batching_ && DrawTileChunks(map, tex, view, r.x0, r.x1, r.y0, r.y1)) return;
+    DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
+}
+
+void Renderer2D::DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
+                               int y0, int y1) {
+    Vector3 origin = map.transform()->position();
+    float tw = map.tileSize.x, th = map.tileSize.y;
     for (int y = y0; y <= y1; ++y) {
         float top = origin.y - static_cast<float>(y) * th;
         int sy0 = view.Y(top), sy1 = view.Y(top - th);
@@ -204,8 +248,132 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
                          static_cast<float>(sy1 - sy0)};
             window_.Draw(tex.texture, src, dst, map.color);
             ++drawn_;
+            ++calls_;
         }
     }
+}
+
+// The visible squares of the map, each a texture drawn from its tiles once it has stayed in
+// view for a second frame (a single frame, a screenshot's, gains nothing from it), and again
+// only when one of its tiles changed. False when the tiles are not shown at their own size
+// on whole pixels: then they are drawn one by one.
+bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
+                                int y0, int y1) {
+    Vector3 origin = map.transform()->position();
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    float tp = static_cast<float>(map.tilePixels);
+    if (std::fabs(map.tileSize.x * view.ppu - tp) > 1e-3f || std::fabs(map.tileSize.y * view.ppu - tp) > 1e-3f ||
+        !whole(origin.x * view.ppu) || !whole(origin.y * view.ppu))
+        return false;
+    TileCache& cache = tileCaches_[&map];
+    if (cache.image != map.image || cache.tilePixels != map.tilePixels || cache.columns != map.columns ||
+        cache.width != map.width) {
+        for (auto& [key, chunk] : cache.chunks) window_.DestroyTexture(chunk.texture);
+        cache = TileCache{map.image, map.tilePixels, map.columns, map.width, true, {}};
+    }
+    int rows = static_cast<int>(map.tiles.size()) / map.width;
+    float tw = map.tileSize.x, th = map.tileSize.y;
+    int side = ChunkTiles * map.tilePixels;
+    std::vector<PixelRect> from, to;
+    for (int cy = y0 / ChunkTiles; y0 <= y1 && cy <= y1 / ChunkTiles; ++cy) {
+        for (int cx = x0 / ChunkTiles; x0 <= x1 && cx <= x1 / ChunkTiles; ++cx) {
+            TileChunk& chunk = cache.chunks[(static_cast<long long>(cy) << 32) | static_cast<unsigned>(cx)];
+            int tx0 = cx * ChunkTiles, ty0 = cy * ChunkTiles;
+            int tx1 = std::min(map.width, tx0 + ChunkTiles), ty1 = std::min(rows, ty0 + ChunkTiles);
+            bool firstSight = chunk.lastDrawn == 0;
+            chunk.lastDrawn = framesDrawn_;
+            if (firstSight) {
+                DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
+                              std::min(ty1 - 1, y1));
+                continue;
+            }
+            bool same = chunk.tiles.size() == static_cast<std::size_t>((tx1 - tx0) * (ty1 - ty0));
+            for (int y = ty0, i = 0; same && y < ty1; ++y)
+                for (int x = tx0; same && x < tx1; ++x, ++i)
+                    same = chunk.tiles[static_cast<std::size_t>(i)] == map.tiles[static_cast<std::size_t>(y * map.width + x)];
+            if (!same) {
+                chunk.tiles.clear();
+                from.clear();
+                to.clear();
+                int ux0 = ChunkTiles, uy0 = ChunkTiles, ux1 = -1, uy1 = -1;
+                bool opaqueTiles = true;
+                for (int y = ty0; y < ty1; ++y)
+                    for (int x = tx0; x < tx1; ++x) {
+                        int t = map.tiles[static_cast<std::size_t>(y * map.width + x)];
+                        chunk.tiles.push_back(t);
+                        if (t <= 0) continue;
+                        --t;
+                        long long col = t % map.columns, row = t / map.columns;
+                        if ((std::max(col, row) + 1) * map.tilePixels > MaxTileImagePixels) continue;
+                        from.push_back({static_cast<int>(col) * map.tilePixels, static_cast<int>(row) * map.tilePixels,
+                                        map.tilePixels, map.tilePixels});
+                        to.push_back({(x - tx0) * map.tilePixels, (y - ty0) * map.tilePixels, map.tilePixels,
+                                      map.tilePixels});
+                        opaqueTiles = opaqueTiles && TextureCache::Opaque(tex, from.back());
+                        ux0 = std::min(ux0, x - tx0);
+                        uy0 = std::min(uy0, y - ty0);
+                        ux1 = std::max(ux1, x - tx0);
+                        uy1 = std::max(uy1, y - ty0);
+                    }
+                int tp = map.tilePixels;
+                chunk.used = {ux0 * tp, uy0 * tp, (ux1 - ux0 + 1) * tp, (uy1 - uy0 + 1) * tp};
+                // Opaque only when no cell of that part is empty either.
+                chunk.opaque = opaqueTiles && static_cast<int>(from.size()) == (ux1 - ux0 + 1) * (uy1 - uy0 + 1);
+                if (from.empty()) {
+                    window_.DestroyTexture(chunk.texture);
+                } else {
+                    if (!chunk.texture.valid()) chunk.texture = window_.CreateCanvas(side, side);
+                    window_.CopyInto(chunk.texture, tex.texture, from, to);
+                }
+            }
+            if (!chunk.texture.valid()) continue;
+            float left = origin.x + static_cast<float>(tx0) * tw, top = origin.y - static_cast<float>(ty0) * th;
+            const PixelRect& u = chunk.used;
+            DrawRect dst{static_cast<float>(view.X(left) + u.x), static_cast<float>(view.Y(top) + u.y),
+                         static_cast<float>(u.w), static_cast<float>(u.h)};
+            if (chunk.opaque && map.color == Color::white())
+                window_.DrawOpaque(chunk.texture, u, dst, map.color);
+            else
+                window_.Draw(chunk.texture, u, dst, map.color);
+            ++calls_;
+            for (int y = std::max(ty0, y0); y < ty1 && y <= y1; ++y)
+                for (int x = std::max(tx0, x0); x < tx1 && x <= x1; ++x)
+                    if (map.tiles[static_cast<std::size_t>(y * map.width + x)] > 0) ++drawn_;
+        }
+    }
+    return true;
+}
+
+// Squares long out of view, and whole maps that are gone, give their textures back.
+void Renderer2D::DropUnusedTiles(const RenderList& list) {
+    for (auto& [map, cache] : tileCaches_) cache.live = false;
+    for (const auto& e : list.maps())
+        if (auto it = tileCaches_.find(e.component); it != tileCaches_.end()) it->second.live = true;
+    for (auto it = tileCaches_.begin(); it != tileCaches_.end();) {
+        TileCache& cache = it->second;
+        for (auto c = cache.chunks.begin(); c != cache.chunks.end();) {
+            if (!cache.live || framesDrawn_ - c->second.lastDrawn > IdleFrames) {
+                window_.DestroyTexture(c->second.texture);
+                c = cache.chunks.erase(c);
+            } else {
+                ++c;
+            }
+        }
+        it = cache.chunks.empty() ? tileCaches_.erase(it) : std::next(it);
+    }
+}
+
+std::size_t Renderer2D::tileChunks() const {
+    std::size_t n = 0;
+    for (const auto& [map, cache] : tileCaches_) n += cache.chunks.size();
+    return n;
+}
+
+void Renderer2D::FlushBatch() {
+    if (batch_.empty()) return;
+    window_.DrawPieces(batchTexture_, batch_);
+    ++calls_;
+    batch_.clear();
 }
 
 void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
@@ -237,10 +405,20 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
     PixelRect src{f->x, f->y, f->w, f->h};
     Color flash = s.flashColor;
     flash.a = Mathf::Clamp01(s.flashAmount) * s.color.a;
-    bool flashes = s.flashAmount > 0 && f->silhouette.valid();
+    TextureHandle silhouette = s.flashAmount > 0 ? textures_.Silhouette(f->image) : TextureHandle{};
+    bool flashes = silhouette.valid();
     // "_MainTex" offset, wrapped: the texture scrolls, what leaves one edge comes back at the other.
     int cutX = Round((s.textureOffset.x - std::floor(s.textureOffset.x)) * static_cast<float>(f->w)) % std::max(1, f->w);
     int cutY = Round((s.textureOffset.y - std::floor(s.textureOffset.y)) * static_cast<float>(f->h)) % std::max(1, f->h);
+    ++drawn_;
+    if (batching_ && angle == 0 && !mirrored && !flashes && cutX == 0 && cutY == 0) {
+        // Upright sprites of one image in a row go to the window as one call.
+        if (batchTexture_.id != f->texture.id) FlushBatch();
+        batchTexture_ = f->texture;
+        batch_.push_back({src, dst, s.color});
+        return;
+    }
+    FlushBatch();
     if ((cutX > 0 || cutY > 0) && angle == 0) {
         // Up to four pieces. Across: the columns from the offset on first, then the rest. Up:
         // the offset raises the picture, so its bottom rows show at the top.
@@ -258,17 +436,20 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
                 PixelRect piece{f->x + c.src, f->y + r.src, c.srcLen, r.srcLen};
                 DrawRect to{dst.x + x, dst.y + r.at, c.len, r.len};
                 window_.Draw(f->texture, piece, to, s.color, 0, {}, mirrored);
-                if (flashes) window_.Draw(f->silhouette, piece, to, flash, 0, {}, mirrored);
+                if (flashes) window_.Draw(silhouette, piece, to, flash, 0, {}, mirrored);
+                calls_ += flashes ? 2 : 1;
             }
         }
     } else {
         window_.Draw(f->texture, src, dst, s.color, angle, center, mirrored);
-        if (flashes) window_.Draw(f->silhouette, src, dst, flash, angle, center, mirrored);
+        if (flashes) window_.Draw(silhouette, src, dst, flash, angle, center, mirrored);
+        calls_ += flashes ? 2 : 1;
     }
-    ++drawn_;
 }
 
 void Renderer2D::DrawParticles(ParticleSystem& p, const View& view) {
+    FlushBatch();
+    ++calls_;
     const SpriteFrame* f = p.sprite.empty() ? nullptr : Sprite(p.sprite.path);
     drawn_ += particleBatch_.Draw(window_, p, f, view.ppu, [&view](Vector2 w) {
         return Vector2{static_cast<float>(view.X(w.x)), static_cast<float>(view.Y(w.y))};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -20,10 +21,11 @@ class SpriteRenderer;
 class TileMapRenderer;
 class Camera;
 class ParticleSystem;
+class RenderList;
 
 struct SpriteFrame {
     TextureHandle texture;
-    TextureHandle silhouette;  // white with the sprite's alpha, for the flash
+    std::string image;  // the content path of its image
     int x = 0, y = 0, w = 0, h = 0;
     Vector2 pivot{0.5f, 0.5f};  // of the frame, from its bottom left, in 0..1
     float pixelsPerUnit = 32;
@@ -41,6 +43,8 @@ public:
 
     // Draws and shows the frame, unless frames are drawn only on demand.
     void Render() override;
+    // Draws the frame and shows it, once, now.
+    void DrawAndPresent();
     // Draws the current frame and returns it, or writes it as PNG.
     std::optional<Image> Capture();
     bool SaveScreenshot(const std::string& file);
@@ -51,8 +55,10 @@ public:
 
     // A sprite by content path ("Sprites/hero.png#idle_0"); null if it cannot be loaded.
     const SpriteFrame* Sprite(const std::string& path);
-    // A picture made in memory (a line of text) as a texture, made once per image.
+    // A picture made in memory (a line of text) as a texture, made once per image and given
+    // back once the picture has not been drawn for a while.
     TextureHandle ImageTexture(const Image& image);
+    std::size_t imageTextures() const { return imageTextures_.size(); }
     // One white pixel, tinted for panels of plain colour.
     TextureHandle WhiteTexture();
     // Drawn over the world in every frame, before the view goes to the window: the screens.
@@ -63,13 +69,40 @@ public:
     // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
     std::size_t framesDrawn() const { return framesDrawn_; }
+    // Off: every tile and sprite is a copy of its own, as a plain loop would draw them (the
+    // baseline that benchmarks and tests hold the batched frame to).
+    void SetBatching(bool on) { batching_ = on; }
+    // Copies and batches handed to the window in the last frame drawn.
+    std::size_t drawCallsLastFrame() const { return calls_; }
+    // Tile pieces kept as textures (each a square of tiles drawn once).
+    std::size_t tileChunks() const;
 
 private:
     struct View;
+    struct TileChunk {
+        TextureHandle texture;  // invalid when the piece holds no tile
+        PixelRect used;  // the part of it with tiles
+        bool opaque = false;  // every pixel of that part is opaque
+        std::vector<int> tiles;  // what it was drawn from, to notice a changed tile
+        std::size_t lastDrawn = 0;  // the frame it was last in view
+    };
+    // The pieces of one tile map, kept while the map lives and its tile set stays the same.
+    struct TileCache {
+        std::string image;
+        int tilePixels = 0, columns = 0, width = 0;
+        bool live = true;  // its map is in the live list
+        std::unordered_map<long long, TileChunk> chunks;
+    };
     void Draw();
     void DrawTiles(TileMapRenderer& map, const View& view);
+    bool DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
+                        int y1);
+    void DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
+                       int y1);
     void DrawSprite(SpriteRenderer& s, const View& view);
     void DrawParticles(ParticleSystem& p, const View& view);
+    void FlushBatch();
+    void DropUnusedTiles(const RenderList& list);
     const SpriteAtlas& Atlas(const std::string& file, const TextureHandle& texture);
 
     Window window_;
@@ -77,7 +110,13 @@ private:
     std::map<std::string, SpriteAtlas> atlases_;
     std::map<std::string, std::unique_ptr<SpriteFrame>> frames_;
     std::map<std::string, bool> failed_;
-    std::map<const Image*, TextureHandle> imageTextures_;
+    struct ImageTextureEntry {
+        std::uint64_t serial = 0;
+        TextureHandle texture;
+        std::size_t lastDrawn = 0;
+    };
+    std::unordered_map<const Image*, ImageTextureEntry> imageTextures_;
+    void DropUnusedImageTextures();
     TextureHandle white_;
     struct Item {
         int layer, order, kind;
@@ -88,6 +127,12 @@ private:
     };
     std::vector<Item> items_;
     ParticleBatch particleBatch_;
+    std::unordered_map<const TileMapRenderer*, TileCache> tileCaches_;
+    // Upright sprites of one texture in a row, drawn in one call.
+    TextureHandle batchTexture_;
+    std::vector<Window::Piece> batch_;
+    bool batching_ = true;
+    std::size_t calls_ = 0;
     std::size_t drawn_ = 0;
     std::size_t framesDrawn_ = 0;
 };

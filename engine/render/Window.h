@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -48,6 +49,20 @@ struct GeometryVertex {
     Vector2 uv;
 };
 
+// One draw as the window was asked for it, recorded while tracing (a benchmark replays them
+// with nothing but the library's own calls).
+struct DrawCall {
+    int texture = -1;
+    PixelRect source;
+    DrawRect target;
+    Color tint;
+    double angle = 0;
+    Vector2 center;
+    bool flipX = false;
+    std::vector<GeometryVertex> vertices;  // triangles instead of a copy, when not empty
+    std::vector<int> indices;
+};
+
 class Window {
 public:
     explicit Window(const RenderSettings& settings);
@@ -71,12 +86,36 @@ public:
     Vector2 WindowToView(Vector2 windowFraction) const;
 
     TextureHandle CreateTexture(const Image& image);
+    // An image file straight into a texture, with the image's alpha row by row in `alpha`;
+    // invalid (the reason in `error`) when the file is missing or not an image.
+    TextureHandle LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error);
+    // Frees the texture and empties the handle; its id may be given to a later texture.
+    void DestroyTexture(TextureHandle& texture);
+    // A transparent texture of that size, drawn into with CopyInto.
+    TextureHandle CreateCanvas(int width, int height);
+    // Clears the canvas to transparent and copies the pieces of `source` into it as they are,
+    // alpha included, so drawing the canvas later blends exactly as drawing the pieces would.
+    void CopyInto(TextureHandle canvas, TextureHandle source, const std::vector<PixelRect>& from,
+                  const std::vector<PixelRect>& to);
+    std::size_t liveTextures() const;
 
     // A frame: BeginFrame clears the view, draws go into the view in its pixels, EndFrame
     // scales the view into the window; Present shows it.
     void BeginFrame(Color background);
     void Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angleDegrees = 0,
               Vector2 center = {}, bool flipX = false);
+    // A copy of a picture with no transparent pixel: written over, not blended (the same
+    // pixels, for less work).
+    void DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint);
+    // Pieces of one texture in a single call where the backend draws triangles as fast as
+    // copies; the software renderer gets them as copies, which it blends exactly as one
+    // piece at a time.
+    struct Piece {
+        PixelRect source;
+        DrawRect target;
+        Color tint;
+    };
+    void DrawPieces(TextureHandle texture, const std::vector<Piece>& pieces);
     // A one-pixel line in the view's pixels (overlays).
     void DrawLine(Vector2 a, Vector2 b, Color color);
     // Triangles in one call (particles); an invalid texture draws them in their colours alone.
@@ -88,10 +127,19 @@ public:
     std::optional<Image> ReadPixels();
     void ToggleFullscreen();
 
+    // Records every draw into the view from now on, until StopTrace hands them over.
+    void StartTrace();
+    std::vector<DrawCall> StopTrace();
+    // From now on keeps the picture each new texture is made from (a replay makes its own).
+    void KeepImages() { keepImages_ = true; }
+    // The picture a texture was made from, when kept; null for others.
+    const Image* TracedImage(int texture) const;
+
 private:
     struct Impl;
     RenderSettings settings_;
     std::unique_ptr<Impl> impl_;
+    bool keepImages_ = false;
 };
 
 }  // namespace engine

@@ -51,7 +51,10 @@ const Image* FontLibrary::Render(const std::string& font, int size, const std::s
                                  TextAlignment alignment) {
     if (text.empty() || size <= 0) return nullptr;
     Key key{font, size, wrapWidth, static_cast<int>(alignment), text};
-    if (auto it = images_.find(key); it != images_.end()) return it->second.get();
+    if (auto it = images_.find(key); it != images_.end()) {
+        it->second.lastAsked = frame_;
+        return it->second.image.get();
+    }
     Font* f = Open(font, size);
     if (!f || !f->font) return nullptr;
     SDL_Color white{255, 255, 255, 255};
@@ -80,7 +83,16 @@ const Image* FontLibrary::Render(const std::string& font, int size, const std::s
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     ++renders_;
-    return (images_[key] = std::move(image)).get();
+    Picture& p = images_[key];
+    p.image = std::move(image);
+    p.lastAsked = frame_;
+    return p.image.get();
+}
+
+void FontLibrary::EndFrame() {
+    ++frame_;
+    for (auto it = images_.begin(); it != images_.end();)
+        it = frame_ - it->second.lastAsked > KeptFrames ? images_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

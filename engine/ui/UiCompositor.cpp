@@ -116,6 +116,7 @@ void UiCompositor::Draw(World& world, Renderer2D& renderer) {
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
         }
     }
+    FontLibrary::Shared().EndFrame();
 }
 
 }  // namespace engine

@@ -51,14 +51,10 @@ protected:
         fs::remove_all(dir_, ec);
     }
     Result Run(const std::vector<std::string>& args, const std::string& env = "") {
-        // The platform's video drivers leave allocations behind at exit that leak checking
-        // cannot see into (as in the video tests): runs that draw check memory errors only.
-        bool draws = std::find(args.begin(), args.end(), "--screenshot") != args.end();
         // Built up piece by piece: GCC 12 warns falsely on a literal added to a temporary string.
         std::string cmd = "cd ";
         cmd += Quoted(dir_.string());
         cmd += " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
-        if (draws) cmd += "ASAN_OPTIONS=detect_leaks=0 ";
         cmd += env + " " + Quoted(Executable());
         for (const std::string& a : args) {
             cmd += ' ';
@@ -181,6 +177,35 @@ TEST_F(CommandLine, AReplayRunsToItsEndUnlessFramesSaysOtherwise) {
     EXPECT_NE(replay.output.find("Ran 45 frames"), std::string::npos) << replay.output;
     Result shorter = Run({"--headless", "--replay", rec, "--frames", "10", "--log", ""});
     EXPECT_NE(shorter.output.find("Ran 10 frames"), std::string::npos) << shorter.output;
+}
+
+// Headless, a run draws what it is asked to: every frame with --render-all-frames, with a
+// screenshot or without, else the screenshot's frame alone, and nothing for a plain run. A
+// window draws every frame. Under the sanitizer each ends clean (exit 0) with leaks checked,
+// the window's GL driver included.
+TEST_F(CommandLine, RunsDrawTheFramesTheyAreAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;  // empty: no frame drawn at all
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--render-all-frames"}, "Drew 40 frames"},
+        {{"--headless", "--render-all-frames", "--screenshot", "all.png"}, "Drew 41 frames"},
+        {{"--headless", "--screenshot", "one.png"}, "Drew 1 frame\n"},
+        {{"--headless"}, ""},
+        {{}, "Drew 40 frames"},  // a window, on the off-screen driver
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (const char* a : {"--frames", "40", "--log", ""}) args.push_back(a);
+        Result r = Run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        if (c.says.empty())
+            EXPECT_EQ(r.output.find("Drew"), std::string::npos) << r.output;
+        else
+            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.says << "\n" << r.output;
+    }
+    EXPECT_TRUE(fs::exists(Path("all.png")) && fs::exists(Path("one.png")));
 }
 
 // A headless run plays a floor in saves of its own; the player's data folder stays as it was,

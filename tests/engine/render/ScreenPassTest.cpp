@@ -48,3 +48,37 @@ TEST(ScreenPass, CanvasesAreDrawnOverTheWorldWithTheirGroupsAlpha) {
     EXPECT_EQ(untouched->At(640, 360).r, 0) << "a faded-out canvas draws nothing";
     EXPECT_EQ(untouched->At(640, 360).g, 0);
 }
+
+// A clock on screen shows a new text every second for as long as the game runs: the pictures
+// of its texts and their textures are kept only while lately shown, so memory stays flat,
+// and the clock still reads right after thousands of texts (no stale picture at an old place).
+TEST(ScreenPass, AChangingTextKeepsNeitherPicturesNorTexturesWithoutEnd) {
+    testing_support::TestWorld w;
+    auto& renderer = w.world().AddModule<Renderer2D>(
+        RenderSettings{.width = 640, .height = 360, .headless = true, .drawEveryFrame = false});
+    ASSERT_TRUE(renderer.ok());
+    GameObject* screen = w.Create("Clock");
+    screen->AddComponent<Canvas>();
+    auto* text = screen->AddComponent<UiText>();
+    text->color = Color::white();
+    text->size = {200, 40};
+    std::size_t textures = 0;
+    std::optional<Image> shown, fresh;
+    for (int second = 0; second < 3000; ++second) {
+        text->SetText(std::to_string(second / 60) + ":" + std::to_string(second % 60));
+        shown = renderer.Capture();
+        if (second == 200) textures = renderer.window().liveTextures();
+    }
+    EXPECT_LE(FontLibrary::Shared().cached(), FontLibrary::KeptFrames + 2);
+    EXPECT_LE(renderer.imageTextures(), 130u) << "those of the last couple of seconds' frames";
+    EXPECT_LE(renderer.window().liveTextures(), textures + 2);
+    // The last text drawn by a renderer that never saw another.
+    auto& other = w.world().AddModule<Renderer2D>(
+        RenderSettings{.width = 640, .height = 360, .headless = true, .drawEveryFrame = false});
+    fresh = other.Capture();
+    ASSERT_TRUE(shown && fresh);
+    long differing = 0;
+    for (int y = 0; y < shown->height(); ++y)
+        for (int x = 0; x < shown->width(); ++x) differing += !(shown->At(x, y) == fresh->At(x, y));
+    EXPECT_EQ(differing, 0);
+}
