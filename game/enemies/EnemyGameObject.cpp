@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -162,7 +163,10 @@ void EnemyGameObject::ExecuteStateNamed(std::string_view stateName) {
         Trace("we need to add the state ", name);
         return;
     }
-    std::shared_ptr<EnemyState> state = GetInstance(name);
+    // Made from the class just found, rather than looked up again by name (GetInstance).
+    std::shared_ptr<EnemyState> state;
+    if (info->plainRoot == std::type_index(typeid(EnemyState)))
+        state = std::static_pointer_cast<EnemyState>(info->createPlain());
     if (!state) {
         Log::Error("Error CLASS is not A EnemyState ->", name, " (enemy ", gameObject()->name, ")");
         Trace("we need to add the state ", name);
