@@ -180,6 +180,7 @@ class EngineSide : public Side {
 public:
     explicit EngineSide(int floorFor) {
         using namespace engine;
+        World::CurrentScope current(world_);
         world_.CreateScene("Bench");
         for (int s = 0; s < Segments(floorFor); ++s) {
             auto solid = [&](Vector3 at, Vector2 size) {
@@ -194,6 +195,8 @@ public:
         world_.Frame();
     }
     void Frame() override {
+        // Each side's queries and new objects go to its own world, not the latest one made.
+        engine::World::CurrentScope current(world_);
         BeforeFrame();
         world_.Frame();
         counter_.Count();
@@ -256,6 +259,7 @@ public:
     using EngineSide::EngineSide;
     void Add(int first, int count) override {
         using namespace engine;
+        World::CurrentScope current(world_);
         const int enemy = Layers::NameToLayer("Enemy");
         for (int i = first; i < first + count; ++i) {
             World::ConstructionScope scope(world_);
@@ -287,6 +291,7 @@ public:
     using EngineSide::EngineSide;
     void Add(int first, int count) override {
         using namespace engine;
+        World::CurrentScope current(world_);
         for (int i = first; i < first + count; ++i) {
             GameObject* go = Resources::Instantiate("Enemies/Skeleton", {WalkerX(i), 0, 0});
             auto* s = go ? go->GetComponent<game::SkeletonController>() : nullptr;
