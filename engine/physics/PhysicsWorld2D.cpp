@@ -471,10 +471,9 @@ void PhysicsWorld2D::CountShapes(const Collider2D& c, int delta) {
 void PhysicsWorld2D::AddGround(Collider2D& c) {
     if (!c.ownStatic_ || !c.fixtures_) return;
     std::vector<int32>& proxies = impl_->groundProxies[&c];
-    EachFixture(c.fixtures_, c.fixtureCount_, [&](b2Fixture* f) {
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-            proxies.push_back(impl_->groundTree.CreateProxy(f->GetAABB(child), f));
-    });
+    // Boxes and circles, the only shapes made here, are one piece each.
+    EachFixture(c.fixtures_, c.fixtureCount_,
+                [&](b2Fixture* f) { proxies.push_back(impl_->groundTree.CreateProxy(f->GetAABB(0), f)); });
 }
 
 void PhysicsWorld2D::RemoveGround(Collider2D& c) {
@@ -635,10 +634,6 @@ void PhysicsWorld2D::DispatchContacts() {
 // ---------------------------------------------------------------- queries
 
 namespace {
-// One pass down the broad phase: a shape the ray starts in is hit at once (Box2D's own rays
-// pass over it, and a probe pressed against a wall starts inside it), else the nearest one
-// the segment crosses. A shape holding the origin is always visited, however the ray was
-// shortened by nearer hits, since the origin stays on the segment.
 // The proxies of the broad phase hold the library's proxy records; those of the ground tree
 // hold the fixture itself (every shape made here has one child).
 struct BroadPhaseProxies {
@@ -655,6 +650,10 @@ struct GroundProxies {
     }
 };
 
+// One pass down a tree (the broad phase or the ground's): a shape the ray starts in is hit at
+// once (Box2D's own rays pass over it, and a probe pressed against a wall starts inside it),
+// else the nearest one the segment crosses. A shape holding the origin is always visited, however the ray was
+// shortened by nearer hits, since the origin stays on the segment.
 template <typename Proxies>
 class RayQuery {
 public:
