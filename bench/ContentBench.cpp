@@ -12,6 +12,8 @@
 #include "engine/core/World.h"
 #include "game/GameTypes.h"
 
+#include "bench/GameContent.h"
+
 using namespace engine;
 
 namespace {
@@ -43,7 +45,6 @@ struct BenchContent {
         sceneText = s.str();
         std::ofstream(root / "Scenes/BenchFloor.json") << sceneText;
         std::ofstream(root / "Scenes/Empty.json") << R"({"objects": []})";
-        ContentPaths::SetRoot(root.string());
         game::RegisterGameTypes(TypeRegistry::Global());
     }
 };
@@ -61,7 +62,7 @@ void BM_ParseSceneJsonAlone(benchmark::State& state) {
 BENCHMARK(BM_ParseSceneJsonAlone)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSceneOf5000Objects(benchmark::State& state) {
-    Content();
+    bench_support::ContentFolder folder(Content().root.string());
     Log::SetEchoToStderr(false);
     World world;
     SceneFiles scenes;

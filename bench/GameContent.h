@@ -11,21 +11,29 @@ namespace bench_support {
 // Read at start-up, before any benchmark runs.
 inline const std::string gameContentRoot = engine::ContentPaths::Root();
 
-class GameContent {
+// Points the content folder somewhere for the scope's life, then back where it was: a
+// benchmark changes no global for the ones after it.
+class ContentFolder {
 public:
-    GameContent() : previous_(engine::ContentPaths::Root()) {
-        engine::ContentPaths::SetRoot(gameContentRoot);
+    explicit ContentFolder(const std::string& root) : previous_(engine::ContentPaths::Root()) {
+        engine::ContentPaths::SetRoot(root);
         engine::Resources::ClearCache();
     }
-    ~GameContent() {
+    ~ContentFolder() {
         engine::ContentPaths::SetRoot(previous_);
         engine::Resources::ClearCache();
     }
-    GameContent(const GameContent&) = delete;
-    GameContent& operator=(const GameContent&) = delete;
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
 
 private:
     std::string previous_;
+};
+
+// The game's own content folder.
+class GameContent : public ContentFolder {
+public:
+    GameContent() : ContentFolder(gameContentRoot) {}
 };
 
 }  // namespace bench_support

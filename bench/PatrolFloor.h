@@ -1,13 +1,26 @@
 #pragma once
-// The patrol-stress floor both enemy benchmarks walk: segments 50 units wide with 4-unit gaps
-// between them and a wall at a third of each, 16 walkers to a segment; and the same floor and
-// walkers in bare Box2D, for the side of each benchmark that runs without the engine.
+// The patrol-stress scene, in world units of 32 pixels: floor segments 50 wide and 1 thick, top
+// at y = 0, 4-unit gaps between them, and on each a wall 1 wide and 3 tall centred at a third
+// of it; 16 walkers to a segment, boxes of 0.75 that pass through each other, walking at 2.5
+// units/s under a gravity of 37.5, 2 s of patrol and 1 s of idle. Each frame a walker casts an
+// edge probe straight down from just ahead of its front edge and a wall probe forward from its
+// centre, and turns when it stands on ground and the edge probe finds nothing or the wall
+// probe hits. Also the floor and walkers in bare Box2D, for the side that runs without the
+// engine.
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 namespace patrol_floor {
 
 constexpr float SegmentWidth = 50, SegmentGap = 4, WallHeight = 3;
 constexpr int PerSegment = 16;
+constexpr float Half = 0.375f, Speed = 2.5f, Gravity = 37.5f;
+constexpr float PatrolSeconds = 2, IdleSeconds = 1;
+constexpr float EdgeProbeAhead = Half + 0.01f;  // from the centre, just past the front edge
+constexpr float EdgeProbeLength = 0.75f;        // from the centre's height
+constexpr float WallProbeLength = 0.5f;         // from the centre
+constexpr float Dt = 1.0f / 60.0f;
 
 inline float SegmentStart(int s) { return s * (SegmentWidth + SegmentGap); }
 inline float WallCentre(int s) { return SegmentStart(s) + SegmentWidth / 3; }
@@ -18,6 +31,10 @@ inline float WalkerX(int i) {
     const float start = SegmentStart(i / PerSegment);
     return slot < 5 ? start + 1.5f + slot * 3.0f : start + 19.0f + (slot - 5) * 2.8f;
 }
+// Even walkers start facing right.
+inline float StartFacing(int i) { return i % 2 == 0 ? 1.0f : -1.0f; }
+// The first patrol's length.
+inline float FirstTimer(int i) { return 0.1f + std::fmod(i * 0.37f, 2.0f); }
 
 // The floor and walls for `walkers` walkers, as static ground of category 1.
 inline void BuildBareFloor(b2World& world, int walkers) {

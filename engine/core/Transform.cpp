@@ -63,7 +63,11 @@ Vector3 Transform::lossyScale() const {
 void Transform::Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    // Most children (probes, sprites, hit boxes) are neither turned nor scaled: a sum is
+    // all their step costs, and it gives what the rotation would.
+    const bool plain = localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0 &&
+                       localRotation_.w == 1 && localScale_ == Vector3{1, 1, 1};
+    Vector3 p = (plain ? local : localRotation_ * Vector3::Scale(localScale_, local)) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 

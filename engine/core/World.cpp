@@ -34,6 +34,9 @@ World::~World() {
 World& World::Current() { return *g_current; }
 World* World::CurrentOrNull() { return g_current; }
 
+World::CurrentScope::CurrentScope(World& w) : previous_(g_current) { g_current = &w; }
+World::CurrentScope::~CurrentScope() { g_current = previous_; }
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateGameObject(std::string name, Vector3 position, Vector3 eulerDegrees, Transform* parent) {

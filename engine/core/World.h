@@ -73,6 +73,18 @@ public:
     // The world the game code is running in (the latest one made that still lives).
     static World& Current();
     static World* CurrentOrNull();
+    // Makes a world the current one until the scope ends, for a tool that runs several
+    // worlds in turn (a benchmark comparing scenes frame by frame).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(World& w);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        World* previous_;
+    };
 
     // ---- objects
     GameObject* CreateGameObject(std::string name, Vector3 position = {}, Vector3 eulerDegrees = {},

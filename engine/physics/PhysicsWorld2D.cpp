@@ -112,6 +112,10 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<PairKey> changed;       // pairs whose count moved since the last dispatch
     std::vector<ContactEvent> events;   // one dispatch's worth, kept for its capacity
     int hardEnds = 0;                   // > 0 while a collider or body is taken away
+    // The shapes of static ground (colliders with no body above them) a second time, on their
+    // own: a query that can only find those looks through them alone, not past every walker.
+    b2DynamicTree groundTree;
+    std::unordered_map<const Collider2D*, std::vector<int32>> groundProxies;
 
     Impl() {
         world.SetContactListener(this);
@@ -300,6 +304,7 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
     // Its colliders lose their fixtures with it; they find a new home at the next flush.
     for (Collider2D* c : colliders_) {
         if (c->body_ == rb.body_) {
+            CountShapes(*c, -1);
             c->fixtures_ = nullptr;
             c->fixtureCount_ = 0;
             c->body_ = nullptr;
@@ -311,6 +316,8 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
+    CountShapes(c, -1);
+    RemoveGround(c);
     if (c.body_ && c.fixtures_) {
         // In the order they were made (the run starts at the last), so their contacts end in
         // the order they always did.
@@ -401,6 +408,8 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
         c.fixtures_ = Handle(body->CreateFixture(&fd));
         ++c.fixtureCount_;
     }
+    CountShapes(c, +1);
+    AddGround(c);
     ct->hasChanged = false;
     if (rb) rb->SetMass(rb->mass);  // the body's mass is set, not summed from its shapes
     WakeOverlapping(c);
@@ -440,12 +449,50 @@ void PhysicsWorld2D::WakeTouching(Collider2D& c) {
 
 // A layer set by code after the shapes were made reaches their filter data before the next step.
 void PhysicsWorld2D::RefreshLayer(Collider2D& c) {
+    CountShapes(c, -1);
     c.builtLayer_ = c.gameObject()->layer;
+    CountShapes(c, +1);
     EachFixture(c.fixtures_, c.fixtureCount_, [&](b2Fixture* f) {
         b2Filter filter = f->GetFilterData();
         filter.groupIndex = LayerBits(c.builtLayer_);
         f->SetFilterData(filter);  // pairs are filtered again at the next step
     });
+}
+
+void PhysicsWorld2D::CountShapes(const Collider2D& c, int delta) {
+    if (c.fixtureCount_ == 0 || c.builtLayer_ < 0 || c.builtLayer_ >= 32) return;
+    const auto layer = static_cast<std::size_t>(c.builtLayer_);
+    auto count = [&](std::array<int, 32>& counts, std::uint32_t& layers) {
+        counts[layer] += delta;
+        if (counts[layer] > 0) {
+            layers |= 1u << layer;
+        } else {
+            layers &= ~(1u << layer);
+        }
+    };
+    count(shapesOnLayer_, layersWithShapes_);
+    if (!c.ownStatic_) count(bodyShapesOnLayer_, layersWithBodyShapes_);
+}
+
+void PhysicsWorld2D::AddGround(Collider2D& c) {
+    if (!c.ownStatic_ || !c.fixtures_) return;
+    std::vector<int32>& proxies = impl_->groundProxies[&c];
+    // Boxes and circles, the only shapes made here, are one piece each.
+    EachFixture(c.fixtures_, c.fixtureCount_,
+                [&](b2Fixture* f) { proxies.push_back(impl_->groundTree.CreateProxy(f->GetAABB(0), f)); });
+}
+
+void PhysicsWorld2D::RemoveGround(Collider2D& c) {
+    auto it = impl_->groundProxies.find(&c);
+    if (it == impl_->groundProxies.end()) return;
+    for (int32 proxy : it->second) impl_->groundTree.DestroyProxy(proxy);
+    impl_->groundProxies.erase(it);
+}
+
+void PhysicsWorld2D::MoveGround(Collider2D& c) {
+    // The body's fixtures have their new boxes already; the ground's copies follow them.
+    RemoveGround(c);
+    AddGround(c);
 }
 
 bool PhysicsWorld2D::ColliderFrameChanged(Collider2D& c) {
@@ -485,6 +532,7 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         if (c->ownStatic_) {
             // Static ground moved by code: move its body.
             B2(c->ownStatic_)->SetTransform(ToB2(t->position()), PlaneAngle(*t));
+            MoveGround(*c);
         }
         if (ColliderFrameChanged(*c)) ColliderChanged(*c);
     }
@@ -592,21 +640,37 @@ void PhysicsWorld2D::DispatchContacts() {
 // ---------------------------------------------------------------- queries
 
 namespace {
-// One pass down the broad phase: a shape the ray starts in is hit at once (Box2D's own rays
-// pass over it, and a probe pressed against a wall starts inside it), else the nearest one
-// the segment crosses. A shape holding the origin is always visited, however the ray was
+// The proxies of the broad phase hold the library's proxy records; those of the ground tree
+// hold the fixture itself (every shape made here has one child).
+struct BroadPhaseProxies {
+    const b2BroadPhase& broadPhase;
+    std::pair<b2Fixture*, int32> operator()(int32 proxyId) const {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        return {proxy->fixture, proxy->childIndex};
+    }
+};
+struct GroundProxies {
+    const b2DynamicTree& tree;
+    std::pair<b2Fixture*, int32> operator()(int32 proxyId) const {
+        return {static_cast<b2Fixture*>(tree.GetUserData(proxyId)), 0};
+    }
+};
+
+// One pass down a tree (the broad phase or the ground's): a shape the ray starts in is hit at
+// once (Box2D's own rays pass over it, and a probe pressed against a wall starts inside it),
+// else the nearest one the segment crosses. A shape holding the origin is always visited, however the ray was
 // shortened by nearer hits, since the origin stays on the segment.
+template <typename Proxies>
 class RayQuery {
 public:
-    RayQuery(const b2BroadPhase& bp, LayerMask m) : broadPhase(bp), mask(m) {}
+    RayQuery(Proxies p, LayerMask m) : proxies(p), mask(m) {}
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        b2Fixture* f = proxy->fixture;
+        const auto [f, childIndex] = proxies(proxyId);
         if (!mask.Contains(FixtureLayer(f))) return input.maxFraction;  // skip it, go on
         // A ray that starts inside a shape never crosses its outline, so the cheaper crossing
         // test goes first and the inside test runs only when it misses.
         b2RayCastOutput out;
-        if (f->RayCast(&out, input, proxy->childIndex)) {
+        if (f->RayCast(&out, input, childIndex)) {
             hit = f;
             normal = out.normal;
             fraction = out.fraction;
@@ -619,7 +683,7 @@ public:
         }
         return input.maxFraction;
     }
-    const b2BroadPhase& broadPhase;
+    Proxies proxies;
     LayerMask mask;
     b2Fixture* hit = nullptr;
     bool inside = false;
@@ -648,11 +712,25 @@ public:
     Collider2D* hit = nullptr;
 };
 
-Collider2D* Overlap(b2World& world, const b2Shape& shape, const b2Transform& xf, LayerMask mask) {
+// Walks the ground tree for an overlap query, as the world walks its broad phase.
+struct GroundOverlap {
+    const b2DynamicTree& tree;
+    FirstOverlap& query;
+    bool QueryCallback(int32 proxyId) { return query.ReportFixture(static_cast<b2Fixture*>(tree.GetUserData(proxyId))); }
+};
+
+// Through the ground tree when one is given (the mask can find nothing else), else the world's.
+Collider2D* Overlap(b2World& world, const b2DynamicTree* ground, const b2Shape& shape, const b2Transform& xf,
+                    LayerMask mask) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     FirstOverlap q(mask, shape, xf);
-    world.QueryAABB(&q, box);
+    if (ground) {
+        GroundOverlap g{*ground, q};
+        ground->Query(&g, box);
+    } else {
+        world.QueryAABB(&q, box);
+    }
     return q.hit;
 }
 }  // namespace
@@ -660,45 +738,63 @@ Collider2D* Overlap(b2World& world, const b2Shape& shape, const b2Transform& xf,
 RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
     Flush();
     RaycastHit2D out;
+    if (NothingOn(mask)) return out;
     Vector2 d = direction.Normalized();
     if (distance <= 0 || d.SqrMagnitude() == 0) return out;
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + d * distance);
     input.maxFraction = 1;
-    const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
-    RayQuery q(broadPhase, mask);
-    broadPhase.RayCast(&q, input);
-    if (!q.hit || !ColliderOf(q.hit)) return out;
-    out.collider = ColliderOf(q.hit);
-    if (q.inside) {
+    b2Fixture* hit = nullptr;
+    bool inside = false;
+    b2Vec2 normal{0, 0};
+    float fraction = 0;
+    auto cast = [&](auto proxies, const auto& tree) {
+        RayQuery q(proxies, mask);
+        tree.RayCast(&q, input);
+        hit = q.hit;
+        inside = q.inside;
+        normal = q.normal;
+        fraction = q.fraction;
+    };
+    if (OnlyGroundOn(mask)) {
+        cast(GroundProxies{impl_->groundTree}, impl_->groundTree);
+    } else {
+        const b2BroadPhase& broadPhase = impl_->world.GetContactManager().m_broadPhase;
+        cast(BroadPhaseProxies{broadPhase}, broadPhase);
+    }
+    if (!hit || !ColliderOf(hit)) return out;
+    out.collider = ColliderOf(hit);
+    if (inside) {
         out.point = origin;
         out.normal = -d;
         return out;
     }
-    out.point = FromB2((1.0f - q.fraction) * input.p1 + q.fraction * input.p2);
-    out.normal = FromB2(q.normal);
-    out.fraction = q.fraction;
-    out.distance = q.fraction * distance;
+    out.point = FromB2((1.0f - fraction) * input.p1 + fraction * input.p2);
+    out.normal = FromB2(normal);
+    out.fraction = fraction;
+    out.distance = fraction * distance;
     return out;
 }
 
 Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
     Flush();
+    if (NothingOn(mask)) return nullptr;
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 1e-4f);
     b2Transform xf;
     xf.Set(ToB2(point), 0);
-    return Overlap(impl_->world, circle, xf, mask);
+    return Overlap(impl_->world, OnlyGroundOn(mask) ? &impl_->groundTree : nullptr, circle, xf, mask);
 }
 
 Collider2D* PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angleDegrees, LayerMask mask) {
     Flush();
+    if (NothingOn(mask)) return nullptr;
     b2PolygonShape box;
     box.SetAsBox(std::max(size.x * 0.5f, 1e-4f), std::max(size.y * 0.5f, 1e-4f));
     b2Transform xf;
     xf.Set(ToB2(point), angleDegrees * Mathf::Deg2Rad);
-    return Overlap(impl_->world, box, xf, mask);
+    return Overlap(impl_->world, OnlyGroundOn(mask) ? &impl_->groundTree : nullptr, box, xf, mask);
 }
 
 // ---------------------------------------------------------------- the static facade

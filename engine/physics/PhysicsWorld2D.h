@@ -2,6 +2,8 @@
 // The physics of one world: bodies and colliders kept in step with their transforms, a
 // fixed step, contacts counted per collider pair during the step and dispatched after it.
 // The physics library itself stays inside the source file.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,12 +58,26 @@ private:
     void DispatchContacts();
     bool ColliderFrameChanged(Collider2D& c);
     void RefreshLayer(Collider2D& c);
+    // Keeps the count of colliders with shapes on each layer: -1 before a collider's shapes
+    // or layer change, +1 after.
+    void CountShapes(const Collider2D& c, int delta);
+    // No shape on any layer of the mask: a query would find nothing, so it need not look.
+    bool NothingOn(LayerMask mask) const { return (mask.value & layersWithShapes_) == 0; }
+    // Every shape on the mask's layers is static ground: a query need only look at those.
+    bool OnlyGroundOn(LayerMask mask) const { return (mask.value & layersWithBodyShapes_) == 0; }
+    void AddGround(Collider2D& c);
+    void RemoveGround(Collider2D& c);
+    void MoveGround(Collider2D& c);
 
     std::unique_ptr<Impl> impl_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Ref<Rigidbody2D>> dirtyBodies_;
     std::vector<Ref<Collider2D>> dirtyColliders_;
+    std::array<int, 32> shapesOnLayer_{};
+    std::uint32_t layersWithShapes_ = 0;
+    std::array<int, 32> bodyShapesOnLayer_{};  // of them, those on rigid bodies
+    std::uint32_t layersWithBodyShapes_ = 0;
     bool dispatching_ = false;
 };
 

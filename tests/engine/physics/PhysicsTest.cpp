@@ -505,6 +505,43 @@ TEST(Physics, ARayReportsTheNearestOfTheCollidersItCrosses) {
     }
 }
 
+// A query whose layers hold only static ground looks through the ground alone: what it finds
+// must follow that ground as code moves it, switches it off and back on, and as a body joins
+// its layer (from then on the query looks at bodies too).
+TEST(Physics, GroundOnlyQueriesFollowGroundThatMovesGoesAndIsJoinedByABody) {
+    TestWorld w;
+    const LayerMask ground = LayerMask::GetMask({"Ground"});
+    const int groundLayer = Layers::NameToLayer("Ground");
+    GameObject* block = w.Create("block", {0, 0});
+    block->layer = groundLayer;
+    auto* box = block->AddComponent<BoxCollider2D>();
+    w.StepFrames(1);
+    auto hitsAt = [&](float x) { return static_cast<bool>(Physics2D::Raycast({x, 3}, {0, -1}, 5, ground)); };
+    EXPECT_TRUE(hitsAt(0));
+
+    block->transform()->SetPosition({10, 0});
+    w.StepFrames(1);
+    EXPECT_FALSE(hitsAt(0)) << "the ground moved away";
+    EXPECT_TRUE(hitsAt(10));
+    EXPECT_NE(Physics2D::OverlapBox({10, 0}, {0.5f, 0.5f}, 0, ground), nullptr);
+
+    box->SetEnabled(false);
+    EXPECT_FALSE(hitsAt(10)) << "switched off";
+    EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.2f, ground), nullptr);
+    box->SetEnabled(true);
+    EXPECT_TRUE(hitsAt(10)) << "switched on again";
+
+    GameObject* crate = Crate(w, {-10, 0});
+    crate->layer = groundLayer;
+    EXPECT_TRUE(hitsAt(-10)) << "a body on the ground's layer is found too";
+    EXPECT_NE(Physics2D::OverlapBox({-10, 0}, {0.5f, 0.5f}, 0, ground), nullptr);
+    EXPECT_TRUE(hitsAt(10));
+    engine::Destroy(crate);
+    w.StepFrames(1);
+    EXPECT_FALSE(hitsAt(-10));
+    EXPECT_TRUE(hitsAt(10));
+}
+
 // A body whose only collider is switched off (a fish leaping through the water's surface) keeps
 // its mass: it still falls and keeps its speed.
 TEST(Physics, ABodyWithItsOnlyColliderOffStillFalls) {
