@@ -2,6 +2,7 @@
 // rotated at its size limit; errors and the first line of each message kept, and the
 // captures tests read still see every line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +34,10 @@ protected:
         std::remove(path.c_str());
         std::remove((path + ".1").c_str());
     }
-    std::string path = ::testing::TempDir() + "nightspire_log_file_test.log";
+    // A file of each test's own: the tests run side by side in processes of their own.
+    std::string path = ::testing::TempDir() + "nightspire_log_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(::getpid()) + ".log";
 };
 
 }  // namespace
