@@ -31,6 +31,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
@@ -252,6 +253,13 @@ int Run(const Options& o, std::uint64_t seed) {
         }
     }
     engine::Audio::SetBackend(nullptr);
+    // Saves still on their way to the disk are waited for; a run that could not save fails.
+    engine::FileWriter::Flush();
+    if (std::vector<std::string> failed = engine::FileWriter::Failures(); !failed.empty()) {
+        engine::Log::Error("The run couldn't save: ", failed.size(), failed.size() == 1 ? " write" : " writes",
+                           " failed, the first: ", failed.front());
+        status = 1;
+    }
     return status;
 }
 
@@ -333,6 +341,7 @@ int main(int argc, char** argv) {
         if (app.count("--log") && !o.logFile.empty() && !engine::Log::SetFile(o.logFile))
             std::cerr << "Couldn't open the log file " << o.logFile << "\n";
         const char* command = slotsCmd->parsed() ? "slots" : dumpCmd->parsed() ? "dump" : "set";
+        if (!dumpCmd->parsed()) engine::DataFolder::RemoveStaleTemporaries();
         return app::SaveTool::Run(command, tool);
     }
     if (o.listScenes) {
@@ -374,6 +383,7 @@ int main(int argc, char** argv) {
             engine::DataFolder::SetRoot(folder.string());
         }
     }
+    engine::DataFolder::RemoveStaleTemporaries();  // left by a killed run
     int result = Run(o, seed);
     if (!scratch.empty()) {
         std::error_code ignored;

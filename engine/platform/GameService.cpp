@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 
 namespace engine {
 
@@ -68,7 +69,19 @@ void GameService::Read() {
     }
 }
 
-bool GameService::Store() const {
+GameService::Change::Change() { ++Instance().openChanges_; }
+
+GameService::Change::~Change() {
+    GameService& service = Instance();
+    if (--service.openChanges_ == 0 && service.unstored_) service.Store();
+}
+
+bool GameService::Store() {
+    if (openChanges_ > 0) {
+        unstored_ = true;  // stored once, when the change ends
+        return true;
+    }
+    unstored_ = false;
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
     for (const auto& [id, p] : progress_) j["achievements"][id] = p;
@@ -80,11 +93,8 @@ bool GameService::Store() const {
         j["leaderboards"][id] = list;
     }
     std::string text = j.dump(1);
-    std::string error;
-    if (!DataFolder::WriteFile(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error)) {
-        Log::Error("Game service: couldn't store the progress: ", error);
-        return false;
-    }
+    // On the storage layer's thread: a failure is logged from there, naming the file.
+    FileWriter::Write({{FilePath(), std::vector<std::uint8_t>(text.begin(), text.end())}});
     return true;
 }
 

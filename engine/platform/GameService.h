@@ -2,8 +2,8 @@
 // The phone's game service, as the game uses it: sign-in, achievement progress, scores on
 // leaderboards and the service's own achievements and leaderboard screens. This desktop
 // stand-in signs the local player in at once and keeps progress and scores in one file of
-// the data folder ("GameService/progress.json"), rewritten whole (atomically) on every
-// report; a damaged file reads as empty, with an error. The screens are the game's: it
+// the data folder ("GameService/progress.json"), rewritten whole (atomically, by the storage
+// layer's writer) once per change; a damaged file reads as empty, with an error. The screens are the game's: it
 // registers what to open for each.
 #include <cstdint>
 #include <functional>
@@ -34,7 +34,18 @@ public:
     bool Authenticate();
     bool authenticated() const { return authenticated_; }
 
-    // Progress in percent (clamped to 0..100); 100 unlocks. False when it could not be stored.
+    // Reports made while a Change lives are one change of the file: it is written once, as
+    // the last open Change ends (an achievement and the score that comes with it).
+    class Change {
+    public:
+        Change();
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+    };
+
+    // Progress in percent (clamped to 0..100); 100 unlocks. Each report is stored (a write
+    // that fails is logged by the storage layer).
     bool ReportProgress(const std::string& achievementId, double percent);
     bool IncrementAchievement(const std::string& achievementId, int steps);
     bool ReportScore(const std::string& leaderboardId, std::int64_t score);
@@ -56,13 +67,15 @@ public:
     static std::string FilePath();
 
 private:
-    bool Store() const;
+    bool Store();
     void Read();
     bool initialized_ = false;
     bool authenticated_ = false;
     std::map<std::string, double> progress_;
     std::map<std::string, std::vector<LeaderboardEntry>> scores_;
     std::function<void()> showAchievements_, showLeaderboard_;
+    int openChanges_ = 0;
+    bool unstored_ = false;
 };
 
 }  // namespace engine
