@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 
@@ -69,18 +70,29 @@ void GameService::Read() {
     }
 }
 
-GameService::Change::Change() { ++Instance().openChanges_; }
-
-GameService::Change::~Change() {
-    GameService& service = Instance();
-    if (--service.openChanges_ == 0 && service.unstored_) service.Store();
-}
+namespace {
+// Stores the service's file at the end of a frame that changed it (the frame's last slot),
+// so reports in one frame (an achievement and its score, two zones entered together) make
+// one write; a world that ends stores what is left.
+class ServiceStore : public EngineSystem {
+public:
+    ~ServiceStore() override { GameService::Instance().StoreChanges(); }
+    void Render() override { GameService::Instance().StoreChanges(); }
+};
+}  // namespace
 
 bool GameService::Store() {
-    if (openChanges_ > 0) {
-        unstored_ = true;  // stored once, when the change ends
+    unstored_ = true;
+    if (World* world = World::CurrentOrNull()) {
+        if (!world->GetModule<ServiceStore>()) world->AddModule<ServiceStore>();
         return true;
     }
+    StoreChanges();  // no frame to wait for (a tool)
+    return true;
+}
+
+void GameService::StoreChanges() {
+    if (!unstored_) return;
     unstored_ = false;
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
@@ -95,7 +107,6 @@ bool GameService::Store() {
     std::string text = j.dump(1);
     // On the storage layer's thread: a failure is logged from there, naming the file.
     FileWriter::Write({{FilePath(), std::vector<std::uint8_t>(text.begin(), text.end())}});
-    return true;
 }
 
 bool GameService::ReportProgress(const std::string& achievementId, double percent) {
@@ -157,7 +168,7 @@ void GameService::ShowLeaderboardUI() const {
 }
 
 void GameService::Reset() {
-    initialized_ = authenticated_ = false;
+    initialized_ = authenticated_ = unstored_ = false;
     progress_.clear();
     scores_.clear();
 }

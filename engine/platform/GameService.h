@@ -3,8 +3,8 @@
 // leaderboards and the service's own achievements and leaderboard screens. This desktop
 // stand-in signs the local player in at once and keeps progress and scores in one file of
 // the data folder ("GameService/progress.json"), rewritten whole (atomically, by the storage
-// layer's writer) once per change; a damaged file reads as empty, with an error. The screens are the game's: it
-// registers what to open for each.
+// layer's writer) at the end of each frame that changed it; a damaged file reads as empty,
+// with an error. The screens are the game's: it registers what to open for each.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,16 +34,6 @@ public:
     bool Authenticate();
     bool authenticated() const { return authenticated_; }
 
-    // Reports made while a Change lives are one change of the file: it is written once, as
-    // the last open Change ends (an achievement and the score that comes with it).
-    class Change {
-    public:
-        Change();
-        ~Change();
-        Change(const Change&) = delete;
-        Change& operator=(const Change&) = delete;
-    };
-
     // Progress in percent (clamped to 0..100); 100 unlocks. Each report is stored (a write
     // that fails is logged by the storage layer).
     bool ReportProgress(const std::string& achievementId, double percent);
@@ -65,6 +55,9 @@ public:
     // Forgets everything held in memory (tests; the file stays).
     void Reset();
     static std::string FilePath();
+    // Hands the file to the storage layer's writer if a report changed it since it was last
+    // stored; the end of each frame does this.
+    void StoreChanges();
 
 private:
     bool Store();
@@ -74,7 +67,6 @@ private:
     std::map<std::string, double> progress_;
     std::map<std::string, std::vector<LeaderboardEntry>> scores_;
     std::function<void()> showAchievements_, showLeaderboard_;
-    int openChanges_ = 0;
     bool unstored_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "game/achievements/AchievementUnlocker.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/GameService.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/core/GameEnums.h"
 
@@ -21,7 +20,6 @@ void AchievementUnlocker::OnTriggerEnter2D(const engine::Contact2D& contact) {
     }
     PlayServicesController* services = PlayServicesController::instance();
     if (!services) return;
-    engine::GameService::Change change;  // the achievement and its score: one write of the file
     services->UnlockAchievement(achievements[static_cast<std::size_t>(index)]);
     services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, ScorePerEntry);
 }
