@@ -26,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
@@ -254,6 +255,7 @@ int Run(const Options& o, std::uint64_t seed) {
     }
     engine::Audio::SetBackend(nullptr);
     // Saves still on their way to the disk are waited for; a run that could not save fails.
+    engine::GameService::Instance().StoreChanges();
     engine::FileWriter::Flush();
     if (std::vector<std::string> failed = engine::FileWriter::Failures(); !failed.empty()) {
         engine::Log::Error("The run couldn't save: ", failed.size(), failed.size() == 1 ? " write" : " writes",

@@ -25,6 +25,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentPaths.h"
+#include "engine/core/World.h"
+#include "engine/platform/GameService.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Nrbf.h"
 
@@ -276,4 +279,49 @@ TEST_F(GameSaves, ARunEndsWithItsSavesOnTheDiskOrSaysItCouldNotSaveAndExits1) {
         EXPECT_NE(out.find("The run couldn't save"), std::string::npos) << "said at its end\n" << out;
         EXPECT_NE(out.find(c.names), std::string::npos) << out;
     }
+}
+
+// The service's file is written once for all the reports of a frame (an achievement and its
+// score, two zones entered together), and not at all in a frame that changed nothing.
+TEST(GameServiceFile, IsWrittenOnceAtTheEndOfAFrameThatChangedIt) {
+    const fs::path data = fs::temp_directory_path() / ("nightspire-servicefile-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "GameService");
+    engine::DataFolder::SetRoot(data.string());
+    engine::GameService& service = engine::GameService::Instance();
+    service.Reset();
+    int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify, 0);
+    ASSERT_GE(::inotify_add_watch(inotify, (data / "GameService").c_str(), IN_MOVED_TO), 0);
+    auto writes = [&] {
+        engine::FileWriter::Flush();
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(inotify, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+                n += std::string(reinterpret_cast<inotify_event*>(at)->name) == "progress.json";
+        return n;
+    };
+    {
+        engine::World world;
+        service.ReportProgress("a", 100);
+        service.ReportScore("b", 5);
+        service.ReportProgress("c", 100);
+        service.ReportScore("b", 5);
+        EXPECT_EQ(writes(), 0) << "stored at the frame's end";
+        world.Frame();
+        EXPECT_EQ(writes(), 1);
+        world.Frame();
+        EXPECT_EQ(writes(), 0) << "nothing changed";
+        service.ReportProgress("d", 50);
+    }
+    EXPECT_EQ(writes(), 1) << "a world that ends stores what its last frame left";
+    service.Reset();
+    service.Initialize();
+    EXPECT_TRUE(service.IsUnlocked("c"));
+    EXPECT_EQ(service.Progress("d"), 50);
+    ::close(inotify);
+    service.Reset();
+    engine::DataFolder::SetRoot("");
+    fs::remove_all(data);
 }
