@@ -16,6 +16,13 @@ bool Touches(const DataFolder::FileContents& file, const std::string& path) {
     return p == path || (p.size() > path.size() && p.compare(0, path.size(), path) == 0 && p[path.size()] == '/');
 }
 
+bool SameFiles(const std::vector<DataFolder::FileContents>& a, const std::vector<DataFolder::FileContents>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].path != b[i].path) return false;
+    return true;
+}
+
 class Writer {
 public:
     static Writer& Instance() {
@@ -35,6 +42,12 @@ public:
 
     void Write(std::vector<DataFolder::FileContents> files) {
         std::lock_guard lock(mutex_);
+        // A newer version of the very files of the last waiting write takes its place: saves
+        // faster than the disk skip versions instead of piling up. The front may be under way.
+        if (jobs_.size() >= 2 && SameFiles(jobs_.back(), files)) {
+            jobs_.back() = std::move(files);
+            return;
+        }
         jobs_.push_back(std::move(files));
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
         wake_.notify_all();

@@ -15,7 +15,8 @@ namespace engine {
 
 class FileWriter {
 public:
-    // Queues one group of files: none replaces its old file unless all were written.
+    // Queues one group of files: none replaces its old file unless all were written. A group
+    // of the same files still waiting behind the one being written is replaced by this one.
     static void Write(std::vector<DataFolder::FileContents> files);
     // Until no queued write touches `path`: that file, or a folder and everything in it.
     static void WaitFor(const std::string& path);
