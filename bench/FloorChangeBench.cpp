@@ -3,7 +3,8 @@
 // files and the game service's progress) written to a data folder on the disk. Reports the
 // median, 99th percentile and longest frame (the target: the longest at most 1.5× the median),
 // and apart the longest of the frames that save or read a save (told by the log lines they
-// write), so a save's cost shows apart from a loaded machine's noise.
+// write), so a save's cost shows apart from a loaded machine's noise. The same run undrawn
+// (argument 0) shows what the saves alone cost a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,7 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 const char* const Recording = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/Floor1ToFloor2.rec";
 
-void BM_DrawnFloorChangeWithItsSaves(benchmark::State& state) {
+void BM_FloorChangeWithItsSaves(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
     bench_support::GameContent content;
     game::RegisterGameTypes(engine::TypeRegistry::Global());
     engine::Audio::SetBackend(nullptr);
@@ -72,9 +74,11 @@ void BM_DrawnFloorChangeWithItsSaves(benchmark::State& state) {
                 break;
             }
             engine::Random::InitState(seed);
-            auto& renderer = world.AddModule<engine::Renderer2D>(
-                engine::RenderSettings{.width = 1280, .height = 720, .headless = true, .drawEveryFrame = true});
-            game::SceneHelper* helper = renderer.ok() ? game::SceneHelper::instance() : nullptr;
+            bool drawing = !drawn || world.AddModule<engine::Renderer2D>(
+                                         engine::RenderSettings{.width = 1280, .height = 720, .headless = true,
+                                                                .drawEveryFrame = true})
+                                         .ok();
+            game::SceneHelper* helper = drawing ? game::SceneHelper::instance() : nullptr;
             if (!helper) {
                 state.SkipWithError("no renderer or no scene loader: nothing to measure");
                 break;
@@ -118,4 +122,4 @@ void BM_DrawnFloorChangeWithItsSaves(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawnFloorChangeWithItsSaves)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FloorChangeWithItsSaves)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
