@@ -82,6 +82,7 @@ public:
 }  // namespace
 
 bool GameService::Store() {
+    if (!unstored_) unstoredPath_ = FilePath();  // the data folder of the change, should it move
     unstored_ = true;
     if (World* world = World::CurrentOrNull()) {
         if (!world->GetModule<ServiceStore>()) world->AddModule<ServiceStore>();
@@ -106,7 +107,7 @@ void GameService::StoreChanges() {
     }
     std::string text = j.dump(1);
     // On the storage layer's thread: a failure is logged from there, naming the file.
-    FileWriter::Write({{FilePath(), std::vector<std::uint8_t>(text.begin(), text.end())}});
+    FileWriter::Write({{unstoredPath_, std::vector<std::uint8_t>(text.begin(), text.end())}});
 }
 
 bool GameService::ReportProgress(const std::string& achievementId, double percent) {

@@ -68,6 +68,7 @@ private:
     std::map<std::string, std::vector<LeaderboardEntry>> scores_;
     std::function<void()> showAchievements_, showLeaderboard_;
     bool unstored_ = false;
+    std::string unstoredPath_;
 };
 
 }  // namespace engine
