@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Nrbf.h"
 #include "game/scenes/SaveSystem.h"
 
@@ -147,6 +148,7 @@ int SaveTool::Set(const SaveToolOptions& s) {
     // Each value is its own file: say which were written, and stop at the first that fails.
     auto report = [&](bool ok, game::VariableId v, const std::string& what) {
         std::string file = save->FilePath(folder, std::to_string(static_cast<int>(v)));
+        ok = engine::FileWriter::Flush() && ok;  // on the disk before it is said to be
         if (ok) std::cout << folder << ": " << what << " (" << file << ")\n";
         else std::cerr << "save set: couldn't write " << what << " to " << file << "\n";
         return ok;

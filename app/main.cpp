@@ -27,11 +27,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/EnemyDebugOverlay.h"
@@ -341,6 +343,14 @@ int Run(const Options& o, std::uint64_t seed) {
         if (renderer) engine::Log::Info("Drew ", renderer->framesDrawn(), renderer->framesDrawn() == 1 ? " frame" : " frames");
     }
     engine::Audio::SetBackend(nullptr);
+    // Saves still on their way to the disk are waited for; a run that could not save fails.
+    engine::GameService::Instance().StoreChanges();
+    engine::FileWriter::Flush();
+    if (std::vector<std::string> failed = engine::FileWriter::Failures(); !failed.empty()) {
+        engine::Log::Error("The run couldn't save: ", failed.size(), failed.size() == 1 ? " write" : " writes",
+                           " failed, the first: ", failed.front());
+        status = 1;
+    }
     return status;
 }
 
@@ -444,6 +454,7 @@ int main(int argc, char** argv) {
         if (app.count("--log") && !o.logFile.empty() && !engine::Log::SetFile(o.logFile))
             std::cerr << "Couldn't open the log file " << o.logFile << "\n";
         const char* command = slotsCmd->parsed() ? "slots" : dumpCmd->parsed() ? "dump" : "set";
+        if (!dumpCmd->parsed()) engine::DataFolder::RemoveStaleTemporaries();
         return app::SaveTool::Run(command, tool);
     }
     if (o.listScenes) {
@@ -487,6 +498,7 @@ int main(int argc, char** argv) {
             engine::DataFolder::SetRoot(folder.string());
         }
     }
+    engine::DataFolder::RemoveStaleTemporaries();  // left by a killed run
     int result = Run(o, seed);
     if (!scratch.empty()) {
         std::error_code ignored;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Nrbf.h"
 #include "game/GameTypes.h"
 #include "game/scenes/SaveSystem.h"
@@ -53,7 +54,9 @@ void BM_SaveSlot(benchmark::State& state) {
     data.score = 500;
     data.timePlaying = 120;
     for (auto _ : state) {
-        bool ok = save->SaveGameData(game::SlotId::Slot0, data) && save->SaveDeathsNumber(game::SlotId::Slot0, 1);
+        // Waited for: the writer's thread does the disk's work the bare calls below do.
+        bool ok = save->SaveGameData(game::SlotId::Slot0, data) && save->SaveDeathsNumber(game::SlotId::Slot0, 1) &&
+                  FileWriter::Flush();
         if (!ok) {
             state.SkipWithError("a save failed");
             break;

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 
 namespace engine {
 
@@ -80,7 +82,31 @@ void GameService::Read() {
     }
 }
 
-bool GameService::Store() const {
+namespace {
+// Stores the service's file at the end of a frame that changed it (the frame's last slot),
+// so reports in one frame (an achievement and its score, two zones entered together) make
+// one write; a world that ends stores what is left.
+class ServiceStore : public EngineSystem {
+public:
+    ~ServiceStore() override { GameService::Instance().StoreChanges(); }
+    void Render() override { GameService::Instance().StoreChanges(); }
+};
+}  // namespace
+
+bool GameService::Store() {
+    if (!unstored_) unstoredPath_ = FilePath();  // the data folder of the change, should it move
+    unstored_ = true;
+    if (World* world = World::CurrentOrNull()) {
+        if (!world->GetModule<ServiceStore>()) world->AddModule<ServiceStore>();
+        return true;
+    }
+    StoreChanges();  // no frame to wait for (a tool)
+    return true;
+}
+
+void GameService::StoreChanges() {
+    if (!unstored_) return;
+    unstored_ = false;
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
     for (const auto& [id, p] : progress_) j["achievements"][id] = p;
@@ -92,12 +118,8 @@ bool GameService::Store() const {
         j["leaderboards"][id] = list;
     }
     std::string text = j.dump(1);
-    std::string error;
-    if (!DataFolder::WriteFile(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error)) {
-        Log::Error("Game service: couldn't store the progress: ", error);
-        return false;
-    }
-    return true;
+    // On the storage layer's thread: a failure is logged from there, naming the file.
+    FileWriter::Write({{unstoredPath_, std::vector<std::uint8_t>(text.begin(), text.end())}});
 }
 
 bool GameService::ReportProgress(const std::string& achievementId, double percent) {
@@ -156,7 +178,7 @@ void GameService::ShowLeaderboardUI() const {
 }
 
 void GameService::Reset() {
-    initialized_ = authenticated_ = false;
+    initialized_ = authenticated_ = unstored_ = false;
     progress_.clear();
     scores_.clear();
 }

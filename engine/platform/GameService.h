@@ -2,9 +2,9 @@
 // The phone's game service, as the game uses it: sign-in, achievement progress, scores on
 // leaderboards and the service's own achievements and leaderboard screens. This desktop
 // stand-in signs the local player in at once and keeps progress and scores in one file of
-// the data folder ("GameService/progress.json"), rewritten whole (atomically) on every
-// report; a damaged file reads as empty, with an error. The screens are the game's: it
-// registers what to open for each.
+// the data folder ("GameService/progress.json"), rewritten whole (atomically, by the storage
+// layer's writer) at the end of each frame that changed it; a damaged file reads as empty,
+// with an error. The screens are the game's: it registers what to open for each.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,7 +34,8 @@ public:
     bool Authenticate();
     bool authenticated() const { return authenticated_; }
 
-    // Progress in percent (clamped to 0..100); 100 unlocks. False when it could not be stored.
+    // Progress in percent (clamped to 0..100); 100 unlocks. Each report is stored (a write
+    // that fails is logged by the storage layer).
     bool ReportProgress(const std::string& achievementId, double percent);
     bool IncrementAchievement(const std::string& achievementId, int steps);
     // Keeps the player's best: a lower score than their row changes nothing.
@@ -55,15 +56,20 @@ public:
     // Forgets everything held in memory (tests; the file stays).
     void Reset();
     static std::string FilePath();
+    // Hands the file to the storage layer's writer if a report changed it since it was last
+    // stored; the end of each frame does this.
+    void StoreChanges();
 
 private:
-    bool Store() const;
+    bool Store();
     void Read();
     bool initialized_ = false;
     bool authenticated_ = false;
     std::map<std::string, double> progress_;
     std::map<std::string, std::vector<LeaderboardEntry>> scores_;
     std::function<void()> showAchievements_, showLeaderboard_;
+    bool unstored_ = false;
+    std::string unstoredPath_;
 };
 
 }  // namespace engine

@@ -12,7 +12,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include "engine/storage/FileWriter.h"
 
 namespace engine {
 
@@ -115,7 +118,7 @@ bool DataFolder::WriteFiles(const std::vector<FileContents>& files, std::string*
             folders.push_back(folder);
             std::filesystem::create_directories(folder, ec);
         }
-        temps.push_back(f.path + ".tmp");
+        temps.push_back(TemporaryPath(f.path));
         if (!WriteTemp(f.path, temps.back(), f.bytes, error)) {
             ok = false;
             break;
@@ -136,8 +139,48 @@ bool DataFolder::WriteFiles(const std::vector<FileContents>& files, std::string*
     return true;
 }
 
+std::string DataFolder::TemporaryPath(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+namespace {
+// The writer's process id in a temporary file's name; 0 when the name carries none.
+pid_t WriterOf(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    std::size_t end = name.size() - suffix.size();
+    std::size_t dot = name.rfind('.', end - 1);
+    if (dot == std::string::npos || dot + 1 == end || end - dot - 1 > 9) return 0;
+    pid_t pid = 0;
+    for (std::size_t i = dot + 1; i < end; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+}  // namespace
+
+void DataFolder::RemoveStaleTemporaries() {
+    // The slots' folders and the service's folder sit right under the root.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> folders = {Root()};
+    for (const auto& entry : fs::directory_iterator(Root(), ec))
+        if (entry.is_directory(ec) && !entry.is_symlink(ec)) folders.push_back(entry.path());
+    for (const fs::path& folder : folders) {
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            pid_t writer = WriterOf(entry.path().filename().string());
+            if (writer > 0 && entry.is_regular_file(ec) && ProcessIsGone(writer)) fs::remove(entry.path(), ec);
+        }
+    }
+}
+
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadFile(const std::string& path, std::size_t maxBytes,
                                                               std::string* error) {
+    FileWriter::WaitFor(path);
     // Opened without waiting (a FIFO would block) and checked on the open file itself, so a
     // folder, a device or a pipe put in a file's place is refused, never read forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -27,8 +27,15 @@ public:
     // Several files so: all written and flushed before any is renamed (a failure renames
     // none), each folder flushed once at the end.
     static bool WriteFiles(const std::vector<FileContents>& files, std::string* error);
-    // The whole file, when it is a regular one (a link to one counts) of at most maxBytes; a
-    // folder, a pipe or a device in its place is refused unread, with the reason in `error`.
+    // The temporary file a write of `path` goes through ("2.dat.<process id>.tmp"): it names
+    // its writer, so a later start can tell a killed writer's file from a running one's.
+    static std::string TemporaryPath(const std::string& path);
+    // Removes the temporary files in the data folder and its folders whose writer's process
+    // is gone; one of a program still running (the game beside the save tool) stays.
+    static void RemoveStaleTemporaries();
+    // Waits for a queued write of the file (FileWriter) before reading it. The whole file,
+    // when it is a regular one (a link to one counts) of at most maxBytes; a folder, a pipe or
+    // a device in its place is refused unread, with the reason in `error`.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes,
                                                              std::string* error);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "game/core/LazySingleton.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void SaveSystem::Awake() {
 }
 
 void SaveSystem::Update() {
+    engine::FileWriter::ReportFailures();  // a save that failed on the writer's thread
     if (saveState) {
         saveState = false;
         SaveGameObjectsState();
@@ -69,11 +71,8 @@ bool SaveSystem::WriteObjects(const std::string& folder,
         files.push_back({FilePath(folder, id), nrbf::Write(*graph)});
         Log::Info(files.back().path);
     }
-    std::string error;
-    if (!DataFolder::WriteFiles(files, &error)) {
-        Log::Error("Couldn't save ", files.size() == 1 ? files.front().path : DataFolder::Root() + "/" + folder, ": ", error);
-        return false;
-    }
+    // Written on the storage layer's thread; a failure is logged from there on the next frame.
+    engine::FileWriter::Write(std::move(files));
     return true;
 }
 
@@ -84,6 +83,7 @@ std::optional<nrbf::Graph> SaveSystem::ReadObject(const std::string& folder, con
     }
     std::string path = FilePath(folder, id);
     Log::Info(path);
+    engine::FileWriter::WaitFor(path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::string error;
@@ -123,8 +123,10 @@ std::optional<std::int32_t> SaveSystem::ReadInt(SlotId slot, VariableId v) const
 // ---------------------------------------------------------------- slots
 
 bool SaveSystem::SlotExists(SlotId slot) const {
+    std::string folder = DataFolder::Root() + "/" + SlotFolderName(slot);
+    engine::FileWriter::WaitFor(folder);  // a slot's first save makes its folder
     std::error_code ec;
-    return fs::is_directory(DataFolder::Root() + "/" + SlotFolderName(slot), ec);
+    return fs::is_directory(folder, ec);
 }
 
 void SaveSystem::SetDefaultSlot() {
@@ -150,7 +152,7 @@ bool SaveSystem::HasOnlyOnGameSaved() const {
 }
 
 void SaveSystem::DeleteSaveGame(SlotId slot) {
-    if (!SlotExists(slot)) return;
+    if (!SlotExists(slot)) return;  // waits for the slot's queued writes, which would bring files back
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(DataFolder::Root() + "/" + SlotFolderName(slot), ec))
         if (entry.is_regular_file(ec)) fs::remove(entry.path(), ec);

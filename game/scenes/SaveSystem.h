@@ -45,7 +45,8 @@ public:
     std::vector<std::optional<GameData>> LoadSlots() const;
     bool SlotExists(SlotId slotId) const;
 
-    // ---- variables (a save is false, logged with its file, when it could not be written)
+    // ---- variables (handed to the storage layer's writer; a write that fails is logged with
+    // its file, and a read waits for the queued writes of its file)
     void SaveCurrentScene(SceneId id) { SaveCurrentScene(currentSlot, id); }
     bool SaveCurrentScene(SlotId slot, SceneId id);
     SceneId LoadCurrentScene() const { return LoadCurrentScene(currentSlot); }
@@ -76,7 +77,7 @@ public:
     // ---- files
     static std::string SlotFolderName(SlotId slot);  // "Slot0", or the number for no slot
     std::string FilePath(const std::string& folder, const std::string& id) const;
-    // False (logged) when the identifier is not a plain file name or the write fails.
+    // False (logged) when the identifier is not a plain file name; a failed write is logged later.
     bool WriteObject(const std::string& folder, const std::string& id, const engine::nrbf::Graph& graph) const;
     // Several at once, each folder flushed to the disk once; none replaces its old file unless
     // all were written.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "game/scenes/SaveSystem.h"
 #include "support/TestWorld.h"
 
@@ -32,7 +33,11 @@ struct SaveFixture {
         std::error_code ec;
         fs::remove_all(root, ec);
     }
-    bool Exists(const std::string& rel) const { return fs::exists(root / rel); }
+    // On the disk once the writer is done with the folder.
+    bool Exists(const std::string& rel) const {
+        FileWriter::WaitFor(root.string());
+        return fs::exists(root / rel);
+    }
     inline static int counter = 0;
 };
 
@@ -80,7 +85,8 @@ TEST(SaveSystem, VariablesRoundTripInTheirSlotFiles) {
     EXPECT_TRUE(f.Exists("Slot2/2.dat"));
     EXPECT_TRUE(f.Exists("Slot2/3.dat"));
     EXPECT_TRUE(f.Exists("Slot2/4.dat"));
-    EXPECT_FALSE(f.Exists("Slot2/1.dat.tmp")) << "written beside and renamed over";
+    for (const auto& entry : fs::directory_iterator(f.root / "Slot2"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "written beside and renamed over: " << entry.path();
     auto d = f.save->LoadGameData();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->currentSceneId, SceneId::Floor4);
@@ -156,6 +162,7 @@ TEST(SaveSystem, ADamagedFileReadsAsTheDefaultWithAnError) {
     SaveFixture f;
     f.save->SaveScore(70);
     f.save->SaveTimePlaying(3);
+    FileWriter::WaitFor(f.root.string());
     { std::ofstream(f.root / "Slot0" / "2.dat", std::ios::binary) << "not a save file"; }
     fs::copy_file(f.root / "Slot0" / "3.dat", f.root / "Slot0" / "4.dat");  // a time where deaths belong
     EXPECT_EQ(f.save->LoadScore(), 0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "game/scenes/SaveSystem.h"
 #include "support/TestWorld.h"
 
@@ -24,16 +25,21 @@ TEST(SlotWrite, AFailedSlotSaveReplacesNoneOfItsFiles) {
         before.currentSceneId = SceneId::Floor2;
         before.score = 100;
         before.timePlaying = 30;
+        engine::FileWriter::Flush();  // what earlier tests left queued
         ASSERT_TRUE(save->SaveGameData(SlotId::Slot1, before));
+        ASSERT_TRUE(engine::FileWriter::Flush());
         // The score's temporary file cannot be made (a folder holds its name).
-        fs::create_directories(root / "Slot1" / "2.dat.tmp");
+        const fs::path blocked = engine::DataFolder::TemporaryPath((root / "Slot1" / "2.dat").string());
+        fs::create_directories(blocked);
         GameData after = before;
         after.currentSceneId = SceneId::Floor5;
         after.score = 900;
         after.timePlaying = 99;
-        EXPECT_FALSE(save->SaveGameData(SlotId::Slot1, after));
-        EXPECT_TRUE(w.Log().Contains("Slot1/2.dat")) << w.Log().Dump();
-        fs::remove_all(root / "Slot1" / "2.dat.tmp");
+        EXPECT_TRUE(save->SaveGameData(SlotId::Slot1, after)) << "handed to the writer";
+        EXPECT_FALSE(engine::FileWriter::Flush()) << "the writer's failure comes back to the game thread";
+        EXPECT_TRUE(w.Log().Contains("A save failed: couldn't write " + (root / "Slot1" / "2.dat").string()))
+            << w.Log().Dump();
+        fs::remove_all(blocked);
         std::optional<GameData> read = save->LoadGameData(SlotId::Slot1);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->currentSceneId, SceneId::Floor2) << "the scene written before the failure is not in place";

@@ -270,7 +270,8 @@ TEST(AchievementZone, TheHeroUnlocksItsAchievementAndScores_AZoneOfNoAchievement
     }
     EXPECT_EQ(service.LoadScores(game::GameServiceIds::leaderboard_quellaro, 10).size(), 1u) << "nothing reported";
 
-    // Kept in the data folder: a new run reads them back.
+    // Kept in the data folder (stored at the frame's end): a new run reads them back.
+    w.StepFrames(1);
     service.Reset();
     service.Initialize();
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_manitas_de_fuego));
