@@ -42,31 +42,17 @@ constexpr int WarmUp = 60, Frames = 3000;
 
 double Allocated() { return static_cast<double>(mallinfo2().uordblks); }
 
-// What the engine sides change for the run and give back after it: gravity, the walkers
-// passing through each other, and the log's echo.
+// What the engine sides change for the run and give back after it: the log's echo. Gravity
+// and the walkers passing through each other belong to each side's own world.
 class EngineSettings {
 public:
-    EngineSettings()
-        : gravity_(engine::Physics2D::gravity()),
-          enemy_(engine::Layers::NameToLayer("Enemy")),
-          ignored_(engine::Physics2D::GetIgnoreLayerCollision(enemy_, enemy_)) {
+    EngineSettings() {
         engine::Log::SetEchoToStderr(false);
         game::RegisterGameTypes(engine::TypeRegistry::Global());
-        engine::Physics2D::SetGravity({0, -Gravity});
-        engine::Physics2D::IgnoreLayerCollision(enemy_, enemy_);
     }
-    ~EngineSettings() {
-        engine::Physics2D::SetGravity(gravity_);
-        engine::Physics2D::IgnoreLayerCollision(enemy_, enemy_, ignored_);
-        engine::Log::SetEchoToStderr(true);
-    }
+    ~EngineSettings() { engine::Log::SetEchoToStderr(true); }
     EngineSettings(const EngineSettings&) = delete;
     EngineSettings& operator=(const EngineSettings&) = delete;
-
-private:
-    engine::Vector2 gravity_;
-    int enemy_;
-    bool ignored_;
 };
 
 // One walker's patrol and idle clock, the same on every side.
@@ -181,6 +167,9 @@ public:
     explicit EngineSide(int floorFor) {
         using namespace engine;
         World::CurrentScope current(world_);
+        Physics2D::SetGravity({0, -Gravity});
+        const int enemy = Layers::NameToLayer("Enemy");
+        Physics2D::IgnoreLayerCollision(enemy, enemy);
         world_.CreateScene("Bench");
         for (int s = 0; s < Segments(floorFor); ++s) {
             auto solid = [&](Vector3 at, Vector2 size) {
