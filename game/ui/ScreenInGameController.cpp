@@ -59,7 +59,9 @@ void ScreenInGameController::Update() {
     timePlaying = savedTime + playedSinceSave;
     if (engine::UiText* t = timeText.Get()) t->SetText(FormatTime(timePlaying));
     bool tapped = PauseTapped();
-    if (gm && gm->InGame() && (tapped || engine::Input::Of(world()).GetButtonDown(PauseButton)))
+    // Not under the loading overlay: the menu would open unseen and stop the load's clock with it.
+    bool loading = world().FindObjectOfType<LoadingScreen>() != nullptr;
+    if (gm && gm->InGame() && !loading && (tapped || engine::Input::Of(world()).GetButtonDown(PauseButton)))
         if (PauseMenu* pause = PauseMenu::instance()) pause->Open();
 }
 

@@ -252,6 +252,27 @@ TEST(PauseMenu, EscapeStartOrBOpensAndClosesItWithoutBouncing) {
     }
 }
 
+// Under the loading overlay there is nothing to pause: a menu opened there would be unseen,
+// and it would stop the clock the load runs on.
+TEST(PauseMenu, BackUnderTheLoadingOverlayOpensNothing) {
+    Menu m;
+    m.SaveGame(SlotId::Slot0, SceneId::Floor1);
+    m.OpenMenu();
+    m.w.StepSeconds(1);
+    ASSERT_TRUE(m.Press(Device::Keyboard, "ContinueButton"));
+    ASSERT_TRUE(m.StepUntil([&] { return m.w.world().FindObjectOfType<game::LoadingScreen>() != nullptr; }, 2));
+    int underOverlay = 0;
+    for (int i = 0; i < 20 * 60 && m.w.world().FindObjectOfType<game::LoadingScreen>(); i += 2) {
+        m.Tap(Device::Keyboard, "Escape");
+        ++underOverlay;
+        ASSERT_FALSE(game::PauseMenu::instance()->IsOpen()) << "after " << underOverlay << " presses";
+    }
+    EXPECT_GT(underOverlay, 30);
+    ASSERT_TRUE(m.InPlayOn("Floor1"));
+    m.Tap(Device::Keyboard, "Escape");
+    EXPECT_TRUE(game::PauseMenu::instance()->IsOpen()) << "in play it pauses";
+}
+
 // Back on the main menu asks whether to exit, with No focused; back again only closes the
 // question, and nothing but its Yes ends the program.
 TEST(ExitDialog, BackOnTheMainMenuAsksAndOnlyYesQuits) {
