@@ -39,7 +39,12 @@ std::string DataFolder::Root() {
     return pref;
 }
 
-void DataFolder::SetRoot(std::string root) { Override() = std::move(root); }
+void DataFolder::SetRoot(std::string root) {
+    // The writes queued for the folder being left end first, and their failures are told now,
+    // to whoever used that folder, not to the next user of another one.
+    if (root != Override()) FileWriter::Flush();
+    Override() = std::move(root);
+}
 
 bool DataFolder::IsPlainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;

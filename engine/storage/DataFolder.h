@@ -12,6 +12,7 @@ public:
     // --data-dir, else NIGHTSPIRE_DATA_DIR, else the platform's preference folder
     // (~/.local/share/Nightspire/ on the desktop).
     static std::string Root();
+    // Another folder waits for the writes queued so far (FileWriter::Flush) first.
     static void SetRoot(std::string root);
 
     // One plain file name: no separator, not "." or "..", not empty, no control characters.
