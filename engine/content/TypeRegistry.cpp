@@ -50,7 +50,7 @@ void TypeRegistry::Link() const {
     for (const auto& [name, info] : classes_) link(*info, 0);
 }
 
-const ClassInfo* TypeRegistry::Find(const std::string& name) const {
+const ClassInfo* TypeRegistry::Find(std::string_view name) const {
     Link();
     auto it = classes_.find(name);
     if (it == classes_.end()) {

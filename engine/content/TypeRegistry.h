@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -134,7 +135,7 @@ public:
     // An older class name that level files may still use.
     void Alias(const std::string& oldName, const std::string& name) { aliases_[oldName] = name; }
 
-    const ClassInfo* Find(const std::string& name) const;
+    const ClassInfo* Find(std::string_view name) const;
     // The classes of one kind, by name.
     std::vector<const ClassInfo*> All(ClassKind kind = ClassKind::Component) const;
     // Makes a component of the class with its declared defaults, or null for an unknown class.
@@ -170,9 +171,9 @@ private:
         return ref;
     }
 
-    std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;  // found by any text, copying none
     std::map<std::type_index, ClassInfo*> byType_;
-    std::map<std::string, std::string> aliases_;
+    std::map<std::string, std::string, std::less<>> aliases_;
     struct ClassNamingEnum {
         const EnumInfo* info;
         std::vector<std::string> namingNone;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -40,20 +38,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
         velocity = dt > 0 ? (result - target) / dt : 0;
     }
     return result;
-}
-// The behaviour class registered under a state's name. Found once and kept: enemies execute
-// states by the hundred a frame, and a class keeps its name once registered (registering a name
-// twice is an error). A name not registered yet is looked up again next time.
-const engine::ClassInfo* StateClass(std::string_view name) {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    static std::unordered_map<std::string, const engine::ClassInfo*, Hash, std::equal_to<>> found;
-    if (auto it = found.find(name); it != found.end()) return it->second;
-    const engine::ClassInfo* info = engine::TypeRegistry::Global().Find(std::string(name));
-    if (info) found.emplace(std::string(name), info);
-    return info;
 }
 bool SameDirection(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 bool Touches(const engine::Ref<LayerChecker>& probe) {
@@ -202,7 +186,7 @@ void EnemyGameObject::ExecuteStateNamed(std::string_view stateName) {
         Log::Error("Error ", name, "Data IS NULL ", " (enemy ", gameObject()->name, ")");
         return;
     }
-    const engine::ClassInfo* info = StateClass(name);
+    const engine::ClassInfo* info = engine::TypeRegistry::Global().Find(name);
     if (!info || info->kind != engine::ClassKind::Plain) {
         Log::Error("Error CLASS NOT FOUND ->", name, " (enemy ", gameObject()->name, ")");
         Trace("we need to add the state ", name);
