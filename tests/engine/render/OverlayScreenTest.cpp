@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/JsonWalk.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
@@ -37,15 +38,6 @@ SortKey KeyOf(const std::string& layer, int order) {
     return {it == layers.end() ? 1 : static_cast<int>(it - layers.begin()), order};  // unknown: Default
 }
 
-void Walk(const nlohmann::json& j, const std::function<void(const nlohmann::json&)>& visit) {
-    if (j.is_object()) {
-        visit(j);
-        for (const auto& [key, value] : j.items()) Walk(value, visit);
-    } else if (j.is_array()) {
-        for (const auto& value : j) Walk(value, visit);
-    }
-}
-
 // The highest place any sprite, particle system or tile layer of the content is drawn at.
 SortKey HighestWorldDrawing(std::string* where) {
     SortKey top{-1, 0};
@@ -60,7 +52,7 @@ SortKey HighestWorldDrawing(std::string* where) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-        Walk(file, [&](const nlohmann::json& node) {
+        testing_support::WalkJsonObjects(file, [&](const nlohmann::json& node) {
             std::string type = node.value("type", "");
             if (type != "SpriteRenderer" && type != "ParticleSystem" && type != "TileMapRenderer") return;
             const nlohmann::json fields = node.value("fields", nlohmann::json::object());

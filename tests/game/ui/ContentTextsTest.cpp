@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/JsonWalk.h"
 #include "engine/content/ContentPaths.h"
 
 namespace fs = std::filesystem;
@@ -28,16 +29,6 @@ bool IsNumber(const std::string& text) { return std::regex_match(text, std::rege
 nlohmann::json ReadJson(const fs::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in, nullptr, false);
-}
-
-// Every object of the tree, wherever it sits.
-void Walk(const nlohmann::json& j, const std::function<void(const nlohmann::json&)>& visit) {
-    if (j.is_object()) {
-        visit(j);
-        for (const auto& [key, value] : j.items()) Walk(value, visit);
-    } else if (j.is_array()) {
-        for (const auto& value : j) Walk(value, visit);
-    }
 }
 
 }  // namespace
@@ -60,7 +51,7 @@ TEST(ContentTexts, EveryShownTextIsATermOfEveryLanguageOrADeclaredLiteral) {
             nlohmann::json file = ReadJson(entry.path());
             ASSERT_FALSE(file.is_discarded()) << entry.path();
             std::string where = fs::relative(entry.path(), root).string();
-            Walk(file, [&](const nlohmann::json& node) {
+            testing_support::WalkJsonObjects(file, [&](const nlohmann::json& node) {
                 if (node.value("type", "") != "UiText" || !node.contains("fields")) return;
                 const nlohmann::json& fields = node["fields"];
                 ++texts;
