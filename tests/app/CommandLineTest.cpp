@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "support/BuiltGame.h"
 #include "engine/content/ContentPaths.h"
 
 namespace fs = std::filesystem;
+using testing_support::GameExecutable;
+using testing_support::ShellQuoted;
 
 namespace {
 
@@ -27,21 +30,10 @@ struct Result {
     std::string output;  // stdout and stderr together
 };
 
-std::string Executable() {
-    // build/<kind>/tests/nightspire_tests -> build/<kind>/app/nightspire
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "nightspire").string();
-}
-
-std::string Quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(Executable())) GTEST_SKIP() << "the executable is not built: " << Executable();
+        if (!fs::exists(GameExecutable())) GTEST_SKIP() << "the executable is not built: " << GameExecutable();
         dir_ = fs::temp_directory_path() / ("nightspire-cli-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -53,15 +45,15 @@ protected:
     Result Run(const std::vector<std::string>& args, const std::string& env = "") {
         // Built up piece by piece: GCC 12 warns falsely on a literal added to a temporary string.
         std::string cmd = "cd ";
-        cmd += Quoted(dir_.string());
+        cmd += ShellQuoted(dir_.string());
         cmd += " && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
-        cmd += env + " " + Quoted(Executable());
+        cmd += env + " " + ShellQuoted(GameExecutable());
         for (const std::string& a : args) {
             cmd += ' ';
-            cmd += Quoted(a);
+            cmd += ShellQuoted(a);
         }
         std::string out = (dir_ / "out.txt").string();
-        int status = std::system((cmd + " >" + Quoted(out) + " 2>&1").c_str());
+        int status = std::system((cmd + " >" + ShellQuoted(out) + " 2>&1").c_str());
         Result r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(out);
@@ -125,7 +117,7 @@ TEST_F(CommandLine, BadCommandLinesAreRefusedWithWhatIsWrong) {
     for (const Case& c : cases) {
         std::string line;
         for (const std::string& a : c.args) line += a + " ";
-        Result r = Run(c.args, "NIGHTSPIRE_DATA_DIR=" + Quoted(dir_.string()));
+        Result r = Run(c.args, "NIGHTSPIRE_DATA_DIR=" + ShellQuoted(dir_.string()));
         EXPECT_EQ(r.exitCode, c.exitCode) << line << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << line << "\nsays:\n" << r.output;
         EXPECT_LT(r.output.size(), 600u) << line << ": a short message\n" << r.output;
@@ -233,7 +225,7 @@ TEST_F(CommandLine, ABrokenGameManagerTemplateEndsTheRunWithOneMessage) {
     fs::path content = dir_ / "content";
     fs::copy(engine::ContentPaths::Root(), content, fs::copy_options::recursive);
     std::ofstream(content / "Resources/Game/GameManager.json") << R"({"name": "GameManager", "components": [ {"type": )";
-    Result r = Run({"--headless", "--frames", "30", "--log", ""}, "NIGHTSPIRE_CONTENT=" + Quoted(content.string()));
+    Result r = Run({"--headless", "--frames", "30", "--log", ""}, "NIGHTSPIRE_CONTENT=" + ShellQuoted(content.string()));
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("The game can't start"), std::string::npos) << r.output;
     EXPECT_EQ(Occurrences(r.output, "GameManager.json: not valid JSON"), 1u) << r.output;
@@ -308,7 +300,7 @@ TEST_F(CommandLine, ABrokenFloorOrAnimationIsShownOnceAndTheExitCodeTellsTheTrut
     };
     truncate("Scenes/Floor2.tmj", 3000);
     truncate("Animations/hero.json", 200);
-    const std::string env = "NIGHTSPIRE_CONTENT=" + Quoted(content.string());
+    const std::string env = "NIGHTSPIRE_CONTENT=" + ShellQuoted(content.string());
     const std::string floorError = "Floor2.tmj: not valid JSON", heroError = "hero.json: not valid JSON";
     struct Case {
         std::vector<std::string> args;

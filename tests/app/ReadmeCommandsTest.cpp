@@ -15,7 +15,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuiltGame.h"
+
 namespace fs = std::filesystem;
+using testing_support::GameExecutable;
+using testing_support::ShellQuoted;
 
 namespace {
 
@@ -68,15 +72,9 @@ std::set<std::string> ReadmeCommands() {
     return commands;
 }
 
-std::string Quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // The built game, run in a folder of its own with a data folder and a home of its own.
 struct App {
-    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "nightspire";
+    fs::path exe = GameExecutable();
     fs::path dir = fs::temp_directory_path() / ("nightspire-readme-" + std::to_string(::getpid()));
     fs::path data = dir / "data";
     App() {
@@ -91,11 +89,11 @@ struct App {
     // shell would take them. The exit code and what it wrote to stdout and stderr.
     std::pair<int, std::string> Run(const std::string& args) const {
         std::string cmd = "cd ";
-        cmd += Quoted(dir.string());
+        cmd += ShellQuoted(dir.string());
         cmd += " && env HOME=";
-        cmd += Quoted((dir / "home").string());
+        cmd += ShellQuoted((dir / "home").string());
         cmd += " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-        cmd += Quoted(exe.string()) + " --headless --data-dir " + Quoted(data.string());
+        cmd += ShellQuoted(exe.string()) + " --headless --data-dir " + ShellQuoted(data.string());
         cmd += " " + args + " >out.txt 2>&1";
         int status = std::system(cmd.c_str());
         std::stringstream out;
@@ -142,7 +140,7 @@ TEST(ReadmeCommands, EveryCommandRunsWithTheExitCodeAndOutputItShould) {
 TEST(ReadmeCommands, ARecordingKnowsWhereItStarts) {
     App app;
     if (!fs::exists(app.exe)) GTEST_SKIP() << "the executable is not built: " << app.exe;
-    const std::string rec = Quoted((app.dir / "floor2.rec").string());
+    const std::string rec = ShellQuoted((app.dir / "floor2.rec").string());
     ASSERT_EQ(app.Run("--frames 400 --scene Floor2 --language Spanish --record " + rec).first, 0);
     struct Case {
         const char* args;
@@ -173,11 +171,11 @@ TEST(ReadmeCommands, ARecordingKnowsWhereItStarts) {
         frames = rest.str();
     }
     std::ofstream(app.dir / "old.rec") << "{\"format\":\"nightspire-input\",\"seed\":5,\"version\":1}\n" << frames;
-    const std::string old = Quoted((app.dir / "old.rec").string());
+    const std::string old = ShellQuoted((app.dir / "old.rec").string());
     EXPECT_NE(app.Run("--replay " + old).second.find("Ran 400 frames in MainScreen"), std::string::npos);
     EXPECT_NE(app.Run("--scene Floor3 --replay " + old).second.find("Ran 400 frames in Floor3"), std::string::npos);
     std::ofstream(app.dir / "new.rec") << "{\"format\":\"nightspire-input\",\"seed\":5,\"version\":9}\n" << frames;
-    auto [code, output] = app.Run("--replay " + Quoted((app.dir / "new.rec").string()));
+    auto [code, output] = app.Run("--replay " + ShellQuoted((app.dir / "new.rec").string()));
     EXPECT_EQ(code, 1) << output;
     EXPECT_NE(output.find("version 9 is not one this game reads"), std::string::npos) << output;
 }

@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/BuiltGame.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameService.h"
@@ -32,14 +33,11 @@
 #include "engine/storage/Nrbf.h"
 
 namespace fs = std::filesystem;
+using testing_support::GameExecutable;
+using testing_support::ShellQuoted;
 namespace nrbf = engine::nrbf;
 
 namespace {
-
-std::string Executable() {
-    // build/<kind>/tests/nightspire_tests -> build/<kind>/app/nightspire
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "nightspire").string();
-}
 
 std::vector<std::uint8_t> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -55,7 +53,7 @@ pid_t Start(const std::vector<std::string>& args, const std::string& output = "/
                                     "NIGHTSPIRE_CONTENT=" + engine::ContentPaths::Root()};
     if (const char* asan = std::getenv("ASAN_OPTIONS")) env.push_back(std::string("ASAN_OPTIONS=") + asan);
     std::vector<char*> argv, envp;
-    std::string exe = Executable();
+    std::string exe = GameExecutable();
     argv.push_back(exe.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());
@@ -82,7 +80,7 @@ int Wait(pid_t pid) {
 class GameSaves : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(Executable())) GTEST_SKIP() << "the executable is not built: " << Executable();
+        if (!fs::exists(GameExecutable())) GTEST_SKIP() << "the executable is not built: " << GameExecutable();
         dir_ = fs::temp_directory_path() / ("nightspire-gamesaves-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
     }
