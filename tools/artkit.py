@@ -381,6 +381,43 @@ def timeline(state, seconds=None, step=1.0 / 60):
     return out
 
 
+def split(duration, n):
+    """duration cut into n frame lengths of whole milliseconds that add up to it."""
+    part = round(duration / n, 3)
+    parts = [part] * (n - 1) + [round(duration - part * (n - 1), 3)]
+    if min(parts) <= 0:
+        raise ValueError("%g s cannot be cut into %d frames" % (duration, n))
+    return parts
+
+
+def beats_clip(sheet, beats, loop=True, was=None):
+    """A state drawn with more frames over the beats of an older, coarser one, keeping its
+    timing: beats [(seconds, [frame names], [event names])], each beat's time cut among its
+    frames, its events fired as its first frame starts. Raises if the cut shifts an event, a
+    loop or the end by a single step of the game (the recordings replay on those steps).
+    was: for a state without events, the old frames' lengths, when they do not fall on beats
+    (four walk frames of 0.12 s redrawn as six)."""
+    names, durations, events, before, before_events = [], [], [], [], []
+    for k, beat in enumerate(beats):
+        seconds, frames = beat[0], beat[1]
+        fired = beat[2] if len(beat) > 2 else []
+        events += [{"frame": len(names), "name": e} for e in fired]
+        before_events += [{"frame": k, "name": e} for e in fired]
+        names += frames
+        durations += split(seconds, len(frames))
+        before.append(seconds)
+    state = clip(sheet, names, durations, loop, events)
+    if was is not None:
+        if before_events:
+            raise ValueError("%s: the old frames of a state with events are its beats" % sheet)
+        before = list(was)
+    reference = clip(sheet, ["beat_%d" % k for k in range(len(before))], before, loop, before_events)
+    if timeline(state) != timeline(reference):
+        raise ValueError("%s: cutting the beats %s into %s moves an event or the end:\n  %s\n  %s"
+                         % (sheet, before, durations, timeline(reference), timeline(state)))
+    return state
+
+
 # ---------------------------------------------------------------- sounds
 
 def write_wav(name, samples, rate=22050, folder="Sounds"):

@@ -16,7 +16,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, shade, write_wav  # noqa: E402
 
 RATE = 22050
 BURST_FRAMES = 4
@@ -64,13 +65,11 @@ def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5)):
     for i in range(BURST_FRAMES):
         burst(img, base + 32 * i, i, inner, outer, seed=sum(map(ord, kind)) + i)
         frames["burst_%d" % i] = {"x": base + 32 * i, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
-    img.save(os.path.join(ROOT, "Sprites", "projectile_%s.png" % kind))
-    with open(os.path.join(ROOT, "Sprites", "projectile_%s.json" % kind), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "projectile_%s" % kind), img, frames)
     anim = {"states": {"Explode": {"loop": False, "frames": [
         {"sprite": "Sprites/projectile_%s.png#burst_%d" % (kind, i), "duration": BURST_FRAME_SECONDS}
         for i in range(BURST_FRAMES)]}}}
-    with open(os.path.join(ROOT, "Animations", "projectile_%s_burst.json" % kind), "w") as f:
+    with open(artkit.out_path("Animations", "projectile_%s_burst.json" % kind), "w") as f:
         json.dump(anim, f, indent=1)
 
 
@@ -171,13 +170,11 @@ def purple_flame_pillar():
         for _ in range(6):
             img.set(W * i + rnd.randrange(4, 20), rnd.randrange(H - height, H - 4), (255, 230, 255))
         frames["burn_%d" % i] = {"x": W * i, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
-    img.save(os.path.join(ROOT, "Sprites", "projectile_purple_flame.png"))
-    with open(os.path.join(ROOT, "Sprites", "projectile_purple_flame.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "projectile_purple_flame"), img, frames)
     anim = {"states": {"Burn": {"loop": False, "frames": [
         {"sprite": "Sprites/projectile_purple_flame.png#burn_%d" % i, "duration": d}
         for i, d in enumerate((0.08, 0.16, 0.16, 0.1))]}}}
-    with open(os.path.join(ROOT, "Animations", "projectile_purple_flame.json"), "w") as f:
+    with open(artkit.out_path("Animations", "projectile_purple_flame.json"), "w") as f:
         json.dump(anim, f, indent=1)
 
 
@@ -216,9 +213,7 @@ def caster_and_dummy():
     img.rect(ox + 15, 5, 2, 2, (60, 40, 30))
     disc(img, ox, 0, 14, 19, 3.5, lambda d, dx, dy: (240, 230, 210) if d > 0.6 else (200, 40, 40))  # target
     frames["dummy"] = {"x": ox, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
-    img.save(os.path.join(ROOT, "Sprites", "spell_range.png"))
-    with open(os.path.join(ROOT, "Sprites", "spell_range.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "spell_range"), img, frames)
 
 
 # ---------------------------------------------------------------- sounds
@@ -276,6 +271,7 @@ def sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     write_kind("axe", 20, 20, axe, (240, 240, 255), (200, 210, 230))
     write_kind("magic_ball", 20, 12, magic_ball, (200, 130, 255), (240, 200, 255), pivot=(13.5 / 20, 0.5))
     write_kind("fire_ball", 24, 14, fire_ball, (255, 170, 60), (255, 90, 20), pivot=(17 / 24, 0.5))
@@ -286,4 +282,4 @@ if __name__ == "__main__":
     purple_flame_pillar()
     caster_and_dummy()
     sounds()
-    print("projectile art and sounds written to", os.path.normpath(ROOT))
+    print("projectile art and sounds written to", artkit.OUT)
