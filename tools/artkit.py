@@ -279,6 +279,36 @@ def outline(img, colour=None, threshold=0):
     return img
 
 
+def lean(img, pixels, pivot_row=None):
+    """The picture sheared about pivot_row (default: its bottom row), whole pixels a row, so
+    no pixel is resampled: pixels > 0 moves the top row that far right. Answers a new image."""
+    base = img.h - 1 if pivot_row is None else pivot_row
+    out = Image(img.w, img.h)
+    for y in range(img.h):
+        shift = int(round(pixels * (base - y) / max(1, base)))
+        for x, p in enumerate(img.px[y]):
+            if p[3]:
+                out.set(x + shift, y, p)
+    return out
+
+
+def squash(img, rows, pivot_row=None):
+    """The picture `rows` pixels shorter above pivot_row (default: its bottom row), by
+    dropping rows spread evenly through it: a crouch that resamples nothing. Answers a new image."""
+    base = img.h - 1 if pivot_row is None else int(pivot_row)
+    drawn = [y for y in range(img.h) if y < base and any(p[3] for p in img.px[y])]
+    if rows <= 0 or len(drawn) <= rows:
+        return img.copy()
+    top = drawn[0]
+    drop = {top + (base - top) * (k + 1) // (rows + 1) for k in range(rows)}
+    kept = [y for y in range(top, base) if y not in drop]
+    out = Image(img.w, img.h)
+    out.px[base:] = [r[:] for r in img.px[base:]]
+    for k, y in enumerate(reversed(kept)):
+        out.px[base - 1 - k] = img.px[y][:]
+    return out
+
+
 # ---------------------------------------------------------------- sheets and animations
 
 def pack(cells, max_width=1024, gap=0):

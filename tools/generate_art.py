@@ -120,17 +120,6 @@ def body(im, hx, hy, cape_sway=0, crouch=False):
     return (hx + 2, top + 2), (hx - 3, top + 2)
 
 
-def lean(im, pixels):
-    """The figure sheared about its feet: pixels > 0 leans forward (right) at the top."""
-    out = Image(im.w, im.h)
-    for y in range(im.h):
-        shift = int(round(pixels * (GROUND - y) / GROUND))
-        for x in range(im.w):
-            if im.px[y][x][3]:
-                out.set(x + shift, y, im.px[y][x])
-    return out
-
-
 def hurt_flash(im):
     """The hit frame: every colour pushed towards red, snapped back to the palette."""
     for row in im.px:
@@ -222,7 +211,7 @@ def hero_frame(pose, t):
     if hand_near:
         arm(im, near_sh, hand_near, True, holding, open_hand)
     if tilt:
-        im = lean(im, tilt)
+        im = artkit.lean(im, tilt)
     if pose == "hurt":
         im = hurt_flash(im)
         for k in range(4):  # a white spark where the blow landed

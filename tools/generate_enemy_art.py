@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit  # noqa: E402
-from artkit import Image, outline, shade, write_wav  # noqa: E402
+from artkit import Image, outline, squash, shade, write_wav  # noqa: E402
 
 OUTLINE = (18, 14, 26)
 
@@ -837,6 +837,8 @@ def build_enemy(name):
         for t in range(n):
             img, anchor = frame_picture(name, pose, t)
             pieces.append(("%s_%d" % (pose, t), img, anchor))
+        if pose in ATTACKS:
+            pieces += [("%s_ready_%d" % (pose, k), img, anchor) for k, (img, anchor) in enumerate(anticipation(name, pose))]
     for t, (img, anchor) in enumerate(death_pictures(name)):
         pieces.append(("dead_%d" % t, img, anchor))
     last, la = pieces[-1][1], pieces[-1][2]
@@ -857,12 +859,23 @@ def build_enemy(name):
         frames[fname] = {"x": x, "y": 0, "w": img.w, "h": img.h,
                          "pivot": [round(ax / img.w, 4), round((img.h - ay) / img.h, 4)]}
         x += img.w + 2
-    sprite = "Sprites/Enemies/%s.png" % name
-    atlas.save(artkit.out_path(sprite))
-    with open(artkit.out_path("Sprites", "Enemies", name + ".json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
-    write_animations(name, sprite, poses)
+    artkit.write_atlas("Sprites/Enemies/" + name, atlas, frames)
+    write_animations(name, "Sprites/Enemies/%s.png" % name, poses)
     return packed
+
+
+ATTACKS = ("attack", "crouch_attack")
+
+
+def anticipation(name, pose):
+    """The two frames before an attack's wind-up (its first frame): gathering from the stand,
+    then pulling back past the wind-up, so the blow is seen coming."""
+    rest, rest_anchor = frame_picture(name, "crouch" if pose == "crouch_attack" else "idle", 0)
+    wind, wind_anchor = frame_picture(name, pose, 0)
+    rest_base, wind_base = int(round(rest_anchor[1])) - 1, int(round(wind_anchor[1])) - 1
+    gather = squash(rest, 1, rest_base)
+    pull = artkit.lean(squash(wind, 2, wind_base), -2, wind_base)
+    return [(gather, rest_anchor), (pull, wind_anchor)]
 
 
 CLIPS = {  # pose -> (state names, seconds a frame, loops)
@@ -881,20 +894,22 @@ def write_animations(name, sprite, poses):
     states = {}
     for pose, n in poses:
         names, d, loop = CLIPS[pose]
-        frames = [{"sprite": "%s#%s_%d" % (sprite, pose, t), "duration": d} for t in range(n)]
+        frames = ["%s_%d" % (pose, t) for t in range(n)]
+        if pose in ATTACKS:
+            # Two frames of anticipation and the wind-up share the first beat; the strike
+            # frame, where a weapon is armed, a spell cast or a volley fired, starts on the
+            # second beat, as it always has.
+            ready = ["%s_ready_%d" % (pose, k) for k in range(2)]
+            st = artkit.beats_clip(sprite, [(d, ready + frames[:1]), (d, frames[1:2], ["Attack"])]
+                                   + [(d, [f]) for f in frames[2:]], loop)
+        else:
+            st = artkit.clip(sprite, frames, d, loop)
         for s in names:
-            st = {"loop": loop, "frames": frames}
-            if pose in ("attack", "crouch_attack"):
-                # The strike frame: a weapon is armed, a spell cast or a volley fired here.
-                st["events"] = [{"frame": 1, "name": "Attack"}]
             states[s] = st
     # The corpse plays its fall once and rests on its last frame.
     states["Dead"] = {"loop": False, "frames": [{"sprite": "%s#dead_%d" % (sprite, t), "duration": 0.12}
                                                 for t in range(3)]}
-    path = artkit.out_path("Animations", "Enemies", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump({"states": states}, f, indent=1)
+    artkit.write_animation(name, states, folder="Animations/Enemies")
 
 
 # ---------------------------------------------------------------- death bursts
