@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit  # noqa: E402
-from artkit import Image, shade, write_wav  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
 
 RATE = 22050
 BURST_FRAMES = 4
@@ -58,10 +58,18 @@ def burst(img, ox, frame, inner, outer, seed, rays=9):
 
 def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5)):
     """projectile_<kind>.png: the flying sprite at (0, 0), then the burst's frames of 32 x 32."""
-    img = Image(max(fly_w, 32) + 32 * BURST_FRAMES, max(fly_h, 32))
-    draw_fly(img)
-    frames = {"fly": {"x": 0, "y": 0, "w": fly_w, "h": fly_h, "pivot": list(pivot)}}
-    base = max(fly_w, 32)
+    # The flying sprite gets a pixel of room all round for its outline (what flies at the hero
+    # reads against any wall); faint trails are not outlined.
+    drawn = Image(fly_w, fly_h)
+    draw_fly(drawn)
+    fly = Image(fly_w + 2, fly_h + 2)
+    fly.blit(drawn, 1, 1)
+    outline(fly, threshold=120)
+    img = Image(max(fly.w, 32) + 32 * BURST_FRAMES, max(fly.h, 32))
+    img.blit(fly, 0, 0)
+    frames = {"fly": {"x": 0, "y": 0, "w": fly.w, "h": fly.h,
+                      "pivot": [round((pivot[0] * fly_w + 1) / fly.w, 4), round((pivot[1] * fly_h + 1) / fly.h, 4)]}}
+    base = max(fly.w, 32)
     for i in range(BURST_FRAMES):
         burst(img, base + 32 * i, i, inner, outer, seed=sum(map(ord, kind)) + i)
         frames["burst_%d" % i] = {"x": base + 32 * i, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
@@ -169,6 +177,10 @@ def purple_flame_pillar():
                     img.set(W * i + x, y, (int(150 + 100 * hot), int(60 + 150 * hot * hot), 255, a))
         for _ in range(6):
             img.set(W * i + rnd.randrange(4, 20), rnd.randrange(H - height, H - 4), (255, 230, 255))
+        cell = Image(W, H)
+        cell.px = [row[W * i:W * (i + 1)] for row in img.px]
+        outline(cell, threshold=120)
+        img.blit(cell, W * i, 0)
         frames["burn_%d" % i] = {"x": W * i, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
     artkit.write_atlas(os.path.join("Sprites", "projectile_purple_flame"), img, frames)
     anim = {"states": {"Burn": {"loop": False, "frames": [

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit  # noqa: E402
-from artkit import Image, write_wav  # noqa: E402
+from artkit import Image, outline, write_wav  # noqa: E402
 
 IRON, IRON_DARK, IRON_LIGHT = (110, 112, 128), (60, 60, 74), (170, 172, 190)
 HOT, HOT_LIGHT = (214, 62, 36), (255, 196, 140)
@@ -63,7 +63,7 @@ def main():
                 half.set(16 + i, 16 + j, IRON if edge else IRON_LIGHT if j < -3 else (150, 152, 170))
     half.rect(24, 13, 6, 6, IRON_DARK)
     disc(half, 27, 16, 2, HOT, HOT_LIGHT)
-    put("turret_halfmoon", half, (0.5, 0.5))
+    put("turret_halfmoon", outline(half), (0.5, 0.5))
 
     # The chasing head: a round body and a long barrel to the right, so its aim reads at a glance.
     chase = Image(48, 32)
@@ -72,7 +72,7 @@ def main():
     chase.rect(22, 13, 24, 6, IRON_DARK)
     chase.rect(22, 14, 24, 2, IRON_LIGHT)
     chase.rect(43, 12, 4, 8, IRON_DARK)
-    put("turret_chaser", chase, (14 / 48, 0.5))
+    put("turret_chaser", outline(chase), (14 / 48, 0.5))
 
     # A spent shell: a small brass case.
     shell = Image(8, 4)
