@@ -66,7 +66,7 @@ def leg(im, hip, foot_x, lift, near, bend=1):
     """One leg from the hip to a boot standing lift pixels above the ground at foot_x."""
     thigh, shin = (AZURE, STEEL) if near else (AZURE_DARK, STEEL_MID)
     ankle = (foot_x, GROUND - 3 - lift)
-    k = knee(hip, ankle, 8.8, bend)
+    k = knee(hip, ankle, 8.5, bend)
     limb(im, hip, k, 4, thigh)
     limb(im, k, ankle, 4, shin)
     if near:
