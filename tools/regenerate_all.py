@@ -51,8 +51,8 @@ def written(out):
     return sorted(os.path.relpath(os.path.join(d, f), out) for d, _, files in os.walk(out) for f in files)
 
 
-def compare(outputs):
-    """outputs: {generator name: folder}. Answers a list of problems."""
+def compare(outputs, content=CONTENT):
+    """outputs: {generator name: folder}. Answers the problems and who wrote each file."""
     problems, owner = [], {}
     for name, out in sorted(outputs.items()):
         files = written(out)
@@ -63,7 +63,7 @@ def compare(outputs):
                 problems.append("%s: %s and %s both write it" % (rel, owner[rel], name))
                 continue
             owner[rel] = name
-            committed = os.path.join(CONTENT, rel)
+            committed = os.path.join(content, rel)
             if not os.path.isfile(committed):
                 problems.append("%s: written by %s but not in content/ (run the generator and commit it)" % (rel, name))
             elif not filecmp.cmp(os.path.join(out, rel), committed, shallow=False):
@@ -71,15 +71,15 @@ def compare(outputs):
     return problems, owner
 
 
-def main():
+def main(argv=None, tools=TOOLS, content=CONTENT):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--keep", metavar="DIR", help="write the output here (emptied first) and keep it")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--timeout", type=int, default=120, help="seconds one generator may take")
     parser.add_argument("generators", nargs="*", help="only these (file names under tools/)")
-    args = parser.parse_args()
+    args = parser.parse_args(argv)
 
-    generators = sorted(glob.glob(os.path.join(TOOLS, "generate_*.py")))
+    generators = sorted(glob.glob(os.path.join(tools, "generate_*.py")))
     if args.generators:
         generators = [g for g in generators if os.path.basename(g) in args.generators]
         missing = set(args.generators) - {os.path.basename(g) for g in generators}
@@ -112,7 +112,7 @@ def main():
                 if error:
                     failures.append("%s: %s" % (name, error))
                     del outputs[name]
-        problems, owner = compare(outputs)
+        problems, owner = compare(outputs, content)
         failures += problems
         print("%d generators, %d files compared in %.1f s" % (len(outputs), len(owner), time.monotonic() - start))
     finally:
