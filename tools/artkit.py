@@ -242,6 +242,28 @@ def quantise(img, alpha_cut=None):
     return img
 
 
+def dim(img, max_luminance):
+    """Every pixel brighter than max_luminance darkened to it, its hue kept, in place (answers
+    img): what must never outshine the hero."""
+    cache = {}
+    for row in img.px:
+        for x, p in enumerate(row):
+            if not p[3] or luminance(p) <= max_luminance:
+                continue
+            key = p[:3]
+            if key not in cache:
+                lo, hi = 0.0, 1.0
+                for _ in range(20):
+                    mid = (lo + hi) / 2
+                    if luminance(tuple(v * mid for v in key)) > max_luminance:
+                        hi = mid
+                    else:
+                        lo = mid
+                cache[key] = tuple(int(v * lo) for v in key)
+            row[x] = cache[key] + (p[3],)
+    return img
+
+
 _darker = {}
 
 

@@ -19,6 +19,9 @@ import artkit  # noqa: E402
 from artkit import Image, outline, squash, shade, write_wav  # noqa: E402
 
 OUTLINE = (18, 14, 26)
+# Nothing in the roster is brighter than this (relative luminance): the hero's polished steel
+# stays the brightest thing on screen, white bone and eyeballs included.
+HERO_BRIGHTEST = 0.5
 
 
 # ---------------------------------------------------------------- drawing helpers
@@ -846,7 +849,8 @@ def build_enemy(name):
     # outline, crop and pack in one row
     packed = []
     for fname, img, anchor in pieces:
-        img = outline(img.copy(), threshold=120)  # the corpse shares its picture with the last fall frame
+        # (a copy: the corpse shares its picture with the last fall frame)
+        img = outline(artkit.dim(img.copy(), HERO_BRIGHTEST), threshold=120)
         img, anchor = crop(img, anchor, floor_at_anchor=not p.get("flying") or fname.startswith("dead_2") or fname == "corpse")
         packed.append((fname, img, anchor))
     W = sum(img.w + 2 for _, img, _ in packed)

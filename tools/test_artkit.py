@@ -32,6 +32,23 @@ class Palette(unittest.TestCase):
         self.assertEqual(img.px[0][1], (0, 0, 0, 0))
 
 
+class Dim(unittest.TestCase):
+    def test_only_what_is_brighter_than_the_cap_darkens_and_keeps_its_hue(self):
+        img = artkit.Image(3, 1)
+        img.set(0, 0, (250, 250, 240))
+        img.set(1, 0, (240, 200, 120, 90))
+        img.set(2, 0, (40, 60, 30))
+        artkit.dim(img, 0.4)
+        white, warm, dark = img.px[0]
+        for p in (white, warm):
+            self.assertLessEqual(artkit.luminance(p), 0.4)
+            self.assertGreater(artkit.luminance(p), 0.38)
+        self.assertEqual(warm[3], 90)
+        self.assertGreater(warm[0], warm[1])
+        self.assertGreater(warm[1], warm[2])
+        self.assertEqual(dark, (40, 60, 30, 255))
+
+
 class Outline(unittest.TestCase):
     def test_the_rim_is_a_darker_tone_of_each_pixels_own_colour(self):
         img = artkit.Image(6, 3)
