@@ -160,7 +160,7 @@ def body_parts():
     helm = Image(12, 12)
     helm.rect(1, 1, 10, 10, shade(STEEL, 1.1))
     helm.rect(5, 4, 6, 3, DARK)
-    helm.rect(4, 0, 3, 2, CAPE)
+    helm.rect(4, 0, 3, 2, GOLD)  # the plume
     outline(helm)
     parts["helmet"] = helm
     chest = Image(14, 16)
@@ -170,7 +170,7 @@ def body_parts():
     outline(chest)
     parts["chest"] = chest
     greave = Image(8, 14)
-    greave.rect(1, 0, 5, 10, DARK)
+    greave.rect(1, 0, 5, 10, CAPE)  # the azure of the legs
     greave.rect(1, 10, 6, 4, shade(STEEL, 0.6))
     outline(greave)
     parts["greave"] = greave
