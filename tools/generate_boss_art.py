@@ -31,8 +31,8 @@ EYE_CAST = (255, 255, 200)
 LIPS = (96, 40, 56)
 GOLD = (220, 180, 60)
 OUTLINE = (26, 30, 34)
-SPELL = (200, 255, 90)
-SPELL_CORE = (255, 255, 220)
+SPELL = (226, 60, 174)  # her spell is hot, as every hazard is: magenta round a white heart
+SPELL_CORE = (255, 225, 245)
 
 FW, FH = 64, 64  # one frame: two units square, her centre at the frame's centre
 
@@ -132,7 +132,7 @@ def spell_frame(t):
         disc(im, 4 - 1.5 * k, 8, 2.2 - 0.6 * k, shade(SPELL, 0.8 - 0.15 * k))
     disc(im, 9, 8, 4.5 + (t % 2) * 0.5, SPELL)
     disc(im, 9.5, 7.5, 2.2, SPELL_CORE)
-    return im
+    return outline(im)
 
 
 def explosion_frame(t, size=32):

@@ -102,12 +102,12 @@ def axe(img):
 
 
 def magic_ball(img):
-    # A violet orb with a white-hot heart and a short trail behind it, 20 x 12.
+    # A magenta orb (a spell: hot, like every hazard) with a white-hot heart and a short trail behind it, 20 x 12.
     for x in range(0, 10):
         a = int(160 * x / 10)
-        img.rect(x, 5, 1, 2, (190, 120, 255, a))
+        img.rect(x, 5, 1, 2, (240, 90, 190, a))
     disc(img, 0, 0, 13.5, 6, 5.5, lambda d, dx, dy: (255, 245, 255) if d < 0.35 else
-         shade((170, 90, 240), 1.3 - 0.5 * d))
+         shade((226, 60, 174), 1.2 - 0.5 * d))
 
 
 def fire_ball(img):
@@ -285,7 +285,7 @@ def sounds():
 if __name__ == "__main__":
     artkit.begin(__doc__)
     write_kind("axe", 20, 20, axe, (240, 240, 255), (200, 210, 230))
-    write_kind("magic_ball", 20, 12, magic_ball, (200, 130, 255), (240, 200, 255), pivot=(13.5 / 20, 0.5))
+    write_kind("magic_ball", 20, 12, magic_ball, (255, 120, 210), (255, 200, 235), pivot=(13.5 / 20, 0.5))
     write_kind("fire_ball", 24, 14, fire_ball, (255, 170, 60), (255, 90, 20), pivot=(17 / 24, 0.5))
     write_kind("web", 16, 16, web, (235, 235, 245), (200, 200, 215))
     write_kind("rolling_stone", 16, 16, rolling_stone, (140, 255, 190), (150, 140, 120))
