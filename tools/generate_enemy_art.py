@@ -735,7 +735,7 @@ ROSTER = {
                          boots=(40, 45, 70), bulk=14, leg_w=4, arm_w=4, head_size=11, family="knight",
                          effect="SparkBurst"),
     # fliers (origin at the body's centre)
-    "vampire_bat": dict(draw=bat, w=42, h=26, skin=(70, 40, 80), wing=(110, 50, 120), eye=(255, 60, 60), flying=True,
+    "vampire_bat": dict(draw=bat, w=42, h=26, skin=(112, 62, 128), wing=(158, 78, 172), eye=(255, 60, 60), flying=True,
                         family="flyer", effect="GoreBurst"),
     "hell_owl": dict(draw=owl, w=46, h=40, skin=(140, 60, 40), belly=(210, 150, 90), eye=(255, 200, 40), flying=True,
                      family="flyer", effect="FeatherBurst"),
@@ -1374,10 +1374,7 @@ def write_sign():
     for x in (5, W - 7):
         img.rect(x, 9, 2, 2, (60, 60, 70))  # nails
     img = outline(img)
-    img.save(artkit.out_path("Sprites", "Enemies", "bestiary_sign.png"))
-    with open(artkit.out_path("Sprites", "Enemies", "bestiary_sign.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": {"sign": {"x": 0, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}}}, f,
-                  indent=1)
+    artkit.write_atlas("Sprites/Enemies/bestiary_sign", img, {"sign": {"x": 0, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}})
     tree = {"name": "BestiarySign", "components": [
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingLayerName": "Foreground"}},
         {"type": "UiText", "fields": {"size": [110, 16], "fontSize": 12, "text": "-", "color": [1, 0.92, 0.7, 1]}}],
