@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the first boss's art, animations and sounds: Medusa, a floating head crowned with
 snakes, in her entrance, glide, cast and hurt frames; her spell and its burst; the explosion of
-her death; her cast, burst and spell-hit sounds. Borrows the Image and
-wave writers of generate_art.py, so it matches the game's look and runs anywhere.
+her death; her cast, burst and spell-hit sounds. Draws with
+artkit.py, so it matches the game's look and runs anywhere.
 
     python3 tools/generate_boss_art.py       # writes medusa_* into content/
 

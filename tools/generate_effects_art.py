@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the effects' and backgrounds' placeholder art: blood splats, the gear of the chain
 platforms, and the floors' parallax layers (a night sky, far towers, a near wall). Kept apart
-from generate_art.py, whose Image writer it borrows.
+from generate_art.py; drawn with artkit.py like the rest.
 
     python3 tools/generate_effects_art.py    # writes into content/Sprites/
 

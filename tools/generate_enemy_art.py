@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the enemy roster's placeholder art and sounds: one sprite atlas and one animation
 file per enemy (idle, move, attack, hurt and death frames, a corpse), the particle bursts they
-die in, and an attack, a hurt and a death sound per family. Borrows generate_art.py's Image
-writer and wave writer, and draws in its look: flat shapes, one highlight, 32 pixels a unit.
+die in, and an attack, a hurt and a death sound per family. Draws with artkit.py, in
+the game's look: flat shapes, one highlight, 32 pixels a unit.
 
     python3 tools/generate_enemy_art.py            # writes into content/
     python3 tools/generate_enemy_art.py --sheet out.png   # also a contact sheet to look at

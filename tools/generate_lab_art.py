@@ -106,7 +106,7 @@ def main():
         atlas.blit(figure(shape, colour(i), flies), ox, oy)
         frames[name] = {"x": ox, "y": oy, "w": SIZE, "h": SIZE, "pivot": [0.5, 0.5] if flies else [0.5, 0]}
     artkit.write_atlas(os.path.join("Sprites", "lab"), atlas, frames)
-    print("wrote content/Sprites/lab.png with", len(frames), "figures")
+    print("wrote Sprites/lab.png with", len(frames), "figures under", artkit.OUT)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the traps' and mechanisms' placeholder art and sounds: the lever and the blocker, the
 chain saw with its lamp, the laser's emitter, beam and spark, the lava tank and its balls, the
-pendulum, the crumbling, travelling and chain platforms and the moving chain. Borrows the
-Image and wave writers of generate_art.py, so it is one look with the rest.
+pendulum, the crumbling, travelling and chain platforms and the moving chain. Draws with
+artkit.py, so it is one look with the rest.
 
     python3 tools/generate_mechanism_art.py    # writes content/Sprites/mechanisms.*,
                                                # content/Animations/*.json, content/Sounds/*.wav

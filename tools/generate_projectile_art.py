@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the art and sounds of everything thrown or shot, and of the testing grounds' casters:
 one atlas per kind (its flying sprite and the frames of its burst), the bursts' animations,
-the cast, throw, hit and burst sounds. Borrows generate_art.py's Image and wav writers, so
+the cast, throw, hit and burst sounds. Draws with artkit.py, so
 it is one game with the rest.
 
     python3 tools/generate_projectile_art.py    # writes into content/

@@ -7,7 +7,7 @@ spell it spits, the burst of bone it dies in, and the cracked floor slabs it bur
 The Dragon Fire: a red dragon's head on a scaled neck rooted in its pit, ember-bright neck
 scales (its weak points), the flame it breathes and its fiery death burst.
 
-Borrows the Image and wave writers of generate_art.py, so it matches the game's look and runs
+Draws with artkit.py, so it matches the game's look and runs
 anywhere: flat shapes, one highlight from the upper left, a dark one-pixel rim, 32 px a unit.
 
     python3 tools/generate_snake_art.py       # writes drago_* and dragonfire_* into content/

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes The Spider's art, animations and sounds: the boss hanging, crawling, dropping and
 hurt; the thread it hangs from; the sticky web it lets fall and the web's splash; the burst it
-vanishes in; its skitter, its web spit, its web's splash and its death shriek. Borrows the Image
-and wave writers of generate_art.py, and draws like generate_boss_art.py: flat shapes lit from
+vanishes in; its skitter, its web spit, its web's splash and its death shriek. Draws with
+artkit.py, like generate_boss_art.py: flat shapes lit from
 the upper left, one dark outline, 32 pixels a unit.
 
     python3 tools/generate_spider_art.py       # writes spider_* into content/

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the turrets' placeholder art and sounds: the wall mount, the half-moon head with its
 emitter, the chasing head with its barrel, a spent shell, and the shot and the shell's clink.
-Borrows the Image and wave writers of generate_art.py and the mechanisms' iron, so it is one
+Draws with artkit.py, in the mechanisms' iron, so it is one
 look with the rest.
 
     python3 tools/generate_turret_art.py    # writes content/Sprites/turret_sprites.*,

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the floating vehicle's and the drifting rocks' placeholder art and sounds: the hull in
 six skins, the thruster flames in five colours and two sizes, the vehicle's blast, three rocks,
-and the turbine's hum, the landing's clank and the blast's boom. Borrows the Image and wave
-writers of generate_art.py and the mechanisms' iron, so it is one look with the rest.
+and the turbine's hum, the landing's clank and the blast's boom. Draws with
+artkit.py, in the mechanisms' iron, so it is one look with the rest.
 
     python3 tools/generate_vehicle_art.py    # writes content/Sprites/vehicle_*.*,
                                              # content/Sprites/rock_sprites.*,

@@ -3,7 +3,7 @@
 violet robes with a staff whose orb is his weak spot; his storm cloud with its glowing eye;
 the lightning bolt it strikes with and the fires that run along the floor from the strike; the
 hero's spinning book with its pick-up and HUD icon; the cast, teleport, thunder, fire, hurt and
-book sounds. Borrows the Image and wave writers of generate_art.py and the drawing helpers of
+book sounds. Draws with artkit.py and the drawing helpers of
 generate_enemy_art.py, so it matches the game's look (flat shapes, one highlight, a dark
 outline, 32 pixels a unit) and runs anywhere.
 
