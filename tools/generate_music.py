@@ -566,6 +566,7 @@ def play_bass(score, chords, bar, inst, tonic, pattern, vel=0.8, octave=-2):
     """pattern: (beat, beats long, 'r' root, '5' fifth, '8' octave) per bar."""
     for k, c in enumerate(chords):
         root = chord(c)[0] % 12
+        root -= 12 if root > 6 else 0  # the bass stays near the tonic, below it or above
         for beat, length, which in pattern:
             off = {"r": 0, "5": 7, "8": 12, "3": chord(c)[1] - chord(c)[0]}[which]
             score.add(inst, tonic + root + off + 12 * octave, (bar + k) * score.beats + beat, length, vel, 0.0, 0.3)
@@ -615,7 +616,7 @@ def cursed_forest():
         play_phrase(s, a if bar % 8 == 0 else b, bar, "flute", tonic, vel=0.55, pan=-0.15)
     for bar in range(1, s.bars, 2):  # will-o'-wisps
         pc = chord(prog[bar % 8])
-        s.add("bell", tonic + 24 + pc[int(s.rng.integers(3))] % 12, bar * 4 + 2.5, 1, 0.12, 0.7, 1.5)
+        s.add("bell", tonic + 24 + pc[int(s.rng.integers(3))] % 12, bar * 4 + 2.5, 1, 0.4, 0.7, 1.5)
     return s
 
 
@@ -659,8 +660,10 @@ def clock_tower():
         play_arpeggio(s, prog, bar, "bell", tonic + 12, [0, 2, 1, 3, 2, 1, 0, 2], 0.5, vel=0.22, pan=0.45)
         play_bass(s, prog, bar, "pizz", tonic, [(0, 1, "r"), (1, 1, "5"), (2, 1, "8"), (3, 1, "5")], vel=0.75)
         play_chords(s, prog, bar, "strings", tonic - 12, vel=0.1)
-    s.drums({"tick": "x.x.x.x.", "tock": ".x.x.x.x"}, range(s.bars), pan={"tick": -0.4, "tock": 0.4}, send=0.2)
-    s.drums({"kick": "x.......x.......", "hat": "..o...o...o...o."}, range(4, s.bars), vel=0.6)
+    s.drums({"tick": "x.x.x.x.", "tock": ".x.x.x.x"}, range(s.bars), vel=1.8, pan={"tick": -0.4, "tock": 0.4},
+            send=0.2)
+    s.drums({"kick": "x.......x......."}, range(4, s.bars), vel=0.6)
+    s.drums({"hat": "..x...x...x...x."}, range(4, s.bars), vel=1.2, pan={"hat": 0.3})
     return s
 
 
@@ -682,8 +685,8 @@ def bridge():
         play_chords(s, prog, bar, "strings", tonic - 12, vel=0.2)
         play_bass(s, prog, bar, "bass", tonic, [(0, 1.5, "r"), (1.5, 0.5, "r"), (2, 1.5, "5"), (3.5, 0.5, "r")])
         s.add("timpani", 0, bar * 4, 1, 0.55, 0.0, 0.6)
-    s.drums({"tom": "x.ox..o.x.ox.ooo", "snare": "....x.......x...", "kick": "x.....x.x.......",
-             "hat": "o.o.o.o.o.o.o.o."}, range(s.bars), pan={"tom": -0.3, "hat": 0.4})
+    s.drums({"tom": "x.ox..o.x.ox.ooo", "kick": "x.....x.x......."}, range(s.bars), pan={"tom": -0.3})
+    s.drums({"snare": "....x.......x...", "hat": "x.o.x.o.x.o.x.o."}, range(s.bars), vel=1.7, pan={"hat": 0.4})
     for bar in range(0, s.bars, 8):
         s.add("crash", 0, bar * 4, 2, 0.7, 0.3, 0.5)
     return s
@@ -699,16 +702,16 @@ def cave():
     a = Phrase(s.rng, prog[:4], mode, CALM_44, 7, 22, 4, rest=0.3)
     b = Phrase(s.rng, prog[4:], mode, CALM_44, 7, 22, 4, rest=0.3)
     for bar in range(0, s.bars, 8):
-        play_phrase(s, a, bar, "mallet", tonic, vel=0.6, pan=-0.3, send=1.2)
-        play_phrase(s, b, bar + 4, "mallet", tonic, vel=0.6, pan=-0.3, send=1.2)
-        play_bass(s, prog, bar, "bass", tonic, [(0, 1.5, "r"), (1.5, 1, "r"), (3, 1, "5")], vel=0.9, octave=-1)
+        play_phrase(s, a, bar, "mallet", tonic, vel=1.0, pan=-0.3, send=1.2)
+        play_phrase(s, b, bar + 4, "mallet", tonic, vel=1.0, pan=-0.3, send=1.2)
+        play_bass(s, prog, bar, "bass", tonic, [(0, 1.5, "r"), (1.5, 1, "r"), (3, 1, "5")], vel=0.6, octave=-1)
         for k, c in enumerate(prog):
             s.add("drone", tonic - 12 + chord(c)[0] % 12, (bar + k) * 4, 4.2, 0.25, 0.0, 0.7, human=False)
     s.drums({"tom": "x.....o...x..o..", "frame": "....x.......x..o"}, range(s.bars), pan={"frame": 0.35})
     for bar in range(s.bars):
         for _ in range(2):
             at = bar * 4 + float(s.rng.integers(0, 16)) / 4
-            s.add("drip", 0, at, 0.3, 0.25 + 0.2 * float(s.rng.random()), float(s.rng.uniform(-0.8, 0.8)), 1.5)
+            s.add("drip", 0, at, 0.3, 0.6 + 0.3 * float(s.rng.random()), float(s.rng.uniform(-0.8, 0.8)), 1.5)
     return s
 
 
@@ -753,10 +756,10 @@ def castle_entrance():
         play_phrase(s, ph, bar, "brass", tonic - 12, vel=0.35, pan=0.25, legato=0.85)
         play_chords(s, prog, bar, "strings", tonic - 12, vel=0.14)
         play_bass(s, prog, bar, "bass", tonic, [(0, 0.9, "r"), (1, 0.9, "5"), (2, 0.9, "r"), (3, 0.9, "5")])
-    s.drums({"snare": "x..ox.o.x..ox.oo", "kick": "x...x...x...x...", "crash": "x" + "." * 15},
-            range(0, s.bars, 8), pan={"snare": 0.2})
-    s.drums({"snare": "x..ox.o.x..ox.o.", "kick": "x...x...x...x..."}, [b for b in range(s.bars) if b % 8],
-            pan={"snare": 0.2})
+    s.drums({"kick": "x...x...x...x...", "crash": "x" + "." * 15}, range(0, s.bars, 8))
+    s.drums({"kick": "x...x...x...x..."}, [b for b in range(s.bars) if b % 8])
+    s.drums({"snare": "x..ox.o.x..ox.oo"}, range(0, s.bars, 8), vel=1.6, pan={"snare": 0.2})
+    s.drums({"snare": "x..ox.o.x..ox.o."}, [b for b in range(s.bars) if b % 8], vel=1.6, pan={"snare": 0.2})
     return s
 
 
