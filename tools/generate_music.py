@@ -732,7 +732,7 @@ def mountains():
                     s.add("choir", tonic - 12 + t % 12 + (12 if i == 2 else 0), (bar + k) * 4, 4.3, 0.22, side * (1 - i * 0.2),
                           1.0, human=False)
         play_arpeggio(s, prog, bar, "harp", tonic, [0, 1, 2, 3, 4, 3, 2, 1], 0.5, vel=0.2, pan=-0.5)
-        play_bass(s, prog, bar, "bass", tonic, [(0, 3.5, "r")], vel=0.5)
+        play_bass(s, prog, bar, "bass", tonic, [(0, 3.5, "r")], vel=0.35)
     for bar in range(0, s.bars, 4):
         s.add("timpani", 0, bar * 4, 1, 0.25, 0.0, 1.0)
     return s
