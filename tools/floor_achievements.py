@@ -10,9 +10,9 @@ ZONES = {
     "Floor2": [("AchievementStep", 22, -11, "achievement_increible_habilidad")],
     "Floor3": [("AchievementGap", 31, -13, "achievement_manitas_de_fuego")],
 }
-LEVELS = {"Floor1": ("Cursed Forest", "Music/floor1_theme.ogg"),
-          "Floor2": ("The Village", "Music/floor2_theme.ogg"),
-          "Floor3": ("The Clock Tower", "Music/floor3_theme.ogg")}
+LEVELS = {"Floor1": ("Cursed Forest", "Music/cursed_forest.ogg"),
+          "Floor2": ("The Village", "Music/cursed_forest.ogg"),
+          "Floor3": ("The Clock Tower", "Music/village.ogg")}
 LINES = {"Floor1": [("Floor1Line1", 1.5), ("Floor1Line2", 1.5)],
          "Floor2": [("Floor2Line1", 2)],
          "Floor3": [("Floor3Line1", 1.5)]}

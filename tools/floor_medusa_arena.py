@@ -119,8 +119,7 @@ def extend_floor3():
            {"name": "enemyGameObject", "type": "string", "value": "Bosses/Medusa"},
            {"name": "bossMusic", "type": "string", "value": "Music/boss_theme.ogg"}])
     place("ArenaOpener", "BossArenaOpener", ARENA[0] + 2, floor_y,
-          [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])},
-           {"name": "afterBattleMusic", "type": "string", "value": "Music/floor3_theme.ogg"}])
+          [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])}])
     # Potions: by the arena's door, before the activator, and two more on her floor to refill
     # from during the fight (a pick-up sets the hero's potions to its own three).
     for i, x in enumerate((48, 58, 66)):

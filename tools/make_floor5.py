@@ -39,9 +39,9 @@ def build():
     f.carve(STEP[0], FLOOR_ROW - 2, STEP[1], FLOOR_ROW - 1, value=True)
     f.doorway(HALL[1])
     f.hall(*REST, comment="A moment of rest before the boss: no enemy, potions by the arena's door.")
-    f.start(6, level_name="The Cave", music="Music/floor3_theme.ogg")
+    f.start(6, level_name="The Cave", music="Music/clock_tower.ogg")
     f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/Spider", SPIDER, activator_x=62,
-                 music_after="Music/floor3_theme.ogg", potions=(60, 82))
+                 potions=(60, 82))
     f.carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, CEILING_ROW + ARENA_CEILING_ROWS - 1, value=True)
     # The battle zone as tall as the view, from under the floor line to just over the ceiling:
     # the camera cannot move up or down, and shows the spider wherever it is.

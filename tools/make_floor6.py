@@ -36,9 +36,8 @@ def build():
     f.hall(*LIBRARY, comment="The book lies by the door; a skeleton past the step shows what it does.")
     f.carve(STEP[0], FLOOR_ROW - 1, STEP[1], FLOOR_ROW - 1, value=True)
     f.doorway(LIBRARY[1])
-    f.start(6, level_name="Castle Entrance", music="Music/floor3_theme.ogg")
-    f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/WizardDisciple", (WIZARD_X, y), activator_x=61,
-                 music_after="Music/floor3_theme.ogg")
+    f.start(6, level_name="Castle Entrance", music="Music/bridge.ogg")
+    f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/WizardDisciple", (WIZARD_X, y), activator_x=61)
     f.notes["comment_Arena"] = ("The Wizard Disciple's arena: he shows up when the hero passes the activator; "
                                 "ordinary hits pass through him, the book on his orb or the cloud's eye does not. "
                                 "Both doors stay shut until he has gone.")

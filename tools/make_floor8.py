@@ -18,7 +18,7 @@ ARENA = (28, 60)
 BATTLE = (30, 58)
 LANDING = (60, 78)
 SPAWN = (54.5, -11.7)     # the head, just over the floor; its neck reaches down and right into it
-MUSIC = "Music/floor2_theme.ogg"
+MUSIC = "Music/mountains.ogg"
 
 
 def build():
@@ -32,7 +32,7 @@ def build():
     f.place("StepHeart", "Collectables/Heart", 19.5, f.floor_y)
 
     f.boss_arena(*ARENA, battle=BATTLE, boss="Bosses/DragonFire", spawn=SPAWN, activator_x=34,
-                 music_after=MUSIC, potions=(31, 40, 46))
+                 potions=(31, 40, 46))
     f.notes["comment_Arena"] = ("The Dragon Fire's den: it sways by the far wall and breathes fire along the room "
                                 "while the hero is within reach.")
     f.torches |= {(32, 9), (48, 9)}

@@ -87,7 +87,7 @@ class TowerFloor:
         """The floor door up: it leads to the floor after this one."""
         return self.place("ExitDoor", "World/FloorDoor", x, self.floor_y)
 
-    def boss_arena(self, x0, x1, battle, boss, spawn, activator_x, music_after, potions=()):
+    def boss_arena(self, x0, x1, battle, boss, spawn, activator_x, potions=()):
         """A boss arena spanning x0 to x1 like a hall, its door at x0 locking behind the hero and a
         far door at x1 authored shut; both open when the boss is gone. `battle` is the battle zone's
         (x0, x1), `boss` the boss template (e.g. "Bosses/Medusa"), `spawn` where it appears.
@@ -111,8 +111,7 @@ class TowerFloor:
                     {"name": "enemyGameObject", "type": "string", "value": boss},
                     {"name": "bossMusic", "type": "string", "value": "Music/boss_theme.ogg"}])
         self.place("ArenaOpener", "BossArenaOpener", x0 + 2, y,
-                   [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])},
-                    {"name": "afterBattleMusic", "type": "string", "value": music_after}])
+                   [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])}])
         for i, x in enumerate(potions):
             self.place("ArenaPotions%d" % (i + 1), "PowerUps/PotionPickUp", x, y)
         return door, far

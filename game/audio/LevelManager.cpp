@@ -23,6 +23,13 @@ void LevelManager::StartBossBattle() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(bossMusic);
 }
 
+void LevelManager::BossBattleOver() {
+    AudioManager* audio = AudioManager::instance();
+    if (!audio) return;
+    if (levelMusic.empty()) audio->StopMusic();
+    else audio->PlayMusic(levelMusic);
+}
+
 void LevelManager::OnLoadNewScene() {
     if (PlayerController* hero = PlayerController::instance()) hero->UpdatePosition({initialPosition.x, initialPosition.y});
 }

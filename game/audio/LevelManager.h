@@ -1,6 +1,7 @@
 #pragma once
 // Each floor's music: plays the floor's track when the floor starts, falls silent when the
-// hero enters a boss arena and plays the boss theme when the fight begins.
+// hero enters a boss arena, plays the boss theme when the fight begins and the floor's track
+// again once the boss is beaten.
 #include <string>
 
 #include "engine/content/Assets.h"
@@ -29,6 +30,7 @@ public:
     void ShowLevelText();
     void InBossArea() override;
     void StartBossBattle() override;
+    void BossBattleOver() override;
     void OnLoadNewScene() override;
 };
 

@@ -1,7 +1,9 @@
 #include "game/bosses/BossArenaOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/audio/AudioManager.h"
+#include "game/world/ArenaPeers.h"
 
 namespace game {
 
@@ -16,12 +18,13 @@ void BossArenaOpener::FinalBossWasDestroyed() {
     arenaWasOpened = true;
     for (auto& door : roomDoors)
         if (RoomDoor* d = door.Get()) d->Activate();
-    if (AudioManager* audio = AudioManager::instance()) {
-        if (afterBattleMusic.empty()) {
-            audio->StopMusic();
-        } else {
-            audio->PlayMusic(afterBattleMusic);
-        }
+    AudioManager* audio = AudioManager::instance();
+    if (audio && !afterBattleMusic.empty()) {
+        audio->PlayMusic(afterBattleMusic);
+    } else if (IBossArenaMusic* level = world().FindObjectOfType<IBossArenaMusic>()) {
+        level->BossBattleOver();
+    } else if (audio) {
+        audio->StopMusic();
     }
     engine::Log::Info("the arena opens");
 }

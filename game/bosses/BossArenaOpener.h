@@ -1,6 +1,7 @@
 #pragma once
 // Opens a boss arena again once its boss is gone: its doors open and the boss music gives way
-// to the floor's own (or to silence).
+// to the floor's own, which its level manager knows (or to afterBattleMusic, where one is set;
+// to silence on a floor with neither).
 #include <vector>
 
 #include "engine/content/Assets.h"
@@ -17,7 +18,7 @@ public:
     static void Describe(engine::ClassBuilder<BossArenaOpener>& b);
 
     std::vector<engine::Ref<RoomDoor>> roomDoors;
-    engine::AudioClipRef afterBattleMusic;  // empty: the music stops
+    engine::AudioClipRef afterBattleMusic;  // empty: the floor's own music
     bool arenaWasOpened = false;
 
     void FinalBossWasDestroyed() override;

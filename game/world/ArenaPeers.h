@@ -9,6 +9,7 @@ public:
     virtual ~IBossArenaMusic() = default;
     virtual void InBossArea() = 0;       // the music stops
     virtual void StartBossBattle() = 0;  // the boss music starts
+    virtual void BossBattleOver() = 0;   // the floor's own music comes back
 };
 
 // An enemy that can be woken.

@@ -13,14 +13,14 @@ TEST(LevelManager, PlaysTheFloorsMusicThenFallsSilentAndPlaysTheBossTheme) {
     f.Load(game::SceneId::Floor1);
     auto* level = f.w.world().FindObjectOfType<game::LevelManager>();
     ASSERT_NE(level, nullptr) << "Floor1 has its level manager";
-    EXPECT_TRUE(f.w.Log().Contains("currentMusic Music/floor1_theme.ogg"));
+    EXPECT_TRUE(f.w.Log().Contains("currentMusic Music/cursed_forest.ogg"));
     game::AudioManager* audio = game::AudioManager::instance();
-    EXPECT_EQ(audio->currentMusic.path, "Music/floor1_theme.ogg");
+    EXPECT_EQ(audio->currentMusic.path, "Music/cursed_forest.ogg");
 
     level->InBossArea();
     f.w.StepSeconds(3);
     EXPECT_LE(audio->audioSourceMusic.Get()->volume, 0) << "faded out";
-    EXPECT_EQ(audio->currentMusic.path, "Music/floor1_theme.ogg");
+    EXPECT_EQ(audio->currentMusic.path, "Music/cursed_forest.ogg");
     level->StartBossBattle();
     EXPECT_EQ(audio->currentMusic.path, level->bossMusic.path);
     EXPECT_EQ(level->bossMusic.path, "Music/boss_theme.ogg");

@@ -32,6 +32,7 @@ public:
     int inArea = 0, battles = 0;
     void InBossArea() override { ++inArea; }
     void StartBossBattle() override { ++battles; }
+    void BossBattleOver() override {}
 };
 
 // A boss of a class of its own.
