@@ -1,5 +1,6 @@
 #pragma once
-// Sound through the platform's mixer: clips load once (WAV or OGG) and play on channels.
+// Sound through the platform's mixer: clips load once (WAV or OGG) and play on channels;
+// tracks under Music/ stream from disk, one at a time.
 // The mixer itself stays inside the source file.
 #include <memory>
 
