@@ -1,6 +1,7 @@
 #pragma once
 // Each floor's music: plays the floor's track when the floor starts, falls silent when the
-// hero enters a boss arena and plays the boss theme when the fight begins.
+// hero enters a boss arena and plays the boss theme when the fight begins. On a floor of the
+// tower the name and the track are its chapter's (content/Chapters.json), whatever the map says.
 #include <string>
 
 #include "engine/content/Assets.h"
