@@ -1,8 +1,8 @@
 #include "game/audio/LevelManager.h"
 
-#include "game/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/audio/AudioManager.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/ChapterTable.h"
 #include "game/scenes/SceneHelper.h"
