@@ -1,6 +1,6 @@
-// Fuzzes the content readers: the bytes are a level-editor map (an object with "layers") or
-// an object entry of a template, built against the real content and the game's types, then
-// run for a few frames. Whatever the bytes, the build reports errors and the world steps on:
+// Fuzzes the content readers: the bytes are a level-editor map (an object with "layers"), the
+// chapter table (an object with "chapters") or an object entry of a template, built against
+// the real content and the game's types, then run for a few frames. Whatever the bytes, the build reports errors and the world steps on:
 // no crash, no sanitizer report, no exception out of the readers.
 //
 // With NIGHTSPIRE_FUZZ_WRITE_SEEDS=<folder> it writes its seeds there and exits: small maps
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentPaths.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/GameTypes.h"
+#include "game/scenes/ChapterTable.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ int WriteSeeds(const std::filesystem::path& folder) {
         fs::copy_file(e.path(), folder / name, fs::copy_options::overwrite_existing);
         ++written;
     }
+    fs::copy_file(content / game::ChapterTable::File, folder / "Chapters.json", fs::copy_options::overwrite_existing);
+    ++written;
     std::printf("wrote %d seeds to %s\n", written, folder.c_str());
     return written > 0 ? 0 : 1;
 }
@@ -118,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::World::ConstructionScope scope(world);
         if (j->is_object() && j->contains("layers")) {
             engine::TiledMap::Build(world, *scene, "Scenes/Fuzz.tmj", *j);
+        } else if (j->is_object() && j->contains("chapters")) {
+            std::vector<std::string> errors;
+            game::ChapterTable::FromJson(*j, "Chapters.json", errors);
         } else {
             engine::ContentBuild build(world, scene);
             build.BuildEntry(*j, nullptr, "Resources/Fuzz.json", "");

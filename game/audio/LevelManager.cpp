@@ -1,12 +1,23 @@
 #include "game/audio/LevelManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/audio/AudioManager.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/ChapterTable.h"
+#include "game/scenes/SceneHelper.h"
 #include "game/ui/ScreenInGameController.h"
 
 namespace game {
 
 void LevelManager::Start() {
+    // A tower floor takes its name and track from its chapter; a room outside the tower keeps its own.
+    engine::Scene* scene = gameObject()->scene();
+    SceneId floor = scene ? SceneHelper::GetSceneIdFromName(scene->name()) : SceneId::MainScreen;
+    if (const Chapter* chapter = ChapterTable::Shared().OfScene(floor)) {
+        levelName = chapter->name;
+        levelMusic = chapter->music;
+    }
     if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(levelMusic);
 }
 

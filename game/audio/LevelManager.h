@@ -1,7 +1,8 @@
 #pragma once
 // Each floor's music: plays the floor's track when the floor starts, falls silent when the
 // hero enters a boss arena, plays the boss theme when the fight begins and the floor's track
-// again once the boss is beaten.
+// again once the boss is beaten. On a floor of the tower the name and the track are its
+// chapter's (content/Chapters.json), whatever the map says.
 #include <string>
 
 #include "engine/content/Assets.h"

@@ -1,16 +1,20 @@
 #include "game/scenes/SceneHelper.h"
 
 #include <string>
+#include <utility>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
 #include "game/core/GameManager.h"
 #include "game/core/LazySingleton.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/ChapterTable.h"
 #include "game/scenes/ISceneArrivalPeers.h"
 #include "game/scenes/ISceneStateReporter.h"
 #include "game/scenes/SaveSystem.h"
+#include "game/ui/LevelScreen.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/ScenePortal.h"
 
@@ -69,7 +73,28 @@ SceneId SceneHelper::Loadable(SceneId id) const {
 void SceneHelper::LoadScene(SceneId id) { StartRoutine(_LoadScene(id)); }
 
 void SceneHelper::LoadScene(LevelId levelId) {
-    LoadScene(engine::EnumFromName<SceneId>(engine::EnumName(levelId)).value_or(SceneId::MainScreen));
+    SceneId first = ChapterTable::Shared().FirstScene(levelId);
+    if (first == SceneId::MainScreen)
+        engine::Log::Info("No chapter is level ", static_cast<int>(levelId), ": loading the main screen");
+    chapterAnnounced_ = true;
+    LoadScene(first);
+}
+
+engine::Ref<LevelScreen> SceneHelper::ShowChapterTitle(SceneId target, LoadingScreen* overlay) {
+    const ChapterTable& chapters = ChapterTable::Shared();
+    const Chapter* entering = chapters.OfScene(target);
+    if (!overlay || !entering || entering == chapters.OfScene(GetCurrentSceneId())) return {};
+    // A load this one overtook may have put its title up: the later one's shows.
+    if (LevelScreen* old = overlay->GetComponentInChildren<LevelScreen>(true)) world().Destroy(old->gameObject());
+    engine::GameObject* go = engine::Resources::Instantiate(LevelScreen::ResourcePath, {}, {}, overlay->transform());
+    LevelScreen* title = go ? go->GetComponent<LevelScreen>() : nullptr;
+    if (!title) {
+        engine::Log::Error("The chapter title (content/Resources/", LevelScreen::ResourcePath,
+                           ".json) could not be shown: the load goes on without it");
+        return {};
+    }
+    title->ShowOnArrival(*entering);
+    return title;
 }
 
 engine::Routine SceneHelper::ReloadScene() { co_await _LoadScene(GetCurrentSceneId()); }
@@ -82,6 +107,7 @@ engine::Routine SceneHelper::LoadFirstTime() {
 }
 
 engine::Routine SceneHelper::_LoadScene(SceneId target) {
+    bool announced = std::exchange(chapterAnnounced_, false);
     sceneToLoad = target;
     co_await engine::WaitForSeconds(StartSeconds);
     bool final = target == finalLevel;
@@ -89,6 +115,9 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
     target = Loadable(target);
     engine::Ref<LoadingScreen> screen = LoadingScreen::instance();
     if (LoadingScreen* s = screen.Get()) co_await s->_ShowScreen(final);
+    // The title types while the load goes on under it; it only holds the arrival up if it is
+    // still typing when the hero is due to step out.
+    engine::Ref<LevelScreen> title = announced ? engine::Ref<LevelScreen>() : ShowChapterTitle(target, screen.Get());
     co_await engine::WaitForSeconds(ShownSeconds);
 
     SceneId left = GetCurrentSceneId();
@@ -144,6 +173,13 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
             engine::Log::Error("The floor ", active,
                                " has no door with a spawn position: the hero starts where the floor placed it");
         co_await engine::WaitForSeconds(ArrivalSeconds);
+        // A chapter's title still typing holds the arrival here: the door, the overlay's fade
+        // and the hand-over then follow in their usual order once it is done.
+        auto titleShown = [title] {
+            LevelScreen* t = title.Get();
+            return !t || t->Finished();
+        };
+        co_await engine::WaitUntil(titleShown);
         if (ScenePortal* door = arrival.Get()) {
             co_await door->_CloseDoor();
         } else if (PlayerController* h = PlayerController::instance()) {

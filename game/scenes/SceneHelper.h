@@ -13,6 +13,9 @@
 
 namespace game {
 
+class LevelScreen;
+class LoadingScreen;
+
 class SceneHelper : public engine::Component {
 public:
     static constexpr const char* ResourcePath = "Scenes/SceneHelper";
@@ -35,7 +38,8 @@ public:
 
     // Starts the load on the helper's own object, so it outlives the caller's scene.
     void LoadScene(SceneId id);
-    // The level's scene of the same name; the main screen when there is none.
+    // The level's first floor (content/Chapters.json); the main screen for a level not there.
+    // The caller has announced the chapter already, so the loader doesn't again.
     void LoadScene(LevelId levelId);
     engine::Routine _LoadScene(SceneId id);
     // Loads the current scene again and waits for it.
@@ -45,6 +49,11 @@ public:
 private:
     // The scene to load for a request: the main screen (logged) when there is no such scene.
     SceneId Loadable(SceneId id) const;
+    // The chapter's title over the overlay, when the load enters another chapter than the
+    // scene it leaves; empty when it doesn't.
+    engine::Ref<LevelScreen> ShowChapterTitle(SceneId target, LoadingScreen* overlay);
+    // Set by a level's request for the load it starts; that load's first step takes it.
+    bool chapterAnnounced_ = false;
     static engine::Ref<SceneHelper> cachedInstance;
 };
 

@@ -1,5 +1,6 @@
 #include "game/ui/LevelScreen.h"
 
+#include "engine/platform/Localization.h"
 #include "game/audio/AudioManager.h"
 #include "game/scenes/LevelRepository.h"
 #include "game/scenes/SceneHelper.h"
@@ -32,21 +33,36 @@ void LevelScreen::Start() {
             found = i;
             break;
         }
-    if (found == levelPoints.size()) return;  // a level not on the map: only the music
+    if (found == levelPoints.size()) {  // a level not on the map: only the music
+        finished_ = true;
+        return;
+    }
     currentLevelPointData = levelPoints[found];
     chapterNumber = static_cast<int>(found) + 1;
     levelData = LevelRepository::GetLevelData(currentLevelId);
     if (TextWriterUI* t = chapterText.Get()) t->ClearText();
     if (TextWriterUI* t = levelNameText.Get()) t->ClearText();
     if (HandIndicatorController* hand = handIndicatorController.Get())
-        if (engine::Transform* point = currentLevelPointData.transformPoint.Get()) hand->UpdatePosition(point->position());
+        if (engine::Transform* point = currentLevelPointData.transformPoint.Get()) hand->PointAt(*point);
     StartRoutine(LoadLevel());
 }
 
+void LevelScreen::ShowOnArrival(const Chapter& chapter) {
+    currentLevelId = chapter.levelId;
+    music = chapter.music;
+    requestsLevel_ = false;
+}
+
 engine::Routine LevelScreen::LoadLevel() {
-    if (TextWriterUI* t = chapterText.Get()) co_await t->_WriteText("Chapter " + RomanNumeral(chapterNumber));
-    if (TextWriterUI* t = levelNameText.Get()) co_await t->_WriteText(levelData.levelName);
+    std::string chapter = engine::Localization::Translate("Chapter") + " " + RomanNumeral(chapterNumber);
+    // The name in the player's language; the catalogue's English one for a level no chapter holds.
+    const Chapter* entry = ChapterTable::Shared().OfLevel(currentLevelId);
+    std::string name = entry ? engine::Localization::Translate(entry->term) : levelData.levelName;
+    if (TextWriterUI* t = chapterText.Get()) co_await t->_WriteText(chapter);
+    if (TextWriterUI* t = levelNameText.Get()) co_await t->_WriteText(name);
     co_await engine::WaitForSeconds(delayLoadDuration);
+    finished_ = true;
+    if (!requestsLevel_) co_return;
     if (SceneHelper* helper = SceneHelper::instance()) helper->LoadScene(currentLevelPointData.levelId);
 }
 

@@ -25,3 +25,28 @@ TEST(LevelManager, PlaysTheFloorsMusicThenFallsSilentAndPlaysTheBossTheme) {
     EXPECT_EQ(audio->currentMusic.path, level->bossMusic.path);
     EXPECT_EQ(level->bossMusic.path, "Music/boss_theme.ogg");
 }
+
+// Every floor of the tower has its level manager, named and played by its chapter, the
+// floors that were built without one included.
+TEST(LevelManager, EveryFloorPlaysItsChaptersTrackUnderItsChaptersName) {
+    struct Case {
+        game::SceneId floor;
+        const char* name;
+        const char* music;
+    };
+    const Case cases[] = {
+        {game::SceneId::Floor2, "Cursed Forest", "Music/floor1_theme.ogg"},
+        {game::SceneId::Floor3, "The Village", "Music/floor3_theme.ogg"},
+        {game::SceneId::Floor4, "The Clock Tower", "Music/floor3_theme.ogg"},
+        {game::SceneId::Floor5, "The Clock Tower", "Music/floor3_theme.ogg"},
+        {game::SceneId::Floor9, "Castle Entrance", "Music/floor1_theme.ogg"},
+    };
+    Loader f;
+    for (const Case& c : cases) {
+        f.Load(c.floor);
+        auto* level = f.w.world().FindObjectOfType<game::LevelManager>();
+        ASSERT_NE(level, nullptr) << engine::EnumName(c.floor);
+        EXPECT_EQ(level->levelName, c.name) << engine::EnumName(c.floor);
+        EXPECT_EQ(game::AudioManager::instance()->currentMusic.path, c.music) << engine::EnumName(c.floor);
+    }
+}

@@ -71,10 +71,16 @@ TEST(LevelCatalogue, TheChapterScreenTypesTheChapterAndItsNameThenAsksForTheLeve
     s.f.w.StepSeconds(1);
     EXPECT_EQ(s.chapter->text, "Chapter II");
     EXPECT_EQ(s.name->text, "The Village");
-    s.f.helper->sceneToLoad = game::SceneId::Floor3;
     s.f.w.StepSeconds(1.2);
-    // No scene bears a level's name: the level resolves to the main screen.
-    EXPECT_EQ(s.f.helper->GetSceneToLoad(), game::SceneId::MainScreen);
+    EXPECT_EQ(s.f.helper->GetSceneToLoad(), game::SceneId::Floor3) << "the level's first floor";
+    // The chapter is announced already: the loader doesn't put a second title over its overlay.
+    bool secondTitle = false;
+    ASSERT_TRUE(s.f.StepUntil([&] {
+        auto* overlay = s.f.w.world().FindObjectOfType<game::LoadingScreen>();
+        secondTitle = secondTitle || (overlay && overlay->GetComponentInChildren<game::LevelScreen>(true));
+        return s.f.Active() == "Floor3" && s.f.gm->InGame();
+    }));
+    EXPECT_FALSE(secondTitle);
 }
 
 TEST(LevelCatalogue, ALevelNotOnTheMapTypesNothingAndLoadsNothing) {

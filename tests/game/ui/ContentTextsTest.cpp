@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Shown as they are in every language. A placeholder sign, the pause button's glyph, a name.
-const std::set<std::string> DeclaredLiterals = {"", "-", "II", "Medusa"};
+// Shown as they are in every language. A placeholder sign, the pause button's glyph, a name,
+// the level screen's pointing hand.
+const std::set<std::string> DeclaredLiterals = {"", "-", "II", "Medusa", "☞"};
 
 // Numbers as the screens write them: "0", "00:00", "X3" (uses left).
 bool IsNumber(const std::string& text) { return std::regex_match(text, std::regex(R"(X?\d+(:\d+)?)")); }
