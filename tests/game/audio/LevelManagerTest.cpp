@@ -35,11 +35,11 @@ TEST(LevelManager, EveryFloorPlaysItsChaptersTrackUnderItsChaptersName) {
         const char* music;
     };
     const Case cases[] = {
-        {game::SceneId::Floor2, "Cursed Forest", "Music/floor1_theme.ogg"},
-        {game::SceneId::Floor3, "The Village", "Music/floor3_theme.ogg"},
-        {game::SceneId::Floor4, "The Clock Tower", "Music/floor3_theme.ogg"},
-        {game::SceneId::Floor5, "The Clock Tower", "Music/floor3_theme.ogg"},
-        {game::SceneId::Floor9, "Castle Entrance", "Music/floor1_theme.ogg"},
+        {game::SceneId::Floor2, "Cursed Forest", "Music/cursed_forest.ogg"},
+        {game::SceneId::Floor3, "The Village", "Music/village.ogg"},
+        {game::SceneId::Floor4, "The Clock Tower", "Music/clock_tower.ogg"},
+        {game::SceneId::Floor5, "The Clock Tower", "Music/clock_tower.ogg"},
+        {game::SceneId::Floor9, "Castle Entrance", "Music/castle_entrance.ogg"},
     };
     Loader f;
     for (const Case& c : cases) {

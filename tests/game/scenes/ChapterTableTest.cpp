@@ -21,7 +21,7 @@ using scene_testing::Loader;
 namespace {
 const char* const Good =
     R"({ "levelId": "CursedForest", "key": "cursed_forest", "name": "Cursed Forest", "term": "ChapterCursedForest",
-         "floors": [1, 2], "music": "Music/floor1_theme.ogg" })";
+         "floors": [1, 2], "music": "Music/cursed_forest.ogg" })";
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
