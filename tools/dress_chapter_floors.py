@@ -12,7 +12,7 @@ references, the parallax objects, the Background and Decorations layers' wall ti
 it appends itself (all of type Effects/Chapters/...). The art itself comes from
 generate_chapter_art.py.
 
-    dress_chapter_floors.py [FloorN ...]     (default: every floor in FLOOR_CHAPTERS)
+    dress_chapter_floors.py [FloorN ...]     (default: every floor of a chapter, and the galleries)
 """
 import json
 import math
@@ -23,7 +23,8 @@ from generate_chapter_art import AMBIENT, TILES
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
 
-# Which chapter each floor belongs to (the floors built so far).
+# Which chapter each floor belongs to, for a checkout without content/Chapters.json (which wins
+# when it is there: its chapters' "key" and "floors").
 FLOOR_CHAPTERS = {"Floor1": "cursed_forest", "Floor2": "cursed_forest", "Floor3": "village",
                   "Floor4": "clock_tower", "Floor5": "clock_tower", "Floor6": "bridge", "Floor7": "cave",
                   "Floor8": "mountains", "Floor9": "castle_entrance"}
@@ -235,14 +236,31 @@ def gallery(name, key):
     dress(path, key)
 
 
+def floor_chapters():
+    path = os.path.join(CONTENT, "Chapters.json")
+    if not os.path.exists(path):
+        return dict(FLOOR_CHAPTERS)
+    with open(path) as f:
+        data = json.load(f)
+    chapters = data.get("chapters", []) if isinstance(data, dict) else data
+    out = {}
+    for c in chapters:
+        for floor in c.get("floors", []):
+            name = "Floor%d" % floor if isinstance(floor, int) else str(floor)
+            if os.path.exists(os.path.join(CONTENT, "Scenes", name + ".tmj")):
+                out[name] = c["key"]
+    return out
+
+
 def main(names):
-    for name in names or sorted(FLOOR_CHAPTERS) + sorted(GALLERIES):
+    floors = floor_chapters()
+    for name in names or sorted(floors) + sorted(GALLERIES):
         if name in GALLERIES:
             gallery(name, GALLERIES[name])
-        elif name in FLOOR_CHAPTERS:
-            dress(os.path.join(CONTENT, "Scenes", name + ".tmj"), FLOOR_CHAPTERS[name])
+        elif name in floors:
+            dress(os.path.join(CONTENT, "Scenes", name + ".tmj"), floors[name])
         else:
-            sys.exit("dress_chapter_floors.py: %s is neither a floor of FLOOR_CHAPTERS nor a gallery" % name)
+            sys.exit("dress_chapter_floors.py: %s is neither a floor of a chapter nor a gallery" % name)
         print("dressed", name)
 
 

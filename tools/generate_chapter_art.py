@@ -52,7 +52,7 @@ SCHEMES = {
                  wood="bark", foliage="slate", accent="violet", lamp="crystal", lamp_core="white"),
     "mountains": dict(wall_dark="night", wall="pine", dark="slate", mid="stone", light="ash", top="snow",
                       wood="bark", foliage="pine", accent="ice", lamp="white", lamp_core="white"),
-    "castle_entrance": dict(wall_dark="ink", wall="slate", dark="stone", mid="sandstone", light="bone",
+    "castle_entrance": dict(wall_dark="ink", wall="dusk", dark="stone", mid="sandstone", light="bone",
                             top="moss", wood="timber", foliage="timber", accent="banner", lamp="candle",
                             lamp_core="white"),
     "main_tower": dict(wall_dark="night", wall="plum", dark="slate", mid="stone", light="ash", top="violet",
@@ -255,8 +255,15 @@ def wall(key, t, rnd):
         for x in range(0, T, 8):
             t.rect(x + 1, 0, 6, T, "wall")
         t.rect(0, 14, T, 3, "wall_dark")
-    elif key in ("bridge", "castle_entrance"):
-        blocks(t, rnd, "wall", "wall_dark", 16, 8 if key == "bridge" else 16)
+    elif key == "bridge":           # a stone pier, its ropes slung across
+        blocks(t, rnd, "wall", "wall_dark", 16, 8)
+        for x in range(T):
+            t.set(x, 6 + int(3 * math.sin(x * math.pi / T)), "wall_dark")
+    elif key == "castle_entrance":  # dressed blocks, each with a bevelled top
+        blocks(t, rnd, "wall", "wall_dark", 16, 16)
+        for row in (1, 17):
+            t.rect(1, row, 15, 1, "dark")
+            t.rect(17, row, 15, 1, "dark")
     elif key == "cave":             # the rock face in the dark
         t.rect(0, 0, T, T, "wall_dark")
         for _ in range(7):
