@@ -279,6 +279,36 @@ def outline(img, colour=None, threshold=0):
     return img
 
 
+def lean(img, pixels, pivot_row=None):
+    """The picture sheared about pivot_row (default: its bottom row), whole pixels a row, so
+    no pixel is resampled: pixels > 0 moves the top row that far right. Answers a new image."""
+    base = img.h - 1 if pivot_row is None else pivot_row
+    out = Image(img.w, img.h)
+    for y in range(img.h):
+        shift = int(round(pixels * (base - y) / max(1, base)))
+        for x, p in enumerate(img.px[y]):
+            if p[3]:
+                out.set(x + shift, y, p)
+    return out
+
+
+def squash(img, rows, pivot_row=None):
+    """The picture `rows` pixels shorter above pivot_row (default: its bottom row), by
+    dropping rows spread evenly through it: a crouch that resamples nothing. Answers a new image."""
+    base = img.h - 1 if pivot_row is None else int(pivot_row)
+    drawn = [y for y in range(img.h) if y < base and any(p[3] for p in img.px[y])]
+    if rows <= 0 or len(drawn) <= rows:
+        return img.copy()
+    top = drawn[0]
+    drop = {top + (base - top) * (k + 1) // (rows + 1) for k in range(rows)}
+    kept = [y for y in range(top, base) if y not in drop]
+    out = Image(img.w, img.h)
+    out.px[base:] = [r[:] for r in img.px[base:]]
+    for k, y in enumerate(reversed(kept)):
+        out.px[base - 1 - k] = img.px[y][:]
+    return out
+
+
 # ---------------------------------------------------------------- sheets and animations
 
 def pack(cells, max_width=1024, gap=0):
@@ -379,6 +409,43 @@ def timeline(state, seconds=None, step=1.0 / 60):
             if frame_ == 0:
                 out.append((tick, "loop"))
     return out
+
+
+def split(duration, n):
+    """duration cut into n frame lengths of whole milliseconds that add up to it."""
+    part = round(duration / n, 3)
+    parts = [part] * (n - 1) + [round(duration - part * (n - 1), 3)]
+    if min(parts) <= 0:
+        raise ValueError("%g s cannot be cut into %d frames" % (duration, n))
+    return parts
+
+
+def beats_clip(sheet, beats, loop=True, was=None):
+    """A state drawn with more frames over the beats of an older, coarser one, keeping its
+    timing: beats [(seconds, [frame names], [event names])], each beat's time cut among its
+    frames, its events fired as its first frame starts. Raises if the cut shifts an event, a
+    loop or the end by a single step of the game (the recordings replay on those steps).
+    was: for a state without events, the old frames' lengths, when they do not fall on beats
+    (four walk frames of 0.12 s redrawn as six)."""
+    names, durations, events, before, before_events = [], [], [], [], []
+    for k, beat in enumerate(beats):
+        seconds, frames = beat[0], beat[1]
+        fired = beat[2] if len(beat) > 2 else []
+        events += [{"frame": len(names), "name": e} for e in fired]
+        before_events += [{"frame": k, "name": e} for e in fired]
+        names += frames
+        durations += split(seconds, len(frames))
+        before.append(seconds)
+    state = clip(sheet, names, durations, loop, events)
+    if was is not None:
+        if before_events:
+            raise ValueError("%s: the old frames of a state with events are its beats" % sheet)
+        before = list(was)
+    reference = clip(sheet, ["beat_%d" % k for k in range(len(before))], before, loop, before_events)
+    if timeline(state) != timeline(reference):
+        raise ValueError("%s: cutting the beats %s into %s moves an event or the end:\n  %s\n  %s"
+                         % (sheet, before, durations, timeline(reference), timeline(state)))
+    return state
 
 
 # ---------------------------------------------------------------- sounds

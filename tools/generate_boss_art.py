@@ -16,7 +16,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
 
 rng = random.Random(21)
 
@@ -42,14 +43,6 @@ def disc(im, cx, cy, r, c):
             if math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= r:
                 im.set(x, y, c)
 
-
-def outline(im, c=OUTLINE):
-    """A one-pixel dark rim round everything drawn, so she reads against any wall."""
-    filled = {(x, y) for y in range(im.h) for x in range(im.w) if im.px[y][x][3]}
-    for x, y in filled:
-        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if (nx, ny) not in filled and 0 <= nx < im.w and 0 <= ny < im.h:
-                im.set(nx, ny, c)
 
 
 def snake(im, x0, y0, angle, length, phase, t):
@@ -190,9 +183,7 @@ def make_atlas():
     for t in range(5):
         atlas.blit(explosion_frame(t), 48 + t * 32, base)
         frames["explosion_%d" % t] = {"x": 48 + t * 32, "y": base, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
-    atlas.save(os.path.join(ROOT, "Sprites", "medusa.png"))
-    with open(os.path.join(ROOT, "Sprites", "medusa.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "medusa"), atlas, frames)
 
 
 def clip(frames, duration, loop=True, events=None):
@@ -212,15 +203,12 @@ def make_animations():
                        events=[{"frame": 2, "name": "Attack"}]),
         "Hurt": clip(["hurt_0"], 0.3, loop=False),
     }
-    with open(os.path.join(ROOT, "Animations", "medusa.json"), "w") as f:
-        json.dump({"states": states}, f, indent=1)
+    artkit.write_animation("medusa", states)
     # The spell and the bursts: looped flight, one-shot explosion.
-    with open(os.path.join(ROOT, "Animations", "medusa_spell.json"), "w") as f:
-        json.dump({"states": {"Idle": {"loop": True, "frames": [
-            {"sprite": "Sprites/medusa.png#spell_%d" % t, "duration": 0.08} for t in range(2)]}}}, f, indent=1)
-    with open(os.path.join(ROOT, "Animations", "medusa_explosion.json"), "w") as f:
-        json.dump({"states": {"Idle": {"loop": False, "frames": [
-            {"sprite": "Sprites/medusa.png#explosion_%d" % t, "duration": 0.09} for t in range(5)]}}}, f, indent=1)
+    artkit.write_animation("medusa_spell", {"Idle": {"loop": True, "frames": [
+            {"sprite": "Sprites/medusa.png#spell_%d" % t, "duration": 0.08} for t in range(2)]}})
+    artkit.write_animation("medusa_explosion", {"Idle": {"loop": False, "frames": [
+            {"sprite": "Sprites/medusa.png#explosion_%d" % t, "duration": 0.09} for t in range(5)]}})
 
 
 def make_sounds():
@@ -249,6 +237,7 @@ def make_sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     make_atlas()
     make_animations()
     make_sounds()

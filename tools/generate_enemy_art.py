@@ -15,7 +15,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, squash, shade, write_wav  # noqa: E402
 
 OUTLINE = (18, 14, 26)
 
@@ -59,21 +60,6 @@ def poly(img, pts, c):
             for x in range(int(round(a)), int(round(b))):
                 img.set(x, y, c)
 
-
-def outline(img, c=OUTLINE):
-    """A one-pixel dark rim round everything drawn: actors read against the dark walls."""
-    out = blank(img.w, img.h)
-    for y in range(img.h):
-        for x in range(img.w):
-            if img.px[y][x][3]:
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < img.w and 0 <= yy < img.h and img.px[yy][xx][3] > 120:
-                    out.set(x, y, c)
-                    break
-    out.blit(img, 0, 0)
-    return out
 
 
 def recolour(img, f):
@@ -851,6 +837,8 @@ def build_enemy(name):
         for t in range(n):
             img, anchor = frame_picture(name, pose, t)
             pieces.append(("%s_%d" % (pose, t), img, anchor))
+        if pose in ATTACKS:
+            pieces += [("%s_ready_%d" % (pose, k), img, anchor) for k, (img, anchor) in enumerate(anticipation(name, pose))]
     for t, (img, anchor) in enumerate(death_pictures(name)):
         pieces.append(("dead_%d" % t, img, anchor))
     last, la = pieces[-1][1], pieces[-1][2]
@@ -858,7 +846,7 @@ def build_enemy(name):
     # outline, crop and pack in one row
     packed = []
     for fname, img, anchor in pieces:
-        img = outline(img)
+        img = outline(img.copy(), threshold=120)  # the corpse shares its picture with the last fall frame
         img, anchor = crop(img, anchor, floor_at_anchor=not p.get("flying") or fname.startswith("dead_2") or fname == "corpse")
         packed.append((fname, img, anchor))
     W = sum(img.w + 2 for _, img, _ in packed)
@@ -871,12 +859,23 @@ def build_enemy(name):
         frames[fname] = {"x": x, "y": 0, "w": img.w, "h": img.h,
                          "pivot": [round(ax / img.w, 4), round((img.h - ay) / img.h, 4)]}
         x += img.w + 2
-    sprite = "Sprites/Enemies/%s.png" % name
-    atlas.save(os.path.join(ROOT, sprite))
-    with open(os.path.join(ROOT, "Sprites", "Enemies", name + ".json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
-    write_animations(name, sprite, poses)
+    artkit.write_atlas("Sprites/Enemies/" + name, atlas, frames)
+    write_animations(name, "Sprites/Enemies/%s.png" % name, poses)
     return packed
+
+
+ATTACKS = ("attack", "crouch_attack")
+
+
+def anticipation(name, pose):
+    """The two frames before an attack's wind-up (its first frame): gathering from the stand,
+    then pulling back past the wind-up, so the blow is seen coming."""
+    rest, rest_anchor = frame_picture(name, "crouch" if pose == "crouch_attack" else "idle", 0)
+    wind, wind_anchor = frame_picture(name, pose, 0)
+    rest_base, wind_base = int(round(rest_anchor[1])) - 1, int(round(wind_anchor[1])) - 1
+    gather = squash(rest, 1, rest_base)
+    pull = artkit.lean(squash(wind, 2, wind_base), -2, wind_base)
+    return [(gather, rest_anchor), (pull, wind_anchor)]
 
 
 CLIPS = {  # pose -> (state names, seconds a frame, loops)
@@ -895,20 +894,22 @@ def write_animations(name, sprite, poses):
     states = {}
     for pose, n in poses:
         names, d, loop = CLIPS[pose]
-        frames = [{"sprite": "%s#%s_%d" % (sprite, pose, t), "duration": d} for t in range(n)]
+        frames = ["%s_%d" % (pose, t) for t in range(n)]
+        if pose in ATTACKS:
+            # Two frames of anticipation and the wind-up share the first beat; the strike
+            # frame, where a weapon is armed, a spell cast or a volley fired, starts on the
+            # second beat, as it always has.
+            ready = ["%s_ready_%d" % (pose, k) for k in range(2)]
+            st = artkit.beats_clip(sprite, [(d, ready + frames[:1]), (d, frames[1:2], ["Attack"])]
+                                   + [(d, [f]) for f in frames[2:]], loop)
+        else:
+            st = artkit.clip(sprite, frames, d, loop)
         for s in names:
-            st = {"loop": loop, "frames": frames}
-            if pose in ("attack", "crouch_attack"):
-                # The strike frame: a weapon is armed, a spell cast or a volley fired here.
-                st["events"] = [{"frame": 1, "name": "Attack"}]
             states[s] = st
     # The corpse plays its fall once and rests on its last frame.
     states["Dead"] = {"loop": False, "frames": [{"sprite": "%s#dead_%d" % (sprite, t), "duration": 0.12}
                                                 for t in range(3)]}
-    path = os.path.join(ROOT, "Animations", "Enemies", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump({"states": states}, f, indent=1)
+    artkit.write_animation(name, states, folder="Animations/Enemies")
 
 
 # ---------------------------------------------------------------- death bursts
@@ -936,7 +937,7 @@ def write_bursts():
                 "gravityScale": g, "startColor": c0, "endColor": c1, "startSize": size, "endSize": size * 0.5,
                 "collides": g > 0.5, "collisionMask": ["Ground"]}},
             {"type": "AutoDestroy", "fields": {"destructionDelay": life + 0.5}}]}
-        path = os.path.join(ROOT, "Resources", "Enemies", "Effects", name + ".json")
+        path = artkit.out_path("Resources", "Enemies", "Effects", name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             json.dump(tree, f, indent=1)
@@ -1161,7 +1162,7 @@ def enemy_template(t):
     if t.get("sway"):  # the picture sways in the air while the body keeps its course
         sprite_child["components"].append({"type": "EnemyWaveStaticMovement", "fields": {"moveSpeed": 3, "amplitude": 0.15}})
     tree = {"name": name, "tag": "Enemy", "layer": "Enemy", "components": body, "children": children}
-    path = os.path.join(ROOT, "Resources", "Enemies", name + ".json")
+    path = artkit.out_path("Resources", "Enemies", name + ".json")
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)
 
@@ -1369,8 +1370,8 @@ def write_sign():
     for x in (5, W - 7):
         img.rect(x, 9, 2, 2, (60, 60, 70))  # nails
     img = outline(img)
-    img.save(os.path.join(ROOT, "Sprites", "Enemies", "bestiary_sign.png"))
-    with open(os.path.join(ROOT, "Sprites", "Enemies", "bestiary_sign.json"), "w") as f:
+    img.save(artkit.out_path("Sprites", "Enemies", "bestiary_sign.png"))
+    with open(artkit.out_path("Sprites", "Enemies", "bestiary_sign.json"), "w") as f:
         json.dump({"pixelsPerUnit": 32, "frames": {"sign": {"x": 0, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}}}, f,
                   indent=1)
     tree = {"name": "BestiarySign", "components": [
@@ -1379,13 +1380,13 @@ def write_sign():
         "children": [{"name": "Board", "position": [0, -0.9], "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/bestiary_sign.png#sign",
                                                   "sortingLayerName": "Background", "sortingOrder": 5}}]}]}
-    with open(os.path.join(ROOT, "Resources", "Enemies", "BestiarySign.json"), "w") as f:
+    with open(artkit.out_path("Resources", "Enemies", "BestiarySign.json"), "w") as f:
         json.dump(tree, f, indent=1)
     # A route of two points five units apart, for the knights and the soldier to walk.
     route = {"name": "PenRoute", "components": [{"type": "WayPointManager"}],
              "children": [{"name": "Left", "position": [-2.5, 0]}, {"name": "Right", "position": [2.5, 0]}]}
-    os.makedirs(os.path.join(ROOT, "Resources", "Enemies", "Routes"), exist_ok=True)
-    with open(os.path.join(ROOT, "Resources", "Enemies", "Routes", "PenRoute.json"), "w") as f:
+    os.makedirs(artkit.out_path("Resources", "Enemies", "Routes"), exist_ok=True)
+    with open(artkit.out_path("Resources", "Enemies", "Routes", "PenRoute.json"), "w") as f:
         json.dump(route, f, indent=1)
 
 
@@ -1423,16 +1424,19 @@ def contact_sheet(path, built, scale=3):
             c = sheet.px[yy][xx]
             for j in range(scale):
                 big.px[yy * scale + j][xx * scale:(xx + 1) * scale] = [c] * scale
-    big.save(path)
+    big.save(os.path.abspath(path))
 
 
 if __name__ == "__main__":
-    only = [a for a in sys.argv[1:] if not a.startswith("--") and not a.endswith(".png")]
+    args = artkit.begin(__doc__, add_arguments=lambda p: (
+        p.add_argument("names", nargs="*", help="only these enemies (default: the whole roster)"),
+        p.add_argument("--sheet", metavar="PNG", help="also write a contact sheet of every frame there")))
+    only = args.names
     built = [(n, build_enemy(n)) for n in ROSTER if not only or n in only]
     write_bursts()
     write_sounds()
     write_templates(only)
     write_sign()
-    if "--sheet" in sys.argv:
-        contact_sheet(sys.argv[sys.argv.index("--sheet") + 1], built)
-    print("enemy art and sounds written to", os.path.normpath(ROOT))
+    if args.sheet:
+        contact_sheet(args.sheet, built)
+    print("enemy art and sounds written to", artkit.OUT)

@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, shade  # noqa: E402
 
 # (frame name, shape, flies). The order gives each its hue around the colour wheel.
 FIGURES = [
@@ -97,13 +98,17 @@ def figure(shape, c, flies):
     return grounded
 
 
-atlas = Image(SIZE * 10, SIZE * 3)
-frames = {}
-for i, (name, shape, flies) in enumerate(FIGURES):
-    ox, oy = (i % 10) * SIZE, (i // 10) * SIZE
-    atlas.blit(figure(shape, colour(i), flies), ox, oy)
-    frames[name] = {"x": ox, "y": oy, "w": SIZE, "h": SIZE, "pivot": [0.5, 0.5] if flies else [0.5, 0]}
-atlas.save(os.path.join(ROOT, "Sprites", "lab.png"))
-with open(os.path.join(ROOT, "Sprites", "lab.json"), "w") as f:
-    json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
-print("wrote content/Sprites/lab.png with", len(frames), "figures")
+def main():
+    atlas = Image(SIZE * 10, SIZE * 3)
+    frames = {}
+    for i, (name, shape, flies) in enumerate(FIGURES):
+        ox, oy = (i % 10) * SIZE, (i // 10) * SIZE
+        atlas.blit(figure(shape, colour(i), flies), ox, oy)
+        frames[name] = {"x": ox, "y": oy, "w": SIZE, "h": SIZE, "pivot": [0.5, 0.5] if flies else [0.5, 0]}
+    artkit.write_atlas(os.path.join("Sprites", "lab"), atlas, frames)
+    print("wrote content/Sprites/lab.png with", len(frames), "figures")
+
+
+if __name__ == "__main__":
+    artkit.begin(__doc__)
+    main()

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Makes the art and sounds of what the hero fights and suffers with: hearts, score gems, the
 potion pick-up and its icon, the item holders (a candle and an
-urn) with their shards, the hero's dead body in parts, the hero's throw and hurt frames, and the
-pick-up, heal, hurt, death, empty-hand, shout, throw and burst sounds. Borrows generate_art.py's
-writers and the hero's palette, so it all reads as one game.
+urn) with their shards, the hero's dead body in parts, and the
+pick-up, heal, hurt, death, empty-hand, shout, throw and burst sounds. Borrows the hero's colours
+from generate_art.py, so it all reads as one game.
 
     python3 tools/generate_pickup_art.py     # writes into content/Sprites/ and content/Sounds/
 
@@ -15,33 +15,17 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import (CAPE, DARK, FEET_BELOW_ORIGIN, FH, FW, GOLD, SKIN, STEEL, Image, ROOT,  # noqa: E402
-                          hero_frame, shade, write_wav)
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
+from generate_art import CAPE, DARK, GOLD, SKIN, STEEL  # noqa: E402  (the hero's own colours, for its armour)
 
 RATE = 22050
 rng = random.Random(19)
 
 
 def write_atlas(name, image, frames):
-    image.save(os.path.join(ROOT, "Sprites", name + ".png"))
-    with open(os.path.join(ROOT, "Sprites", name + ".json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", name), image, frames)
 
-
-def outline(img, colour=(20, 16, 28)):
-    """A one-pixel dark rim around everything drawn, so small things read on any wall."""
-    edge = []
-    for y in range(img.h):
-        for x in range(img.w):
-            if img.px[y][x][3]:
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                nx, ny = x + dx, y + dy
-                if 0 <= nx < img.w and 0 <= ny < img.h and img.px[ny][nx][3] and img.px[ny][nx][:3] != colour:
-                    edge.append((x, y))
-                    break
-    for x, y in edge:
-        img.set(x, y, colour)
 
 
 def disc(img, cx, cy, r, colour, light=None):
@@ -203,79 +187,6 @@ def body_parts():
     return parts
 
 
-# ---------------------------------------------------------------- the hero's fighting frames
-
-def hero_combat_frame(pose, t):
-    """The hero's throw (wind-up, release, follow-through) and hurt (recoil, stagger) frames,
-    drawn over generate_art's standing hero so they match it."""
-    base = hero_frame("idle" if pose == "throw" else "jump", 0)
-    im = Image(FW, FH)
-    if pose == "hurt":
-        # Thrown back: the whole figure leans away from the blow and flashes red.
-        lean = 2 + t
-        for y in range(FH):
-            shift = (FH - y) * lean // FH
-            for x in range(FW):
-                p = base.px[y][x]
-                if p[3]:
-                    im.set(x - shift, y, (min(255, p[0] + 90), p[1] // 2, p[2] // 2, 255))
-        # a white spark where the hit landed
-        for k in range(5):
-            im.set(22 + k, 20 - k, (255, 255, 255))
-            im.set(22 + k, 20 + k - 4, (255, 230, 200))
-        return im
-    im.blit(base, 0, 0)
-    # Clear the resting arm and draw the throwing one: back, up, forward.
-    top = 10
-    cx = 15
-    for y in range(top + 13, top + 27):
-        for x in range(cx + 5, cx + 10):
-            im.px[y][x] = (0, 0, 0, 0) if im.px[y][x][:3] == shade(STEEL, 0.9)[:3] else im.px[y][x]
-    if t == 0:
-        im.rect(cx - 9, top + 6, 4, 10, STEEL)         # arm drawn back over the shoulder
-        im.rect(cx - 11, top + 2, 5, 6, POTION)       # the potion in hand
-    elif t == 1:
-        im.rect(cx + 2, top + 2, 4, 12, STEEL)         # arm overhead
-        im.rect(cx + 2, top - 4, 5, 6, POTION)
-    else:
-        im.rect(cx + 5, top + 14, 10, 4, STEEL)        # follow-through, hand open
-        im.rect(cx + 14, top + 13, 3, 6, SKIN)
-    return im
-
-
-def hero_combat():
-    poses = [("throw", 3), ("hurt", 2)]
-    count = sum(n for _, n in poses)
-    atlas = Image(FW * count, FH)
-    frames = {}
-    i = 0
-    for pose, n in poses:
-        for t in range(n):
-            atlas.blit(hero_combat_frame(pose, t), i * FW, 0)
-            frames["%s_%d" % (pose, t)] = {"x": i * FW, "y": 0, "w": FW, "h": FH,
-                                           "pivot": [0.5, FEET_BELOW_ORIGIN * 32 / FH]}
-            i += 1
-    write_atlas("hero_combat", atlas, frames)
-
-
-def hero_animations():
-    """Rewrites the hero's use and hurt clips onto the new frames; the rest stay as they are."""
-    path = os.path.join(ROOT, "Animations", "hero.json")
-    with open(path) as f:
-        anim = json.load(f)
-    frame = lambda name, d: {"sprite": "Sprites/hero_combat.png#" + name, "duration": d}
-    # The potion leaves the hand on the release frame.
-    anim["states"]["StandAttack"] = {"loop": False,
-                                     "frames": [frame("throw_0", 0.1), frame("throw_1", 0.08), frame("throw_2", 0.3)],
-                                     "events": [{"frame": 2, "name": "UsePowerUp"}]}
-    # An empty hand: the wind-up, then a shrug back to the stand.
-    anim["states"]["StandAttackEmpty"] = {"loop": False, "frames": [frame("throw_0", 0.12), frame("throw_1", 0.12)],
-                                          "events": [{"frame": 1, "name": "UsePowerUp"}]}
-    anim["states"]["Hurt"] = {"loop": False, "frames": [frame("hurt_0", 0.08), frame("hurt_1", 0.3)]}
-    with open(path, "w") as f:
-        json.dump(anim, f, indent=1)
-
-
 # ---------------------------------------------------------------- the atlas
 
 def trim_bottom(img):
@@ -327,7 +238,7 @@ def pickup_animations():
                                                              for n, d in frames]}}}
     for name, anim in (("heart", clip([("heart_0", 1.1), ("heart_1", 0.15)])),
                        ("candle", clip([("candle_0", 0.18), ("candle_1", 0.14)]))):
-        with open(os.path.join(ROOT, "Animations", name + ".json"), "w") as f:
+        with open(artkit.out_path("Animations", name + ".json"), "w") as f:
             json.dump(anim, f, indent=1)
 
 
@@ -370,9 +281,8 @@ def make_sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     make_pickups()
     pickup_animations()
-    hero_combat()
-    hero_animations()
     make_sounds()
-    print("pick-up art and sounds written to", os.path.normpath(ROOT))
+    print("pick-up art and sounds written to", artkit.OUT)

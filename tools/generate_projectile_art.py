@@ -16,7 +16,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
 
 RATE = 22050
 BURST_FRAMES = 4
@@ -57,20 +58,26 @@ def burst(img, ox, frame, inner, outer, seed, rays=9):
 
 def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5)):
     """projectile_<kind>.png: the flying sprite at (0, 0), then the burst's frames of 32 x 32."""
-    img = Image(max(fly_w, 32) + 32 * BURST_FRAMES, max(fly_h, 32))
-    draw_fly(img)
-    frames = {"fly": {"x": 0, "y": 0, "w": fly_w, "h": fly_h, "pivot": list(pivot)}}
-    base = max(fly_w, 32)
+    # The flying sprite gets a pixel of room all round for its outline (what flies at the hero
+    # reads against any wall); faint trails are not outlined.
+    drawn = Image(fly_w, fly_h)
+    draw_fly(drawn)
+    fly = Image(fly_w + 2, fly_h + 2)
+    fly.blit(drawn, 1, 1)
+    outline(fly, threshold=120)
+    img = Image(max(fly.w, 32) + 32 * BURST_FRAMES, max(fly.h, 32))
+    img.blit(fly, 0, 0)
+    frames = {"fly": {"x": 0, "y": 0, "w": fly.w, "h": fly.h,
+                      "pivot": [round((pivot[0] * fly_w + 1) / fly.w, 4), round((pivot[1] * fly_h + 1) / fly.h, 4)]}}
+    base = max(fly.w, 32)
     for i in range(BURST_FRAMES):
         burst(img, base + 32 * i, i, inner, outer, seed=sum(map(ord, kind)) + i)
         frames["burst_%d" % i] = {"x": base + 32 * i, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
-    img.save(os.path.join(ROOT, "Sprites", "projectile_%s.png" % kind))
-    with open(os.path.join(ROOT, "Sprites", "projectile_%s.json" % kind), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "projectile_%s" % kind), img, frames)
     anim = {"states": {"Explode": {"loop": False, "frames": [
         {"sprite": "Sprites/projectile_%s.png#burst_%d" % (kind, i), "duration": BURST_FRAME_SECONDS}
         for i in range(BURST_FRAMES)]}}}
-    with open(os.path.join(ROOT, "Animations", "projectile_%s_burst.json" % kind), "w") as f:
+    with open(artkit.out_path("Animations", "projectile_%s_burst.json" % kind), "w") as f:
         json.dump(anim, f, indent=1)
 
 
@@ -170,14 +177,16 @@ def purple_flame_pillar():
                     img.set(W * i + x, y, (int(150 + 100 * hot), int(60 + 150 * hot * hot), 255, a))
         for _ in range(6):
             img.set(W * i + rnd.randrange(4, 20), rnd.randrange(H - height, H - 4), (255, 230, 255))
+        cell = Image(W, H)
+        cell.px = [row[W * i:W * (i + 1)] for row in img.px]
+        outline(cell, threshold=120)
+        img.blit(cell, W * i, 0)
         frames["burn_%d" % i] = {"x": W * i, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
-    img.save(os.path.join(ROOT, "Sprites", "projectile_purple_flame.png"))
-    with open(os.path.join(ROOT, "Sprites", "projectile_purple_flame.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "projectile_purple_flame"), img, frames)
     anim = {"states": {"Burn": {"loop": False, "frames": [
         {"sprite": "Sprites/projectile_purple_flame.png#burn_%d" % i, "duration": d}
         for i, d in enumerate((0.08, 0.16, 0.16, 0.1))]}}}
-    with open(os.path.join(ROOT, "Animations", "projectile_purple_flame.json"), "w") as f:
+    with open(artkit.out_path("Animations", "projectile_purple_flame.json"), "w") as f:
         json.dump(anim, f, indent=1)
 
 
@@ -216,9 +225,7 @@ def caster_and_dummy():
     img.rect(ox + 15, 5, 2, 2, (60, 40, 30))
     disc(img, ox, 0, 14, 19, 3.5, lambda d, dx, dy: (240, 230, 210) if d > 0.6 else (200, 40, 40))  # target
     frames["dummy"] = {"x": ox, "y": 0, "w": W, "h": H, "pivot": [0.5, 0]}
-    img.save(os.path.join(ROOT, "Sprites", "spell_range.png"))
-    with open(os.path.join(ROOT, "Sprites", "spell_range.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "spell_range"), img, frames)
 
 
 # ---------------------------------------------------------------- sounds
@@ -276,6 +283,7 @@ def sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     write_kind("axe", 20, 20, axe, (240, 240, 255), (200, 210, 230))
     write_kind("magic_ball", 20, 12, magic_ball, (200, 130, 255), (240, 200, 255), pivot=(13.5 / 20, 0.5))
     write_kind("fire_ball", 24, 14, fire_ball, (255, 170, 60), (255, 90, 20), pivot=(17 / 24, 0.5))
@@ -286,4 +294,4 @@ if __name__ == "__main__":
     purple_flame_pillar()
     caster_and_dummy()
     sounds()
-    print("projectile art and sounds written to", os.path.normpath(ROOT))
+    print("projectile art and sounds written to", artkit.OUT)

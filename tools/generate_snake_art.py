@@ -21,7 +21,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
 
 rng = random.Random(74)
 
@@ -77,14 +78,6 @@ def line(im, x0, y0, x1, y1, c, w=1):
         else:
             disc(im, x, y, w / 2, w / 2, c)
 
-
-def outline(im, c=OUTLINE):
-    """A one-pixel dark rim round everything drawn, so it reads against any wall."""
-    filled = {(x, y) for y in range(im.h) for x in range(im.w) if im.px[y][x][3]}
-    for x, y in filled:
-        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if (nx, ny) not in filled and 0 <= nx < im.w and 0 <= ny < im.h:
-                im.set(nx, ny, c)
 
 
 def glow(im, cx, cy, r, outer, inner, flicker=0):
@@ -340,9 +333,7 @@ def make_atlas(name, cells):
     for key, img, px, py in placed:
         atlas.blit(img, px, py)
         frames[key] = {"x": px, "y": py, "w": img.w, "h": img.h, "pivot": [0.5, 0.5]}
-    atlas.save(os.path.join(ROOT, "Sprites", name + ".png"))
-    with open(os.path.join(ROOT, "Sprites", name + ".json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", name), atlas, frames)
 
 
 def clip(sheet, frames, duration, loop=True, events=None):
@@ -353,9 +344,6 @@ def clip(sheet, frames, duration, loop=True, events=None):
     return state
 
 
-def write_animations(name, states):
-    with open(os.path.join(ROOT, "Animations", name + ".json"), "w") as f:
-        json.dump({"states": states}, f, indent=1)
 
 
 def make_drago():
@@ -368,19 +356,19 @@ def make_drago():
     cells += [("ground_%d" % s, ground_slab(s)) for s in range(5)]
     make_atlas("drago_skeleton", cells)
     sheet = "drago_skeleton"
-    write_animations(sheet, {
+    artkit.write_animation(sheet, {
         "Move": clip(sheet, ["move_%d" % t for t in range(4)], 0.15),
         # The pause between trips: the jaws gape and the ghost fire leaves at the widest.
         "Attack": clip(sheet, ["move_0", "attack_0", "attack_1", "attack_2", "attack_2", "attack_1", "move_0"], 0.15,
                        loop=True, events=[{"frame": 3, "name": "Attack"}]),
         "Hurt": clip(sheet, ["hurt_0"], 0.3, loop=False),
     })
-    write_animations("drago_weak_vertebra", {"Idle": clip(sheet, ["weak_0", "weak_1"], 0.25)})
-    write_animations("drago_spell", {"Idle": clip(sheet, ["spell_0", "spell_1"], 0.08)})
-    write_animations("drago_explosion", {"Idle": clip(sheet, ["explosion_%d" % t for t in range(5)], 0.09, loop=False)})
+    artkit.write_animation("drago_weak_vertebra", {"Idle": clip(sheet, ["weak_0", "weak_1"], 0.25)})
+    artkit.write_animation("drago_spell", {"Idle": clip(sheet, ["spell_0", "spell_1"], 0.08)})
+    artkit.write_animation("drago_explosion", {"Idle": clip(sheet, ["explosion_%d" % t for t in range(5)], 0.09, loop=False)})
     # The slab: whole; cracking and falling away (the collider goes with the last picture); and,
     # after its time broken, pieced back together (the collider comes back with the first).
-    write_animations("drago_ground", {
+    artkit.write_animation("drago_ground", {
         "Idle": clip(sheet, ["ground_0"], 1),
         "Remove": clip(sheet, ["ground_1", "ground_2", "ground_3", "ground_4"], 0.08, loop=False,
                        events=[{"frame": 3, "name": "GroundGone"}]),
@@ -398,16 +386,16 @@ def make_dragonfire():
     cells += [("explosion_%d" % t, burst(t, EMBER_CORE, FIRE, (200, 60, 30), EMBER)) for t in range(5)]
     make_atlas("dragonfire_serpent", cells)
     sheet = "dragonfire_serpent"
-    write_animations(sheet, {
+    artkit.write_animation(sheet, {
         "Idle": clip(sheet, ["idle_0", "idle_1"], 0.4),
         # The fire leaves as the jaws open widest.
         "Attack": clip(sheet, ["attack_0", "attack_1", "attack_2", "attack_2", "attack_1"], 0.14, loop=False,
                        events=[{"frame": 2, "name": "Attack"}]),
         "Hurt": clip(sheet, ["hurt_0"], 0.3, loop=False),
     })
-    write_animations("dragonfire_weak_neck", {"Idle": clip(sheet, ["weak_0", "weak_1"], 0.2)})
-    write_animations("dragonfire_fire", {"Idle": clip(sheet, ["fire_0", "fire_1"], 0.07)})
-    write_animations("dragonfire_explosion", {"Idle": clip(sheet, ["explosion_%d" % t for t in range(5)], 0.09,
+    artkit.write_animation("dragonfire_weak_neck", {"Idle": clip(sheet, ["weak_0", "weak_1"], 0.2)})
+    artkit.write_animation("dragonfire_fire", {"Idle": clip(sheet, ["fire_0", "fire_1"], 0.07)})
+    artkit.write_animation("dragonfire_explosion", {"Idle": clip(sheet, ["explosion_%d" % t for t in range(5)], 0.09,
                                                            loop=False)})
 
 
@@ -463,6 +451,7 @@ def make_sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     make_drago()
     make_dragonfire()
     make_sounds()

@@ -18,7 +18,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
 
 rng = random.Random(53)
 
@@ -54,14 +55,6 @@ def line(im, x0, y0, x1, y1, c, w=2):
         t = k / n
         disc(im, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, w / 2, w / 2, c)
 
-
-def outline(im, c=OUTLINE):
-    """A one-pixel dark rim round everything drawn, so it reads against any wall."""
-    filled = {(x, y) for y in range(im.h) for x in range(im.w) if im.px[y][x][3]}
-    for x, y in filled:
-        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-            if (nx, ny) not in filled and 0 <= nx < im.w and 0 <= ny < im.h:
-                im.set(nx, ny, c)
 
 
 def leg(im, hip, knee, foot):
@@ -126,14 +119,13 @@ def spider_frame(pose, t):
     fang_open = 2 if pose in ("drop", "hurt") else (t % 2)
     for side in (-1, 1):
         line(im, CX + side * 3, hy + 6, CX + side * (2 + fang_open), hy + 11, FANG, 2)
-    outline(im)
     if pose == "hurt":  # the frame flashes pale, as the hero's and the other bosses' do
         for y in range(FH):
             for x in range(FW):
                 c = im.px[y][x]
-                if c[3] and c[:3] != OUTLINE:
+                if c[3]:
                     im.set(x, y, tuple(min(255, int(v * 0.7 + 80)) for v in c[:3]) + (255,))
-    return im
+    return outline(im)
 
 
 def thread_frame():
@@ -240,9 +232,7 @@ def make_atlas():
     full.blit(burst, 0, atlas.h)
     for t in range(5):
         frames["burst_%d" % t] = {"x": t * 64, "y": atlas.h, "w": 64, "h": 64, "pivot": [0.5, 0.5]}
-    full.save(os.path.join(ROOT, "Sprites", "spider.png"))
-    with open(os.path.join(ROOT, "Sprites", "spider.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "spider"), full, frames)
 
 
 def clip(frames, duration, loop=True):
@@ -256,14 +246,10 @@ def make_animations():
         "Drop": clip(["drop_0"], 0.3),
         "Hurt": clip(["hurt_0"], 0.3, loop=False),
     }
-    with open(os.path.join(ROOT, "Animations", "spider.json"), "w") as f:
-        json.dump({"states": states}, f, indent=1)
-    with open(os.path.join(ROOT, "Animations", "spider_web.json"), "w") as f:
-        json.dump({"states": {"Idle": clip(["web_%d" % t for t in range(4)], 0.08)}}, f, indent=1)
-    with open(os.path.join(ROOT, "Animations", "spider_web_splash.json"), "w") as f:
-        json.dump({"states": {"Idle": clip(["splash_%d" % t for t in range(3)], 0.09, loop=False)}}, f, indent=1)
-    with open(os.path.join(ROOT, "Animations", "spider_burst.json"), "w") as f:
-        json.dump({"states": {"Idle": clip(["burst_%d" % t for t in range(5)], 0.09, loop=False)}}, f, indent=1)
+    artkit.write_animation("spider", states)
+    artkit.write_animation("spider_web", {"Idle": clip(["web_%d" % t for t in range(4)], 0.08)})
+    artkit.write_animation("spider_web_splash", {"Idle": clip(["splash_%d" % t for t in range(3)], 0.09, loop=False)})
+    artkit.write_animation("spider_burst", {"Idle": clip(["burst_%d" % t for t in range(5)], 0.09, loop=False)})
 
 
 def make_sounds():
@@ -298,6 +284,7 @@ def make_sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     make_atlas()
     make_animations()
     make_sounds()

@@ -11,13 +11,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import ROOT, Image, shade, GOLD, CAPE, STEEL  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, shade  # noqa: E402
 
 NIGHT = (26, 20, 44)
 INK = (12, 9, 22)
 VIOLET = (92, 70, 140)
 MOON = (235, 225, 190)
 MANA = (70, 150, 230)
+GOLD, CAPE, STEEL = (220, 180, 60), (150, 30, 45), (150, 160, 180)  # the first hero's colours: the HUD keeps them
 
 
 def frame_box(img, ox, oy, w, h, fill, edge, light):
@@ -119,10 +121,9 @@ def main():
     disc(atlas, 16, 110, 14, shade(CAPE, 0.9), GOLD, 200)
     add("touch_button", 1, 95, 31, 31)
 
-    atlas.save(os.path.join(ROOT, "Sprites", "ui.png"))
-    with open(os.path.join(ROOT, "Sprites", "ui.json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", "ui"), atlas, frames)
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     main()

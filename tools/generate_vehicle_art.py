@@ -19,7 +19,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, shade, write_wav  # noqa: E402
 
 IRON, IRON_DARK, IRON_LIGHT = (110, 112, 128), (60, 60, 74), (170, 172, 190)
 HOT, HOT_LIGHT = (214, 62, 36), (255, 196, 140)
@@ -46,14 +47,11 @@ class Atlas:
         self.cursor[:] = [x + img.w, y, max(row, img.h)]
 
     def save(self, name):
-        self.img.save(os.path.join(ROOT, "Sprites", name + ".png"))
-        with open(os.path.join(ROOT, "Sprites", name + ".json"), "w") as f:
+        self.img.save(artkit.out_path("Sprites", name + ".png"))
+        with open(artkit.out_path("Sprites", name + ".json"), "w") as f:
             json.dump({"pixelsPerUnit": self.ppu, "frames": self.frames}, f, indent=1)
 
 
-def write_animation(name, states):
-    with open(os.path.join(ROOT, "Animations", name + ".json"), "w") as f:
-        json.dump({"states": states}, f, indent=1)
 
 
 def frames_of(atlas_file, names, duration):
@@ -89,113 +87,119 @@ def hull(trim):
     return img
 
 
-vehicle = Atlas(256, 128)
-for i, trim in enumerate(TRIMS):
-    vehicle.put("vehicle_skin_%d" % i, hull(trim), (0.5, 1.0))
+def main():
+    vehicle = Atlas(256, 128)
+    for i, trim in enumerate(TRIMS):
+        vehicle.put("vehicle_skin_%d" % i, hull(trim), (0.5, 1.0))
 
 
-# ---------------------------------------------------------------- the blast
+    # ---------------------------------------------------------------- the blast
 
-def blast(k):
-    img = Image(48, 48)
-    r = 8 + k * 5
-    rnd = random.Random(40 + k)
-    for j in range(-r, r + 1):
-        for i in range(-r, r + 1):
-            d = math.sqrt(i * i + j * j) + rnd.uniform(-2, 2)
-            if d <= r:
-                t = d / r
-                c = HOT_LIGHT if t < 0.4 - k * 0.08 else (HOT if t < 0.8 else (90, 70, 70))
-                if k == 3 and t < 0.6:
-                    c = (90, 80, 84)  # the smoke left at the end
-                img.set(24 + i, 24 + j, c)
-    return img
-
-
-for k in range(4):
-    vehicle.put("vehicle_explosion_%d" % k, blast(k), (0.5, 0.5))
-vehicle.save("vehicle_sprites")
+    def blast(k):
+        img = Image(48, 48)
+        r = 8 + k * 5
+        rnd = random.Random(40 + k)
+        for j in range(-r, r + 1):
+            for i in range(-r, r + 1):
+                d = math.sqrt(i * i + j * j) + rnd.uniform(-2, 2)
+                if d <= r:
+                    t = d / r
+                    c = HOT_LIGHT if t < 0.4 - k * 0.08 else (HOT if t < 0.8 else (90, 70, 70))
+                    if k == 3 and t < 0.6:
+                        c = (90, 80, 84)  # the smoke left at the end
+                    img.set(24 + i, 24 + j, c)
+        return img
 
 
-# ---------------------------------------------------------------- the flames
-
-def flame(outer, core, big, phase):
-    """Hangs down from its top row; `big` is fuller, `phase` flickers its tip."""
-    w, h = (8, 12)
-    img = Image(w, h)
-    length = h - (1 if phase else 0)
-    for y in range(length):
-        t = y / (length - 1)
-        half = (3.6 if big else 3.0) * (1 - t) ** (0.6 if big else 0.9)
-        for x in range(w):
-            dx = abs(x + 0.5 - w / 2)
-            if dx <= half:
-                img.set(x, y, core if dx <= half * 0.45 and t < 0.7 else outer)
-    return img
+    for k in range(4):
+        vehicle.put("vehicle_explosion_%d" % k, blast(k), (0.5, 0.5))
+    vehicle.save("vehicle_sprites")
 
 
-flames = Atlas(96, 96, ppu=160)
-for name, (outer, core) in FLAMES.items():
-    for size in ("Small", "Big"):
-        for phase in range(2):
-            flames.put("vehicle_flame_%s%s_%d" % (name, size, phase), flame(outer, core, size == "Big", phase),
-                       (0.5, 1.0))
-flames.save("vehicle_flames")
+    # ---------------------------------------------------------------- the flames
 
-write_animation("vehicle_fire", {
-    name + size: {"loop": True, "frames": frames_of("vehicle_flames", ["vehicle_flame_%s%s_%d" % (name, size, p)
-                                                                         for p in range(2)], 0.07)}
-    for name in FLAMES for size in ("Small", "Big")})
-write_animation("vehicle_explosion", {
-    "Idle": {"loop": False, "frames": frames_of("vehicle_sprites", ["vehicle_explosion_%d" % k for k in range(4)], 0.1)}})
-
-
-# ---------------------------------------------------------------- the rocks
-
-def rock(r, seed):
-    img = Image(2 * r + 2, 2 * r + 2)
-    rnd = random.Random(seed)
-    bumps = [rnd.uniform(0.75, 1.0) for _ in range(9)]
-    for j in range(-r, r + 1):
-        for i in range(-r, r + 1):
-            a = (math.atan2(j, i) + math.pi) / (2 * math.pi) * 9
-            k = int(a) % 9
-            edge = r * (bumps[k] + (bumps[(k + 1) % 9] - bumps[k]) * (a - int(a)))
-            d = math.sqrt(i * i + j * j)
-            if d <= edge:
-                lit = (i + j) < -r * 0.3  # light from the upper left
-                c = STONE_DARK if d > edge - 1.5 else (STONE_LIGHT if lit else STONE)
-                img.set(r + 1 + i, r + 1 + j, c)
-    for _ in range(r // 3):  # a few craters
-        cx, cy = rnd.randint(-r // 2, r // 2), rnd.randint(-r // 2, r // 2)
-        img.set(r + 1 + cx, r + 1 + cy, STONE_DARK)
-        img.set(r + 2 + cx, r + 1 + cy, STONE_DARK)
-    return img
+    def flame(outer, core, big, phase):
+        """Hangs down from its top row; `big` is fuller, `phase` flickers its tip."""
+        w, h = (8, 12)
+        img = Image(w, h)
+        length = h - (1 if phase else 0)
+        for y in range(length):
+            t = y / (length - 1)
+            half = (3.6 if big else 3.0) * (1 - t) ** (0.6 if big else 0.9)
+            for x in range(w):
+                dx = abs(x + 0.5 - w / 2)
+                if dx <= half:
+                    img.set(x, y, core if dx <= half * 0.45 and t < 0.7 else outer)
+        return img
 
 
-rocks = Atlas(128, 48)
-for i, (r, seed) in enumerate(((10, 3), (14, 5), (7, 9))):
-    rocks.put("rock_%d" % i, rock(r, seed), (0.5, 0.5))
-rocks.save("rock_sprites")
+    flames = Atlas(96, 96, ppu=160)
+    for name, (outer, core) in FLAMES.items():
+        for size in ("Small", "Big"):
+            for phase in range(2):
+                flames.put("vehicle_flame_%s%s_%d" % (name, size, phase), flame(outer, core, size == "Big", phase),
+                           (0.5, 1.0))
+    flames.save("vehicle_flames")
+
+    artkit.write_animation("vehicle_fire", {
+        name + size: {"loop": True, "frames": frames_of("vehicle_flames", ["vehicle_flame_%s%s_%d" % (name, size, p)
+                                                                             for p in range(2)], 0.07)}
+        for name in FLAMES for size in ("Small", "Big")})
+    artkit.write_animation("vehicle_explosion", {
+        "Idle": {"loop": False, "frames": frames_of("vehicle_sprites", ["vehicle_explosion_%d" % k for k in range(4)], 0.1)}})
 
 
-# ---------------------------------------------------------------- sounds
+    # ---------------------------------------------------------------- the rocks
 
-rate = 22050
-rnd = random.Random(34)
-# The turbine: a low hum with a whine above it, whole cycles in half a second so it loops clean.
-write_wav("vehicle_turbine.wav", [0.18 * math.sin(2 * math.pi * 80 * i / rate) + 0.08 * math.sin(2 * math.pi * 640 * i / rate)
-                                  * (0.6 + 0.4 * math.sin(2 * math.pi * 6 * i / rate)) + 0.03 * rnd.uniform(-1, 1)
-                                  for i in range(int(rate * 0.5))])
-# The landing: a hollow iron clank.
-write_wav("vehicle_damage.wav", [(0.5 * math.sin(2 * math.pi * 170 * i / rate) + 0.3 * math.sin(2 * math.pi * 530 * i / rate)
-                                  + 0.2 * rnd.uniform(-1, 1) * math.exp(-i / (rate * 0.01))) * math.exp(-i / (rate * 0.08))
-                                 for i in range(int(rate * 0.3))])
-# The blast: a boom of noise and a falling low tone.
-boom = []
-for i in range(int(rate * 0.8)):
-    t = i / rate
-    boom.append((0.7 * rnd.uniform(-1, 1) * math.exp(-t * 6) + 0.5 * math.sin(2 * math.pi * (70 - 40 * t) * t)
-                 * math.exp(-t * 4)))
-write_wav("vehicle_explosion.wav", boom)
-print("vehicle art and sounds written to", os.path.normpath(ROOT))
+    def rock(r, seed):
+        img = Image(2 * r + 2, 2 * r + 2)
+        rnd = random.Random(seed)
+        bumps = [rnd.uniform(0.75, 1.0) for _ in range(9)]
+        for j in range(-r, r + 1):
+            for i in range(-r, r + 1):
+                a = (math.atan2(j, i) + math.pi) / (2 * math.pi) * 9
+                k = int(a) % 9
+                edge = r * (bumps[k] + (bumps[(k + 1) % 9] - bumps[k]) * (a - int(a)))
+                d = math.sqrt(i * i + j * j)
+                if d <= edge:
+                    lit = (i + j) < -r * 0.3  # light from the upper left
+                    c = STONE_DARK if d > edge - 1.5 else (STONE_LIGHT if lit else STONE)
+                    img.set(r + 1 + i, r + 1 + j, c)
+        for _ in range(r // 3):  # a few craters
+            cx, cy = rnd.randint(-r // 2, r // 2), rnd.randint(-r // 2, r // 2)
+            img.set(r + 1 + cx, r + 1 + cy, STONE_DARK)
+            img.set(r + 2 + cx, r + 1 + cy, STONE_DARK)
+        return img
+
+
+    rocks = Atlas(128, 48)
+    for i, (r, seed) in enumerate(((10, 3), (14, 5), (7, 9))):
+        rocks.put("rock_%d" % i, rock(r, seed), (0.5, 0.5))
+    rocks.save("rock_sprites")
+
+
+    # ---------------------------------------------------------------- sounds
+
+    rate = 22050
+    rnd = random.Random(34)
+    # The turbine: a low hum with a whine above it, whole cycles in half a second so it loops clean.
+    write_wav("vehicle_turbine.wav", [0.18 * math.sin(2 * math.pi * 80 * i / rate) + 0.08 * math.sin(2 * math.pi * 640 * i / rate)
+                                      * (0.6 + 0.4 * math.sin(2 * math.pi * 6 * i / rate)) + 0.03 * rnd.uniform(-1, 1)
+                                      for i in range(int(rate * 0.5))])
+    # The landing: a hollow iron clank.
+    write_wav("vehicle_damage.wav", [(0.5 * math.sin(2 * math.pi * 170 * i / rate) + 0.3 * math.sin(2 * math.pi * 530 * i / rate)
+                                      + 0.2 * rnd.uniform(-1, 1) * math.exp(-i / (rate * 0.01))) * math.exp(-i / (rate * 0.08))
+                                     for i in range(int(rate * 0.3))])
+    # The blast: a boom of noise and a falling low tone.
+    boom = []
+    for i in range(int(rate * 0.8)):
+        t = i / rate
+        boom.append((0.7 * rnd.uniform(-1, 1) * math.exp(-t * 6) + 0.5 * math.sin(2 * math.pi * (70 - 40 * t) * t)
+                     * math.exp(-t * 4)))
+    write_wav("vehicle_explosion.wav", boom)
+    print("vehicle art and sounds written to", artkit.OUT)
+
+
+if __name__ == "__main__":
+    artkit.begin(__doc__)
+    main()

@@ -20,8 +20,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_art import Image, ROOT, shade, write_wav  # noqa: E402
-from generate_enemy_art import disc, line, outline, poly  # noqa: E402
+import artkit  # noqa: E402
+from artkit import Image, outline, shade, write_wav  # noqa: E402
+from generate_enemy_art import disc, line, poly  # noqa: E402
 
 rng = random.Random(24)
 
@@ -93,7 +94,7 @@ def wizard_frame(pose, t):
     if pose == "cast":
         line(im, cx - 5, top + 17, cx - 11, top + 8 - t * 2, ROBE, 4)
         disc(im, cx - 11, top + 7 - t * 2, 2, 2, FACE)
-    out = outline(im)
+    out = outline(im, threshold=120)
     if pose == "hurt":
         for y in range(out.h):
             for x in range(out.w):
@@ -127,7 +128,7 @@ def cloud_frame(t):
     if t == 1:
         line(im, 30, 30, 36, 36, BOLT_EDGE)
         line(im, 80, 29, 75, 36, BOLT_EDGE)
-    return outline(im)
+    return outline(im, threshold=120)
 
 
 BW, BH = 32, 128  # the bolt: four units from the cloud's belly to the floor
@@ -152,7 +153,7 @@ def bolt_frame(t):
     if t == 0:  # the flash where it meets the floor
         disc(im, BW / 2, BH - 4, 12, 5, BOLT_EDGE)
         disc(im, BW / 2, BH - 4, 7, 3, BOLT)
-    return outline(im)
+    return outline(im, threshold=120)
 
 
 FW, FH = 24, 24  # one fire at scale 1; it grows upward from its foot
@@ -168,7 +169,7 @@ def fire_frame(t):
                (FW / 2 + (t - 1) * 2, tip), (FW / 2 + w * 0.4 + r.uniform(-2, 2), tip + 6),
                (FW / 2 + w * 0.8, FH - 8), (FW / 2 + w, FH - 1)]
         poly(im, pts, col)
-    return outline(im)
+    return outline(im, threshold=120)
 
 
 def book_frame(t):
@@ -187,7 +188,7 @@ def book_frame(t):
     im.set(10 - spread, 16, TRIM)
     im.set(10 + spread, 16, TRIM)
     line(im, 10, 4, 10, 14, TRIM)
-    return outline(im)
+    return outline(im, threshold=120)
 
 
 def book_pickup(icon=False):
@@ -201,7 +202,7 @@ def book_pickup(icon=False):
     im.rect(7, y0 + 3, w - 12, 2, TRIM)
     disc(im, w / 2 + 1, y0 + (h - y0) / 2, 2.5, 2.5, TRIM)
     disc(im, w / 2 + 1, y0 + (h - y0) / 2, 1.2, 1.2, ORB)
-    return outline(im)
+    return outline(im, threshold=120)
 
 
 def atlas(name, pictures):
@@ -220,9 +221,7 @@ def atlas(name, pictures):
     for frame, pic, pivot, px, py in placed:
         im.blit(pic, px, py)
         frames[frame] = {"x": px, "y": py, "w": pic.w, "h": pic.h, "pivot": pivot}
-    im.save(os.path.join(ROOT, "Sprites", name + ".png"))
-    with open(os.path.join(ROOT, "Sprites", name + ".json"), "w") as f:
-        json.dump({"pixelsPerUnit": 32, "frames": frames}, f, indent=1)
+    artkit.write_atlas(os.path.join("Sprites", name), im, frames)
 
 
 def make_atlases():
@@ -244,29 +243,26 @@ def clip(sheet, frames, duration, loop=True, events=None):
     return state
 
 
-def write_animation(name, states):
-    with open(os.path.join(ROOT, "Animations", name + ".json"), "w") as f:
-        json.dump({"states": states}, f, indent=1)
 
 
 def make_animations():
     w = "wizard_disciple"
-    write_animation(w, {
+    artkit.write_animation(w, {
         "Idle": clip(w, ["idle_0", "idle_1"], 0.35),
         # The cloud is sent as the staff is highest.
         "Attack": clip(w, ["cast_0", "cast_1", "cast_2", "cast_2", "idle_0"], 0.18, loop=False,
                        events=[{"frame": 2, "name": "Attack"}]),
         "Hurt": clip(w, ["hurt_0"], 0.3, loop=False),
     })
-    write_animation("wizard_cloud", {"Idle": clip(w, ["cloud_0", "cloud_1"], 0.3)})
+    artkit.write_animation("wizard_cloud", {"Idle": clip(w, ["cloud_0", "cloud_1"], 0.3)})
     s = "lightning_strike"
     # The bolt: the fires start from its impact, its first frame.
-    write_animation("lightning_bolt", {
+    artkit.write_animation("lightning_bolt", {
         "Idle": clip(s, ["bolt_3"], 1.0),
         "Attack": clip(s, ["bolt_0", "bolt_1", "bolt_2"], 0.05, loop=False, events=[{"frame": 0, "name": "Attack"}]),
     })
-    write_animation("lightning_fire", {"Idle": clip(s, ["fire_%d" % t for t in range(3)], 0.08)})
-    write_animation("book_spin", {"Idle": clip("book_spinning", ["spin_%d" % t for t in range(4)], 0.07)})
+    artkit.write_animation("lightning_fire", {"Idle": clip(s, ["fire_%d" % t for t in range(3)], 0.08)})
+    artkit.write_animation("book_spin", {"Idle": clip("book_spinning", ["spin_%d" % t for t in range(4)], 0.07)})
 
 
 RATE = 22050
@@ -315,6 +311,7 @@ def make_sounds():
 
 
 if __name__ == "__main__":
+    artkit.begin(__doc__)
     make_atlases()
     make_animations()
     make_sounds()
