@@ -76,7 +76,7 @@ LIGHTS = {
 AMBIENT = {
     # kind, rate per 100 square units of room, lifetime, speed range, angle, spread, gravity,
     # size, palette colour, opacity
-    "cursed_forest": [("fog", 1.0, 9.0, (0.15, 0.35), 0, 30, 0.0, 1.6, "ash", 0.16),
+    "cursed_forest": [("fog", 1.0, 9.0, (0.15, 0.35), 0, 30, 0.0, 1.6, "ash", 0.3),
                       ("leaves", 1.0, 7.0, (0.3, 0.7), 250, 40, 0.02, 0.08, "leaf", 0.9)],
     "village": [("smoke", 1.2, 6.0, (0.2, 0.5), 80, 20, -0.01, 0.6, "ash", 0.2)],
     "clock_tower": [("dust", 1.2, 6.0, (0.05, 0.2), 270, 60, 0.0, 0.05, "thatch", 0.6)],
