@@ -35,6 +35,10 @@ GID = {name: i + 1 for i, name in enumerate(TILES)}
 ROWS = {"Sky": "Sky", "FarTowers": "Far", "NearWall": "Near", "Far": "Far", "Near": "Near"}
 # Hung under the ceiling, or stood on the floor line.
 HANGING = {"cursed_forest", "cave", "mountains", "castle_entrance", "big_room"}
+# Chapters whose decoration moves: an object (a template of the chapter) in place of the tile,
+# this many rows above the floor, on the wall in the view.
+MOVING_DECOR = {"clock_tower": "Gear"}
+MOVING_DECOR_RISE = 4
 DECOR_EVERY = 7        # columns between two decorations along a wall
 GLOW_DECOR_EVERY = 11  # and between two of the chapter's lit pieces (candles, crystals, seams)
 ALT_WALL_SHARE = 5     # one wall tile in this many is the worn variant
@@ -101,7 +105,7 @@ def redecorate(key, width, height, background, decorations, ground, doors_x):
         return (at(background, x, y) == wall and not at(decorations, x, y) and not at(ground, x, y)
                 and all(abs(x + 0.5 - d) > 2.5 for d in doors_x))
 
-    lights = []
+    lights, moving = [], []
     for y in range(height):
         for x in range(width):
             if at(background, x, y) == wall and spot(x, y) % ALT_WALL_SHARE == 0:
@@ -113,11 +117,15 @@ def redecorate(key, width, height, background, decorations, ground, doors_x):
             hung = at(ground, x, y - 1) != 0 and not at(ground, x, y + 1)
             stood = at(ground, x, y + 1) != 0
             if x % DECOR_EVERY == 3 and ((hung and key in HANGING) or (stood and key not in HANGING)):
-                decorations[y * width + x] = decor
+                if key in MOVING_DECOR:
+                    if free(x, y - MOVING_DECOR_RISE):
+                        moving.append((x, y - MOVING_DECOR_RISE))
+                else:
+                    decorations[y * width + x] = decor
             elif x % GLOW_DECOR_EVERY == 6 and stood:
                 decorations[y * width + x] = lit
                 lights.append((x, y))
-    return lights
+    return lights, moving
 
 
 def dress(map_path, key):
@@ -142,7 +150,7 @@ def dress(map_path, key):
         next_id += 1
 
     doors = [o for o in objects if o["type"] in ("World/RoomDoor", "World/FloorDoor", "World/ArrivalDoor")]
-    lights = redecorate(key, width, height, layers["Background"]["data"], layers["Decorations"]["data"],
+    lights, moving = redecorate(key, width, height, layers["Background"]["data"], layers["Decorations"]["data"],
                         layers["Ground"]["data"], [o["x"] / 32 for o in doors])
     rooms = [room_rect(o) for o in objects if o["type"] in ("World/Room", "World/BossArena")]
     ambient_objects(key, rooms, place)
@@ -154,6 +162,10 @@ def dress(map_path, key):
     for (x, y) in lights:
         n += 1
         place("TorchGlow%d" % n, chapter_template(key, "TorchGlow"), x + 0.5, -y - 0.5)
+    for i, (x, y) in enumerate(moving):
+        # Each turning the other way from its neighbour.
+        spin = [prop("rotationSpeed", "float", 24.0 if i % 2 else -24.0)]
+        place("%s%d" % (MOVING_DECOR[key], i + 1), chapter_template(key, MOVING_DECOR[key]), x + 0.5, -y - 0.5, spin)
     data = layers["Background"]["data"]
     windows = [(i % width, i // width) for i, v in enumerate(data) if v == GID["wall_window"]]
     for i, (x, y) in enumerate(windows):

@@ -643,6 +643,29 @@ def row_image(key, scheme, rnd, which):
     return img
 
 
+def gear_image(scheme):
+    """The clock tower's turning gear: a wheel of twelve teeth round a dark hub, 48 pixels across."""
+    size, r = 48, 19
+    t = [[None] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+            d, a = math.hypot(dx, dy), math.atan2(dy, dx)
+            tooth = (a * 12 / (2 * math.pi)) % 1 < 0.5
+            if d <= r or (tooth and d <= r + 4):
+                t[y][x] = "accent"
+            if 6 < d <= 12 or d <= 3:
+                t[y][x] = "dark"
+            if d <= r and abs(d - r + 2) < 0.7:
+                t[y][x] = "light"
+    img = artkit.Image(size, size)
+    for y in range(size):
+        for x in range(size):
+            if t[y][x]:
+                img.set(x, y, scheme[t[y][x]])
+    return img
+
+
 def glow_image():
     """A soft round light, white, its alpha falling off: tinted and added over the room."""
     size = 64
@@ -743,6 +766,12 @@ def main():
             artkit.write_json(os.path.join(res, name + ".json"), tree)
         for name, tree in ambient_templates(key).items():
             artkit.write_json(os.path.join(res, name + ".json"), tree)
+        if key == "clock_tower":
+            artkit.write_atlas(bg + "_gear", gear_image(s), {"gear": {"x": 0, "y": 0, "w": 48, "h": 48, "pivot": [0.5, 0.5]}})
+            artkit.write_json(os.path.join(res, "Gear.json"), {"name": "Gear", "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Backgrounds/clock_tower_gear.png#gear",
+                                                      "sortingLayerName": "Background", "sortingOrder": 1}},
+                {"type": "GameObjectRotation", "fields": {"eulers": [0, 0, 1], "rotationSpeed": 24}}]})
         for kind in ("torch", "window", "door"):
             artkit.write_json(os.path.join(res, kind.capitalize() + "Glow.json"), light_template(key, kind))
     artkit.write_atlas(os.path.join("Sprites", "Backgrounds", "glow"), glow_image(),
