@@ -667,7 +667,7 @@ def gear_image(scheme):
 
 
 def glow_image():
-    """A soft round light, white, its alpha falling off: tinted and added over the room."""
+    """A soft round light in the palette's white, its alpha falling off: tinted and added over the room."""
     size = 64
     img = artkit.Image(size, size)
     for y in range(size):
@@ -678,7 +678,7 @@ def glow_image():
                 # in steps of 16, so the falloff reads as pixel art bands, not a smooth blur
                 a = (a // 16) * 16
                 if a:
-                    img.set(x, y, (255, 255, 255, a))
+                    img.set(x, y, artkit.colour("white", a))
     return img
 
 

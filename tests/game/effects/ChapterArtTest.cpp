@@ -120,6 +120,26 @@ TEST(ChapterArt, EachTileSetUsesEightToTwelveMasterColoursAndNoTwoTheSameSet) {
     }
 }
 
+// The far layers, the glow and the gears: soft edges are allowed there (the glow fades), off-palette
+// colours are not.
+TEST(ChapterArt, EveryBackgroundPictureIsDrawnFromTheMasterPalette) {
+    const std::set<Colour> master = MasterPalette();
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(Root / "content" / "Sprites" / "Backgrounds")) {
+        if (entry.path().extension() != ".png") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++pictures;
+        std::optional<Image> img = ReadImage(entry.path());
+        ASSERT_TRUE(img);
+        std::set<Colour> off;
+        for (int y = 0; y < img->height(); ++y)
+            for (int x = 0; x < img->width(); ++x)
+                if (img->At(x, y).a > 0 && !master.count(Pack(img->At(x, y)))) off.insert(Pack(img->At(x, y)));
+        EXPECT_TRUE(off.empty()) << off.size() << " colours off the palette, the first " << Hex(*off.begin());
+    }
+    EXPECT_GE(pictures, 30) << "three rows a chapter";
+}
+
 TEST(ChapterArt, EveryTileSetKeepsTheTowerTileIdsSoAFloorSwitchesByReference) {
     // The ids the floors were drawn with, as the tower's own set names them.
     std::optional<Json> tower = ReadJson(Root / "content" / "Tiles" / "tower.json");
