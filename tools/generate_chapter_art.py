@@ -11,7 +11,6 @@ least saturated colours of a chapter, so the actors drawn over them stand out.
 
     generate_chapter_art.py [--out DIR]     (DIR defaults to the repo's content/ folder)
 """
-import json
 import math
 import os
 import random
@@ -101,10 +100,10 @@ def schemes():
 # ---------------------------------------------------------------- tiles
 
 class Tile:
-    """A 32 × 32 picture drawn with a chapter's colours only."""
+    """A 32 × 32 picture of colour roles (None: transparent), coloured by the chapter's roles
+    when the set is written: a tile can use no colour outside them."""
 
-    def __init__(self, s):
-        self.s = s
+    def __init__(self):
         self.px = [[None] * T for _ in range(T)]
 
     def set(self, x, y, role):
@@ -123,7 +122,7 @@ class Tile:
                     self.set(i, j, role)
 
     def copy(self):
-        t = Tile(self.s)
+        t = Tile()
         t.px = [row[:] for row in self.px]
         return t
 
@@ -473,9 +472,9 @@ def glow_decor(key, t, rnd):
 def chapter_tiles(key, scheme):
     rnd = random.Random(key)  # the chapter's own stream: its tiles come out the same every run
     tiles = {}
-    t = Tile(scheme); ground_fill(key, t, rnd); tiles["brick"] = t
+    t = Tile(); ground_fill(key, t, rnd); tiles["brick"] = t
     t = t.copy(); ground_top(key, t, rnd); tiles["brick_top"] = t
-    t = Tile(scheme); wall(key, t, rnd); tiles["wall"] = t
+    t = Tile(); wall(key, t, rnd); tiles["wall"] = t
     t = t.copy(); window(key, t, rnd); tiles["wall_window"] = t
     w2 = tiles["wall"].copy()
     # A variant of the wall for breaking up long runs: darker patches, the same two colours.
@@ -484,7 +483,7 @@ def chapter_tiles(key, scheme):
     tiles["wall_alt"] = w2
     for name, draw in (("pillar", pillar), ("torch", torch), ("ladder", ladder), ("platform", platform),
                        ("door", door), ("decor", decor), ("glow_decor", glow_decor)):
-        t = Tile(scheme); draw(key, t, rnd); tiles[name] = t
+        t = Tile(); draw(key, t, rnd); tiles[name] = t
     return tiles
 
 
