@@ -469,7 +469,7 @@ def glow_decor(key, t, rnd):
             t.set(x + 1, 13, "lamp_core")
 
 
-def chapter_tiles(key, scheme):
+def chapter_tiles(key):
     rnd = random.Random(key)  # the chapter's own stream: its tiles come out the same every run
     tiles = {}
     t = Tile(); ground_fill(key, t, rnd); tiles["brick"] = t
@@ -488,7 +488,7 @@ def chapter_tiles(key, scheme):
 
 
 def tileset_image(key, scheme):
-    tiles = chapter_tiles(key, scheme)
+    tiles = chapter_tiles(key)
     img = artkit.Image(T * len(TILES), T)
     for i, name in enumerate(TILES):
         for y in range(T):
