@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Dresses the floors in their chapter's look, editing the maps in place: the chapter's tile set
 (by reference: every chapter's set has the same tile ids), its parallax rows in place of the old
-ones, its ambient motion over every room, glows at its lights (torches, windows, the doors on the
+ones, its ambient motion over every room, glows at its lights (torches, windows, lava, the doors on the
 way), and a few of the chapter's own decorations on the walls. Also writes a small gallery scene
 for each chapter that has no floor yet (content/Scenes/ChapterGallery<Name>.tmj), for screenshots
 and as a start for those floors.
@@ -166,6 +166,9 @@ def dress(map_path, key):
         # Each turning the other way from its neighbour.
         spin = [prop("rotationSpeed", "float", 24.0 if i % 2 else -24.0)]
         place("%s%d" % (MOVING_DECOR[key], i + 1), chapter_template(key, MOVING_DECOR[key]), x + 0.5, -y - 0.5, spin)
+    lava = [o for o in objects if o["type"] == "Hazards/LavaTank"]
+    for i, o in enumerate(lava):
+        place("LavaGlow%d" % (i + 1), "Effects/Chapters/LavaGlow", o["x"] / 32, -o["y"] / 32 + 0.5)
     data = layers["Background"]["data"]
     windows = [(i % width, i // width) for i, v in enumerate(data) if v == GID["wall_window"]]
     for i, (x, y) in enumerate(windows):

@@ -731,11 +731,12 @@ def ambient_templates(key):
 
 
 def light_template(key, kind):
-    """A glow added over the room at a light: a torch's flame, a window, a lit door (the way on)."""
-    torch, window = LIGHTS[key]
-    colour = artkit.PALETTE[{"torch": torch, "window": window, "door": "candle"}[kind]]
-    scale = {"torch": 2.5, "window": 2.0, "door": 3.0}[kind]
-    alpha = {"torch": 0.45, "window": 0.35, "door": 0.4}[kind]
+    """A glow added over the room at a light: a torch's flame, a window, a lit door (the way on),
+    a pool of lava (key None: the same hot glow in every chapter)."""
+    torch, window = LIGHTS.get(key, (None, None))
+    colour = artkit.PALETTE[{"torch": torch, "window": window, "door": "candle", "lava": "flame"}[kind]]
+    scale = {"torch": 2.5, "window": 2.0, "door": 3.0, "lava": 3.5}[kind]
+    alpha = {"torch": 0.45, "window": 0.35, "door": 0.4, "lava": 0.5}[kind]
     return {"name": "Glow", "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "fields": {
         "sprite": "Sprites/Backgrounds/glow.png#glow", "color": rgba(colour, alpha),
         "sortingLayerName": "Background", "sortingOrder": 3, "additive": True}}]}
@@ -773,6 +774,8 @@ def main():
                 {"type": "GameObjectRotation", "fields": {"eulers": [0, 0, 1], "rotationSpeed": 24}}]})
         for kind in ("torch", "window", "door"):
             artkit.write_json(os.path.join(res, kind.capitalize() + "Glow.json"), light_template(key, kind))
+    # Lava glows the same in every chapter: it warns.
+    artkit.write_json(os.path.join("Resources", "Effects", "Chapters", "LavaGlow.json"), light_template(None, "lava"))
     artkit.write_atlas(os.path.join("Sprites", "Backgrounds", "glow"), glow_image(),
                        {"glow": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5]}})
 
