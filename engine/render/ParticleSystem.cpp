@@ -27,6 +27,7 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& b) {
         .Field("startSpeedMax", &ParticleSystem::startSpeedMax)
         .Field("angle", &ParticleSystem::angle)
         .Field("spread", &ParticleSystem::spread)
+        .Field("shapeSize", &ParticleSystem::shapeSize)
         .Field("gravityScale", &ParticleSystem::gravityScale)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)
@@ -73,7 +74,12 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particles_.size() < static_cast<std::size_t>(std::max(0, maxParticles)); ++i) {
         float a = (angle + Random::CosmeticRange(-spread * 0.5f, spread * 0.5f)) * Mathf::Deg2Rad;
         float speed = Random::CosmeticRange(startSpeedMin, startSpeedMax);
-        particles_.push_back({{origin.x, origin.y}, {std::cos(a) * speed, std::sin(a) * speed}, 0, startLifetime});
+        Vector2 at{origin.x, origin.y};
+        if (shapeSize.x > 0 || shapeSize.y > 0) {  // a point emitter draws no more than it did
+            at.x += Random::CosmeticRange(-shapeSize.x * 0.5f, shapeSize.x * 0.5f);
+            at.y += Random::CosmeticRange(-shapeSize.y * 0.5f, shapeSize.y * 0.5f);
+        }
+        particles_.push_back({at, {std::cos(a) * speed, std::sin(a) * speed}, 0, startLifetime});
     }
 }
 

@@ -54,6 +54,8 @@ public:
     float startSpeedMin = 1, startSpeedMax = 3;
     float angle = 90;    // degrees, 0 along +x
     float spread = 360;  // degrees around `angle`
+    // Width and height of the box particles are born in, centred on the object; zero: its point.
+    Vector2 shapeSize{};
     float gravityScale = 1;
     Color startColor = Color::white();
     Color endColor = Color::white();

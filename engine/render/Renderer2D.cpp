@@ -411,6 +411,12 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
     int cutX = Round((s.textureOffset.x - std::floor(s.textureOffset.x)) * static_cast<float>(f->w)) % std::max(1, f->w);
     int cutY = Round((s.textureOffset.y - std::floor(s.textureOffset.y)) * static_cast<float>(f->h)) % std::max(1, f->h);
     ++drawn_;
+    if (s.additive) {
+        FlushBatch();
+        window_.DrawAdditive(f->texture, src, dst, s.color);
+        ++calls_;
+        return;
+    }
     if (batching_ && angle == 0 && !mirrored && !flashes && cutX == 0 && cutY == 0) {
         // Upright sprites of one image in a row go to the window as one call.
         if (batchTexture_.id != f->texture.id) FlushBatch();

@@ -20,7 +20,8 @@ public:
             .Field("sortingOrder", &SpriteRenderer::sortingOrder)
             .Field("flipX", &SpriteRenderer::flipX)
             .Field("flashColor", &SpriteRenderer::flashColor)
-            .Field("flashAmount", &SpriteRenderer::flashAmount);
+            .Field("flashAmount", &SpriteRenderer::flashAmount)
+            .Field("additive", &SpriteRenderer::additive);
     }
     SpriteRef sprite;
     Color color = Color::white();
@@ -29,6 +30,8 @@ public:
     bool flipX = false;
     Color flashColor = Color::white();
     float flashAmount = 0;
+    // Added to what lies beneath instead of drawn over it: a glow lights the wall, never hides it.
+    bool additive = false;
     Vector2 textureOffset{};
 
     // The material's properties by name, as effects address them.

@@ -348,6 +348,14 @@ void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
+void Window::DrawAdditive(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
+    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    Draw(texture, source, target, tint);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
 void Window::DrawPieces(TextureHandle texture, const std::vector<Piece>& pieces) {
     SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
     if (!t || pieces.empty()) return;

@@ -107,6 +107,8 @@ public:
     // A copy of a picture with no transparent pixel: written over, not blended (the same
     // pixels, for less work).
     void DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint);
+    // A picture added to the view's colours (lights): black adds nothing, white saturates.
+    void DrawAdditive(TextureHandle texture, PixelRect source, DrawRect target, Color tint);
     // Pieces of one texture in a single call where the backend draws triangles as fast as
     // copies; the software renderer gets them as copies, which it blends exactly as one
     // piece at a time.

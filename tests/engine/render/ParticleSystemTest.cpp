@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -111,6 +113,38 @@ TEST(ParticleSystem, EmittersRespectTheirCapAndRateAndStopWhenAsked) {
     ps->Clear();
     w.StepSeconds(1);
     EXPECT_EQ(ps->particleCount(), 0u);
+}
+
+// A box emitter spreads its births over the box, and only the cosmetic stream pays for it: the
+// game's own draws, and so a recorded run, are the same with or without it.
+TEST(ParticleSystem, ABoxEmitterFillsItsBoxFromTheCosmeticStreamAlone) {
+    struct Case {
+        Vector2 box;
+    };
+    for (Case c : {Case{{0, 0}}, Case{{10, 4}}}) {
+        SCOPED_TRACE(c.box.x);
+        TestWorld w;
+        Random::InitState(5);
+        float untouched = Random::value();
+        Random::InitState(5);
+        auto* ps = w.Spawn<ParticleSystem>("fog", {3, -2});
+        ps->shapeSize = c.box;
+        ps->startSpeedMin = ps->startSpeedMax = 0;
+        ps->Emit(400);
+        EXPECT_EQ(Random::value(), untouched);
+        Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Particle& p : ps->particles()) {
+            lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+            hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+        }
+        ASSERT_EQ(ps->particleCount(), 400u);
+        EXPECT_GE(lo.x, 3 - c.box.x / 2);
+        EXPECT_LE(hi.x, 3 + c.box.x / 2);
+        EXPECT_GE(lo.y, -2 - c.box.y / 2);
+        EXPECT_LE(hi.y, -2 + c.box.y / 2);
+        EXPECT_GE(hi.x - lo.x, c.box.x * 0.9f) << "across the whole box";
+        EXPECT_GE(hi.y - lo.y, c.box.y * 0.9f);
+    }
 }
 
 TEST(ParticleSystem, ColourAndSizeFollowTheParticlesLife) {

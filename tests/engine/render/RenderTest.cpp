@@ -214,3 +214,35 @@ TEST(Render, FramesAreDrawnOnlyWhenAskedForUnlessEveryFrameIs) {
         EXPECT_EQ(r.framesDrawn(), every ? 11u : 1u);
     }
 }
+
+// A glow adds its light to what lies beneath; drawn over it instead, it would hide it.
+TEST(Render, AnAdditiveSpriteLightsWhatIsBeneathInsteadOfCoveringIt) {
+    testing_support::ScratchContent content;
+    Image img(1, 1);
+    img.Set(0, 0, {255, 0, 0, 128});  // half-transparent red
+    std::filesystem::create_directories(content.root() + "/Sprites");
+    ASSERT_TRUE(img.SavePng(content.root() + "/Sprites/light.png", nullptr));
+    content.Write("Sprites/light.json", R"({"pixelsPerUnit": 0.25})");  // four units: the whole view
+    struct Case {
+        bool additive;
+        int red, blue;  // at the centre, over a blue background
+    };
+    for (Case c : {Case{false, 128, 127}, Case{true, 128, 255}}) {
+        SCOPED_TRACE(c.additive ? "additive" : "blended");
+        TestWorld w;
+        auto& r = w.world().AddModule<Renderer2D>(
+            RenderSettings{.width = 100, .height = 100, .viewWidth = 100, .viewHeight = 100, .headless = true});
+        ASSERT_TRUE(r.ok());
+        auto* cam = w.Spawn<Camera>("cam");
+        cam->orthographicSize = 2;
+        cam->backgroundColor = {0, 0, 1, 1};
+        auto* light = w.Spawn<SpriteRenderer>("light");
+        light->sprite.path = "Sprites/light.png";
+        light->additive = c.additive;
+        std::string shot = content.root() + "/shot.png";
+        ASSERT_TRUE(r.SaveScreenshot(shot));
+        Rgba centre = PixelAt(shot, 50, 50);
+        EXPECT_NEAR(centre.r, c.red, 2);
+        EXPECT_NEAR(centre.b, c.blue, 2);
+    }
+}

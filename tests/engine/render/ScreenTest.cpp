@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileMapRenderer.h"
+#include "engine/content/ContentPaths.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -121,7 +123,15 @@ TEST(Screen, EveryActorsFeetTouchTheGround) {
     ASSERT_TRUE(r.ok());
     ASSERT_TRUE(w.LoadScene("Floor1"));
     w.StepSeconds(2);
-    const Rgba grass{70, 120, 60, 255};  // the moss on top of the ground tiles
+    // The moss on top of the ground tiles: the top row of the floor's first tile.
+    GameObject* groundLayer = w.world().Find("Ground");
+    ASSERT_NE(groundLayer, nullptr);
+    auto* groundMap = groundLayer->GetComponent<TileMapRenderer>();
+    ASSERT_NE(groundMap, nullptr);
+    std::string error;
+    std::optional<Image> tileSet = Image::Load(ContentPaths::AssetFile(groundMap->image), &error);
+    ASSERT_TRUE(tileSet) << error;
+    const Rgba grass = tileSet->At(0, 0);
     int actors = 0;
     for (Rigidbody2D* body : w.world().FindObjectsOfType<Rigidbody2D>()) {
         auto* sprite = body->GetComponentInChildren<SpriteRenderer>();
@@ -161,16 +171,24 @@ TEST(Screen, DecorationsShowTheWallBehindThem) {
     ASSERT_TRUE(r.ok());
     ASSERT_TRUE(w.LoadScene("Floor1"));
     w.StepSeconds(1);
-    std::optional<Image> shot = r.Capture();
-    ASSERT_TRUE(shot);
+    GameObject* decorations = w.world().Find("Decorations");
+    ASSERT_NE(decorations, nullptr);
+    std::optional<Image> with = r.Capture();
+    decorations->SetActive(false);
+    std::optional<Image> without = r.Capture();
+    ASSERT_TRUE(with && without);
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
-    // The torch of tile (3, 14), beside plain wall at (4, 14): the same wall pixels in the
-    // torch cell's top-left corner as in its neighbour's.
-    ScreenPoint torch = OnScreen(*cam, {3, -14, 0}, shot->width(), shot->height());
-    int differing = 0;
-    for (int dy = 2; dy < 18; ++dy)
-        for (int dx = 2; dx < 18; ++dx)
-            if (!(shot->At(torch.x + dx, torch.y + dy) == shot->At(torch.x + 64 + dx, torch.y + dy))) ++differing;
-    EXPECT_EQ(differing, 0);
+    // The torch of tile (3, 14): its cell's top-left corner is the wall alone, drawn or not,
+    // and its flame is drawn over it.
+    ScreenPoint torch = OnScreen(*cam, {3, -14, 0}, with->width(), with->height());
+    int corner = 0, cell = 0;
+    for (int dy = 0; dy < 64; ++dy)
+        for (int dx = 0; dx < 64; ++dx) {
+            bool differs = !(with->At(torch.x + dx, torch.y + dy) == without->At(torch.x + dx, torch.y + dy));
+            cell += differs;
+            if (dx >= 2 && dx < 18 && dy >= 2 && dy < 18) corner += differs;
+        }
+    EXPECT_EQ(corner, 0);
+    EXPECT_GT(cell, 50) << "the torch itself is drawn";
 }
