@@ -46,6 +46,7 @@ bool Input::GetButtonDown(const std::string& name) const { return frame_.down.co
 
 void Input::KeyEvent(const std::string& keyName, bool pressed) {
     if (pressed) {
+        lastDevice_ = InputBindings::IsPadInput(keyName) ? InputDevice::Controller : InputDevice::Keyboard;
         if (keysHeld_.insert(keyName).second) keysDown_.insert(keyName);
     } else {
         keysHeld_.erase(keyName);
@@ -53,12 +54,16 @@ void Input::KeyEvent(const std::string& keyName, bool pressed) {
 }
 
 void Input::PadButtonEvent(const std::string& button, bool pressed) { KeyEvent("pad:" + button, pressed); }
-void Input::PadAxisEvent(const std::string& axis, float value) { padAxes_["pad:" + axis] = std::clamp(value, -1.0f, 1.0f); }
+void Input::PadAxisEvent(const std::string& axis, float value) {
+    padAxes_["pad:" + axis] = std::clamp(value, -1.0f, 1.0f);
+    if (std::fabs(value) > bindings_.deadZone) lastDevice_ = InputDevice::Controller;
+}
 
 void Input::PointerEvent(int id, Vector2 viewport, bool down) {
     Pointer& p = pointers_[id];
     p.position = viewport;
     p.down = down;
+    if (down && id >= 0) lastDevice_ = InputDevice::Touch;  // a finger; the mouse goes with the keyboard
     if (!down) pointers_.erase(id);
 }
 
@@ -121,6 +126,7 @@ InputFrame Input::Resolve() {
     }
     previousHeld_ = scriptHeld_;
     scriptTaps_.clear();
+    keysPressed_ = std::move(keysDown_);
     keysDown_.clear();
     return f;
 }

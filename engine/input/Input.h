@@ -35,6 +35,9 @@ struct RecordingHeader {
     std::string scene, language, platform;
 };
 
+// What the player touched last, for hints that show that device's keys or buttons.
+enum class InputDevice { Keyboard, Controller, Touch };
+
 class Input : public EngineSystem {
 public:
     // The world's input, made on first use.
@@ -47,6 +50,10 @@ public:
     bool GetButton(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
     const InputFrame& frame() const { return frame_; }
+    // The keys and controller buttons ("pad:a") that went down for this frame, bound or not:
+    // what a rebinding waits for.
+    const std::set<std::string>& keysPressed() const { return keysPressed_; }
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // ---- devices (fed by the platform layer between frames)
     void KeyEvent(const std::string& keyName, bool pressed);
@@ -95,7 +102,8 @@ private:
 
     InputBindings bindings_ = InputBindings::Defaults();
     InputFrame frame_;
-    std::set<std::string> keysHeld_, keysDown_;
+    std::set<std::string> keysHeld_, keysDown_, keysPressed_;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
     std::map<std::string, float> padAxes_;
     std::map<int, Pointer> pointers_;
     std::map<std::string, float> scriptAxes_;
