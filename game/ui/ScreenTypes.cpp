@@ -12,6 +12,7 @@
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/MainScreenController.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ScreenInGameController.h"
 #include "game/ui/SlotItemUI.h"
@@ -34,6 +35,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Add<DialogUI>();
     registry.Add<DialogueUI>();
     registry.Add<PauseMenu>();
+    registry.Add<OptionsScreen>();
     registry.Add<AchievementsScreen>();
     registry.Add<LeaderboardScreen>();
     registry.Add<AchievementNotice>();
