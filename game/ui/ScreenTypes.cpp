@@ -3,6 +3,8 @@
 #include "game/achievements/PlayServicesController.h"
 #include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
+#include "game/ui/ControlHint.h"
+#include "game/ui/ControlsScreen.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/DialogueUI.h"
 #include "game/ui/HandIndicatorController.h"
@@ -36,6 +38,8 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Add<DialogueUI>();
     registry.Add<PauseMenu>();
     registry.Add<OptionsScreen>();
+    registry.Add<ControlsScreen>();
+    registry.Add<ControlHint>();
     registry.Add<AchievementsScreen>();
     registry.Add<LeaderboardScreen>();
     registry.Add<AchievementNotice>();
