@@ -39,6 +39,7 @@
 #include "game/enemies/EnemyDebugOverlay.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/ControlSettings.h"
 #include "game/ui/PauseMenu.h"
 
 namespace {
@@ -234,6 +235,12 @@ int Run(const Options& o, std::uint64_t seed) {
     world.SetSceneSource(&scenes);
     engine::RenderList::Of(world);  // made now, not by the first sprite in the middle of a frame
     engine::Input& input = engine::Input::Of(world);
+    {
+        // The player's bindings from the settings; a --bindings file still wins for its run.
+        std::vector<std::string> errors;
+        game::ControlSettings::ApplyTo(input.bindings(), &errors);
+        for (const std::string& e : errors) engine::Log::Error(e);
+    }
     if (!o.bindings.empty()) {
         // A bad entry keeps that action's default; the rest of the file still counts.
         std::vector<std::string> errors;

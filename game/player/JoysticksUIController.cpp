@@ -2,7 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchControl.h"
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "game/ui/ControlSettings.h"
 #include "game/core/LazySingleton.h"
 
 namespace game {
@@ -24,7 +28,28 @@ void JoysticksUIController::Awake() {
     }
 }
 
+void JoysticksUIController::ApplyLayout() {
+    TouchLayout layout = ControlSettings::Touch();
+    constexpr float Aspect = static_cast<float>(engine::UiElement::ViewWidth) / engine::UiElement::ViewHeight;
+    engine::Transform* root = transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* control = root->GetChild(i)->gameObject();
+        auto* touch = control->GetComponent<engine::TouchControl>();
+        if (!touch) continue;
+        Place base = templatePlaces.try_emplace(control->name, Place{touch->screenPosition, touch->radius}).first->second;
+        float r = base.radius * static_cast<float>(layout.size) / 100.0f;
+        float x = layout.leftHanded ? 1 - base.position.x : base.position.x;
+        // A larger control stays whole on the screen.
+        touch->radius = r;
+        touch->screenPosition = {std::clamp(x, r / Aspect, 1 - r / Aspect), std::clamp(base.position.y, r, 1 - r)};
+    }
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group && layout.opacity != 100) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    if (group) group->alpha = static_cast<float>(layout.opacity) / 100.0f;
+}
+
 void JoysticksUIController::LateUpdate() {
+    ApplyLayout();
     const engine::Input& input = engine::Input::Of(world());
     engine::Transform* root = transform();
     for (int i = 0; i < root->childCount(); ++i) {

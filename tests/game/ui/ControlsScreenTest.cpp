@@ -2,7 +2,12 @@
 // the keyboard, a controller and the mouse, the swap message, the menus' own keys, reset.
 #include <gtest/gtest.h>
 
+#include "engine/input/TouchControl.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameSettings.h"
+#include "game/player/JoysticksUIController.h"
+#include "game/ui/ControlSettings.h"
 #include "game/ui/ControlsScreen.h"
 #include "game/ui/MenuFixture.h"
 #include "game/ui/OptionsScreen.h"
@@ -39,16 +44,11 @@ struct Controls : Menu {
             return;
         }
         bool keys = d == Device::Keyboard;
-        float y = cell->ScreenRect().Center().y, x = cell->ScreenRect().Center().x;
-        for (int i = 0; i < 24 && Focused() != cell; ++i) {
-            engine::Vector2 at = Focused()->ScreenRect().Center();
-            const char* move = at.y < y - 1   ? (keys ? "Down" : "dpdown")
-                               : at.y > y + 1 ? (keys ? "Up" : "dpup")
-                               : at.x < x     ? (keys ? "Right" : "dpright")
-                                              : (keys ? "Left" : "dpleft");
-            Tap(d, move);
-        }
-        ASSERT_EQ(Focused(), cell);
+        ASSERT_TRUE(Navigate(cell, [&](const std::string& dir) {
+            static const std::map<std::string, std::pair<const char*, const char*>> names = {
+                {"up", {"Up", "dpup"}}, {"down", {"Down", "dpdown"}}, {"left", {"Left", "dpleft"}}, {"right", {"Right", "dpright"}}};
+            Tap(d, keys ? names.at(dir).first : names.at(dir).second);
+        }));
         Tap(d, keys ? "Return" : "a");
     }
 };
@@ -130,4 +130,30 @@ TEST(ControlsScreen, AWaitingCellGivesUpAndResetBringsTheDefaultsBack) {
     EXPECT_EQ(c.Bindings().ToJson(), engine::InputBindings::Defaults().ToJson());
     EXPECT_EQ(c.Message(), "Every control is back to its default.");
     EXPECT_EQ(c.Screen()->Cell(JumpRow, BindingSlot::Secondary)->gameObject()->GetComponentInChildren<engine::UiText>()->text, "Z");
+}
+
+// On a phone the screen sets the touch controls' layout, and the controls take it at once:
+// bigger, mirrored for the left hand, fainter, still whole on the screen and still steering.
+TEST(ControlsScreen, OnAPhoneItSetsTheTouchControlsLayout) {
+    engine::Application::ForcePlatform(engine::RuntimePlatform::Android);
+    Controls c;
+    c.Open(Device::Mouse);
+    EXPECT_FALSE(c.Screen()->rows.Get()->activeSelf()) << "no keys to bind on a phone";
+    for (const char* row : {"size", "size", "leftHanded", "opacity"}) ASSERT_TRUE(c.Press(Device::Mouse, row)) << row;
+    EXPECT_EQ(game::ControlSettings::Touch(), (game::TouchLayout{.size = 150, .opacity = 25, .leftHanded = true}));
+
+    auto* kit = game::JoysticksUIController::instance();
+    ASSERT_NE(kit, nullptr);
+    c.w.StepFrames(1);
+    auto* stick = kit->gameObject()->transform()->Find("DPad")->gameObject()->GetComponent<engine::TouchJoystick>();
+    EXPECT_FLOAT_EQ(stick->radius, 0.16f * 1.5f);
+    EXPECT_FLOAT_EQ(stick->screenPosition.x, 1 - 0.14f) << "mirrored";
+    EXPECT_FLOAT_EQ(stick->screenPosition.y, 1 - 0.24f) << "pushed up from 0.78 to stay whole";
+    EXPECT_FLOAT_EQ(kit->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 0.25f);
+    // A thumb on the stick's new place steers.
+    c.w.Input().PointerEvent(3, {stick->screenPosition.x + 0.1f, stick->screenPosition.y}, true);
+    c.w.StepFrames(1);
+    EXPECT_GT(c.w.Input().GetAxis("Touch.DPad.Horizontal"), 0.5f);
+    c.w.Input().PointerEvent(3, {}, false);
+    engine::Application::ForcePlatform(std::nullopt);
 }
