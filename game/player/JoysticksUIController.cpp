@@ -6,6 +6,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/ui/ControlSettings.h"
 #include "game/core/LazySingleton.h"
 
@@ -37,11 +38,15 @@ void JoysticksUIController::ApplyLayout() {
         auto* touch = control->GetComponent<engine::TouchControl>();
         if (!touch) continue;
         Place base = templatePlaces.try_emplace(control->name, Place{touch->screenPosition, touch->radius}).first->second;
-        float r = base.radius * static_cast<float>(layout.size) / 100.0f;
+        float scale = static_cast<float>(layout.size) / 100.0f;
+        float r = base.radius * scale;
         float x = layout.leftHanded ? 1 - base.position.x : base.position.x;
-        // A larger control stays whole on the screen.
+        // Grown away from the screen's nearest bottom corner, so controls that did not
+        // overlap still don't, and each stays whole on the screen.
+        engine::Vector2 corner{x < 0.5f ? 0.0f : 1.0f, 1.0f};
+        engine::Vector2 at{corner.x + (x - corner.x) * scale, corner.y + (base.position.y - corner.y) * scale};
         touch->radius = r;
-        touch->screenPosition = {std::clamp(x, r / Aspect, 1 - r / Aspect), std::clamp(base.position.y, r, 1 - r)};
+        touch->screenPosition = {std::clamp(at.x, r / Aspect, 1 - r / Aspect), std::clamp(at.y, r, 1 - r)};
     }
     auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
     if (!group && layout.opacity != 100) group = gameObject()->AddComponent<engine::CanvasGroup>();
@@ -76,6 +81,8 @@ void JoysticksUIController::LateUpdate() {
             // Up on the stick is up on the screen, where y grows downwards.
             knob->offset = {input.GetAxis(key + ".Horizontal") * reach, -input.GetAxis(key + ".Vertical") * reach};
         } else {
+            // A button's label rides on it, wherever the layout puts it.
+            for (engine::UiText* label : control->GetComponentsInChildren<engine::UiText>(true)) label->anchor = touch->screenPosition;
             bool held = input.GetButton(key);
             image->color = held ? engine::Color{1, 0.95f, 0.7f, 1} : engine::Color{1, 1, 1, 0.8f};
         }

@@ -1,6 +1,7 @@
 #include "game/ui/ControlHint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/UiText.h"
 
@@ -55,7 +56,10 @@ void ControlHint::Refresh() {
     auto* text = gameObject()->GetComponent<engine::UiText>();
     if (!text) return;
     engine::Input& in = engine::Input::Of(world());
-    std::string now = Compose(term, in.bindings(), in.lastDevice());
+    // A phone's player touches unless a controller says otherwise.
+    engine::InputDevice device = in.lastDevice();
+    if (device == engine::InputDevice::Keyboard && engine::Application::isMobilePlatform()) device = engine::InputDevice::Touch;
+    std::string now = Compose(term, in.bindings(), device);
     if (now == shown_ && text->text == now) return;
     shown_ = now;
     text->SetText(now);

@@ -2,6 +2,8 @@
 // the keyboard, a controller and the mouse, the swap message, the menus' own keys, reset.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/TouchControl.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasGroup.h"
@@ -147,8 +149,17 @@ TEST(ControlsScreen, OnAPhoneItSetsTheTouchControlsLayout) {
     c.w.StepFrames(1);
     auto* stick = kit->gameObject()->transform()->Find("DPad")->gameObject()->GetComponent<engine::TouchJoystick>();
     EXPECT_FLOAT_EQ(stick->radius, 0.16f * 1.5f);
-    EXPECT_FLOAT_EQ(stick->screenPosition.x, 1 - 0.14f) << "mirrored";
-    EXPECT_FLOAT_EQ(stick->screenPosition.y, 1 - 0.24f) << "pushed up from 0.78 to stay whole";
+    // Mirrored from (0.14, 0.78), and half as far again from its corner of the screen.
+    EXPECT_FLOAT_EQ(stick->screenPosition.x, 1 - 0.14f * 1.5f);
+    EXPECT_FLOAT_EQ(stick->screenPosition.y, 1 - 0.22f * 1.5f);
+    // However big, no two controls overlap.
+    std::vector<engine::TouchControl*> all = kit->gameObject()->GetComponentsInChildren<engine::TouchControl>();
+    ASSERT_EQ(all.size(), 3u);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            engine::Vector2 d = all[i]->screenPosition - all[j]->screenPosition;
+            EXPECT_GT(std::hypot(d.x * 16 / 9, d.y), all[i]->radius + all[j]->radius) << i << " and " << j;
+        }
     EXPECT_FLOAT_EQ(kit->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 0.25f);
     // A thumb on the stick's new place steers.
     c.w.Input().PointerEvent(3, {stick->screenPosition.x + 0.1f, stick->screenPosition.y}, true);
