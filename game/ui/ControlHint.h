@@ -17,7 +17,7 @@ public:
     static void Describe(engine::ClassBuilder<ControlHint>& b) { b.Field("term", &ControlHint::term); }
     std::string term;
 
-    void Start() override { Refresh(); }
+    void Awake() override { Refresh(); }  // right from the first frame drawn
     void LateUpdate() override { Refresh(); }
 
     // The hint as that device shows it with these bindings.
