@@ -245,6 +245,7 @@ int Run(const Options& o, std::uint64_t seed) {
         // A bad entry keeps that action's default; the rest of the file still counts.
         std::vector<std::string> errors;
         input.bindings().LoadFile(o.bindings, &errors);
+        game::ControlSettings::KeepsBindings() = false;
         for (const std::string& e : errors) engine::Log::Error(e);
     }
     if (o.debug) game::PlayerController::BindDebugKeys(input.bindings());

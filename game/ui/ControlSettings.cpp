@@ -50,7 +50,13 @@ void ControlSettings::ApplyTo(engine::InputBindings& bindings, std::vector<std::
     bindings.FromJson(controls, where, errors);
 }
 
+bool& ControlSettings::KeepsBindings() {
+    static bool keeps = true;
+    return keeps;
+}
+
 void ControlSettings::Store(const engine::InputBindings& bindings) {
+    if (!KeepsBindings()) return;
     engine::Json& controls = GameSettings::Current().controls;
     engine::Json touch = controls.is_object() && controls.contains(TouchKey) ? controls[TouchKey] : engine::Json();
     controls = bindings.ToJson();

@@ -24,6 +24,9 @@ public:
     static void ApplyTo(engine::InputBindings& bindings, std::vector<std::string>* errors);
     // Keeps the player's actions in the settings (the touch layout stays).
     static void Store(const engine::InputBindings& bindings);
+    // False while a --bindings file is in force: its keys are the run's, and what the player
+    // rebinds over them lasts only for the run.
+    static bool& KeepsBindings();
     // A value out of its list reads as the default.
     static TouchLayout Touch();
     static void SetTouch(const TouchLayout& layout);

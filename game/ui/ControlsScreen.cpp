@@ -65,6 +65,7 @@ void ControlsScreen::Awake() {
     for (auto* part : {rows.Get(), keysHeader.Get()})
         if (part) part->SetActive(!phone);
     if (engine::GameObject* touch = touchRows.Get()) touch->SetActive(phone);
+    if (!ControlSettings::KeepsBindings() && !phone) Say(Localization::Translate("Controls.FromFile"));
     Refresh();
 }
 
