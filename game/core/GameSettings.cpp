@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 
@@ -99,7 +100,7 @@ const std::vector<GameSettings::Field>& GameSettings::Fields() {
         f.push_back(Switch("reducedFlashes", "Display", &GameSettings::reducedFlashes));
         f.push_back(Number("textSize", "Display", &GameSettings::textSize, {100, 125, 150}, Kind::Percent));
         f.push_back(Number("hudSize", "Display", &GameSettings::hudSize, {100, 125, 150}, Kind::Percent));
-        f.push_back(Switch("pauseOnFocusLoss", "Play", &GameSettings::pauseOnFocusLoss));
+        f.push_back(Switch("pauseOnFocusLoss", "Play", &GameSettings::pauseOnFocusLoss, true));
         f.push_back(Switch("fullHealthRebirth", "Assist", &GameSettings::fullHealthRebirth, true));
         f.push_back(Switch("halfDamage", "Assist", &GameSettings::halfDamage, true));
         f.push_back(Switch("invincible", "Assist", &GameSettings::invincible, true));
@@ -121,6 +122,9 @@ void GameSettings::Apply() {
     const GameSettings& s = Current();
     engine::Audio::SetGroupVolume(engine::AudioGroup::Music, static_cast<float>(s.musicVolume) / 100.0f);
     engine::Audio::SetGroupVolume(engine::AudioGroup::Effects, static_cast<float>(s.effectsVolume) / 100.0f);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    world->SetGameSpeed(static_cast<double>(s.gameSpeed) / 100.0);
 }
 
 Json GameSettings::ToJson() const {
@@ -201,9 +205,11 @@ GameSettings::LoadResult GameSettings::Read(const std::string& path) {
     }
     std::string text(bytes->begin(), bytes->end());
     std::optional<Json> j = engine::ParseJsonText(text, &error);
-    if (!j) {
+    if (!j || !j->is_object()) {
         result.unreadable = true;
-        result.errors.push_back(path + ": does not parse (" + error + "); the defaults are used");
+        result.errors.push_back(path + (j ? ": is not a settings file (expected an object, found " + engine::QuoteJson(*j) + ")"
+                                          : ": does not parse (" + error + ")") +
+                                "; the defaults are used");
         return result;
     }
     result.settings = FromJson(*j, path, &result.errors);

@@ -36,7 +36,7 @@ struct GameSettings {
     bool reducedFlashes = false;  // hits shown as an outline instead of a white flash
     int textSize = 100;           // dialogs, bubbles and menus: 100, 125 or 150 percent
     int hudSize = 100;
-    // ---- play
+    // ---- play (a recording carries it: the pause menu coming up changes what the input does)
     bool pauseOnFocusLoss = true;
     // ---- assist: each changes play, so a recording carries it
     bool fullHealthRebirth = false;
