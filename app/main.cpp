@@ -303,6 +303,7 @@ int Run(const Options& o, std::uint64_t seed) {
         if (windowed) {
             engine::SdlInput::PumpEvents(input, &renderer->window());
             engine::Audio::SetMuted(game::GameSettings::Current().muteOnFocusLoss && !input.windowFocused());
+            game::GameSettings::Current().fullscreen = renderer->window().fullscreen();  // F11 switches it too
             auto now = std::chrono::steady_clock::now();
             // While the pause menu is open no game time passes: nothing moves, falls or
             // waits out a timer, and the menu still answers.

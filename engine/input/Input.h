@@ -81,6 +81,7 @@ public:
     // logged) as StartReplay would refuse it.
     static bool ReadHeader(const std::string& file, RecordingHeader& header);
     bool replaying() const { return replay_ != nullptr; }
+    bool recording() const { return recorder_ != nullptr; }
     bool replayFinished() const;
 
     InputBindings& bindings() { return bindings_; }

@@ -7,6 +7,8 @@
 #include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/ui/UiElement.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 
@@ -116,7 +118,25 @@ const GameSettings::Field* GameSettings::FindField(const std::string& name) {
     return nullptr;
 }
 
-std::vector<int> GameSettings::AllowedValues(const Field& field) { return field.values; }
+namespace {
+engine::Window* GameWindow() {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::Renderer2D* renderer = world ? world->GetModule<engine::Renderer2D>() : nullptr;
+    return renderer && !renderer->window().headless() ? &renderer->window() : nullptr;
+}
+}  // namespace
+
+std::vector<int> GameSettings::AllowedValues(const Field& field) {
+    if (field.kind != Kind::Scale) return field.values;
+    // "Fit" and each whole multiple of the view that fits the screen (a headless run: up to 4).
+    engine::Window* window = GameWindow();
+    int largest = window ? window->LargestScaleThatFits(engine::UiElement::ViewWidth, engine::UiElement::ViewHeight)
+                         : HeadlessLargestScale;
+    std::vector<int> values;
+    for (int v : field.values)
+        if (v <= largest) values.push_back(v);
+    return values;
+}
 
 void GameSettings::Apply() {
     const GameSettings& s = Current();
@@ -125,6 +145,11 @@ void GameSettings::Apply() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return;
     world->SetGameSpeed(static_cast<double>(s.gameSpeed) / 100.0);
+    if (engine::Window* window = GameWindow()) {
+        window->SetFullscreen(s.fullscreen);
+        if (s.windowScale > 0)
+            window->SetScale(s.windowScale, engine::UiElement::ViewWidth, engine::UiElement::ViewHeight);
+    }
 }
 
 Json GameSettings::ToJson() const {

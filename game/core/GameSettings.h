@@ -24,6 +24,7 @@ NIGHTSPIRE_ENUM(ScreenShake, int, On = 0, Reduced = 1, Off = 2)
 struct GameSettings {
     static constexpr int CurrentVersion = 1;
     static constexpr const char* FileName = "settings.json";
+    static constexpr int HeadlessLargestScale = 4;  // no screen to measure: the scales offered
 
     // ---- sound, in percent (steps of 10)
     int musicVolume = 100;

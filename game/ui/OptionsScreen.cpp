@@ -103,6 +103,8 @@ void OptionsScreen::ShowPage(int page) {
             const Field* f = GameSettings::FindField(row->name);
             bool here = f && PageOf(*f) == page_;
             row->SetActive(here);
+            // A recording holds the options of play it started with: they wait for its end.
+            if (auto* button = row->GetComponent<engine::UiButton>()) button->interactable = !(f && PlayIsFixed(*f));
             if (here) MoveRow(row, FirstRowY + RowSpacing * static_cast<float>(shown++));
         }
     }
@@ -127,6 +129,17 @@ void OptionsScreen::Refresh() {
     }
 }
 
+bool OptionsScreen::PlayIsFixed(const GameSettings::Field& f) const {
+    const engine::Input& in = engine::Input::Of(world());
+    return f.changesPlay && (in.recording() || in.replaying());
+}
+
+bool OptionsScreen::PageHasFixedRows() const {
+    for (const Field& f : GameSettings::Fields())
+        if (PageOf(f) == page_ && PlayIsFixed(f)) return true;
+    return false;
+}
+
 engine::GameObject* OptionsScreen::RowOf(const engine::UiButton* button) const {
     engine::GameObject* list = rows.Get();
     if (!button || !list) return nullptr;
@@ -137,7 +150,7 @@ engine::GameObject* OptionsScreen::RowOf(const engine::UiButton* button) const {
 
 void OptionsScreen::Step(const std::string& option, int by, bool wrap) {
     const Field* f = GameSettings::FindField(option);
-    if (!f || f->values.empty()) return;
+    if (!f || f->values.empty() || PlayIsFixed(*f)) return;
     GameSettings& s = GameSettings::Current();
     std::vector<int> values = GameSettings::AllowedValues(*f);
     auto it = std::find(values.begin(), values.end(), f->get(s));
@@ -164,6 +177,7 @@ void OptionsScreen::Update() {
     else if (by != 0 && row) Step(row->name, by, false);
     if (engine::UiText* hint = hintText.Get()) {
         std::string term = row ? std::string("Option.") + row->name + ".hint" : std::string();
+        if (term.empty() && PageHasFixedRows()) term = "Options.FixedForRecording";
         hint->SetText(term.empty() ? std::string() : engine::Localization::Translate(term));
     }
 }
