@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiText.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 
@@ -142,6 +143,7 @@ void GameSettings::Apply() {
     const GameSettings& s = Current();
     engine::Audio::SetGroupVolume(engine::AudioGroup::Music, static_cast<float>(s.musicVolume) / 100.0f);
     engine::Audio::SetGroupVolume(engine::AudioGroup::Effects, static_cast<float>(s.effectsVolume) / 100.0f);
+    engine::UiText::SetTextSizeScale(static_cast<float>(s.textSize) / 100.0f);
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return;
     world->SetGameSpeed(static_cast<double>(s.gameSpeed) / 100.0);

@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiElement.h"
@@ -15,6 +16,10 @@ namespace game {
 namespace {
 
 using Field = GameSettings::Field;
+
+bool IsWindowOption(const Field& f) {
+    return f.kind == Field::Kind::Scale || std::string(f.name) == "fullscreen";
+}
 
 int PageOf(const Field& f) {
     std::string section = f.section;
@@ -96,12 +101,13 @@ void OptionsScreen::ShowPage(int page) {
         if (auto* label = b->gameObject()->GetComponentInChildren<engine::UiText>(true))
             label->SetText("< " + engine::Localization::Translate(PageTerm(page_)) + " >");
     int shown = 0;
+    const bool phone = engine::Application::isMobilePlatform();  // no window to size there
     if (engine::GameObject* list = rows.Get()) {
         engine::Transform* t = list->transform();
         for (int i = 0; i < t->childCount(); ++i) {
             engine::GameObject* row = t->GetChild(i)->gameObject();
             const Field* f = GameSettings::FindField(row->name);
-            bool here = f && PageOf(*f) == page_;
+            bool here = f && PageOf(*f) == page_ && !(phone && IsWindowOption(*f));
             row->SetActive(here);
             // A recording holds the options of play it started with: they wait for its end.
             if (auto* button = row->GetComponent<engine::UiButton>()) button->interactable = !(f && PlayIsFixed(*f));

@@ -62,6 +62,8 @@ void ScreenInGameController::Update() {
     bool tapped = PauseTapped();
     // Not under the loading overlay: the menu would open unseen and stop the load's clock with it.
     bool loading = world().FindObjectOfType<LoadingScreen>() != nullptr;
+    if (auto* canvas = GetComponent<engine::Canvas>())
+        canvas->scaleFactor = static_cast<float>(GameSettings::Current().hudSize) / 100.0f;
     engine::Input& input = engine::Input::Of(world());
     // Pausing when the window goes to the back is the player's choice (on unless turned off).
     bool away = GameSettings::Current().pauseOnFocusLoss && input.GetButtonDown(engine::Input::WindowFocusLostButton);
