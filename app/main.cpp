@@ -302,7 +302,7 @@ int Run(const Options& o, std::uint64_t seed) {
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (windowed) {
             engine::SdlInput::PumpEvents(input, &renderer->window());
-            engine::Audio::SetMuted(game::GameSettings::Current().muteOnFocusLoss && !input.windowFocused());
+            game::GameSettings::FollowWindowFocus(input.windowFocused());
             game::GameSettings::Current().fullscreen = renderer->window().fullscreen();  // F11 switches it too
             auto now = std::chrono::steady_clock::now();
             // While the pause menu is open no game time passes: nothing moves, falls or

@@ -154,6 +154,10 @@ void GameSettings::Apply() {
     }
 }
 
+void GameSettings::FollowWindowFocus(bool focused) {
+    engine::Audio::SetMuted(Current().muteOnFocusLoss && !focused);
+}
+
 Json GameSettings::ToJson() const {
     Json j = {{"version", CurrentVersion}};
     for (const Field& f : Fields()) j[f.name] = ValueToJson(f, f.get(*this));

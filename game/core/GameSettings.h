@@ -72,6 +72,9 @@ struct GameSettings {
     // Puts Current() in force: the volumes, the window, the game's speed. The rest is read
     // where it acts (the camera's shake, the hero's damage).
     static void Apply();
+    // Told every frame whether the window is in front: muted while it is not, when the player
+    // wants that.
+    static void FollowWindowFocus(bool focused);
 
     nlohmann::json ToJson() const;
     // Reads what it can: each field that is missing keeps its default, each bad one (of the

@@ -132,6 +132,30 @@ TEST(OptionsScreen, FromThePauseMenuBackReturnsToItAndTheGameStaysPaused) {
     EXPECT_FALSE(game::PauseMenu::instance()->IsOpen());
 }
 
+// Away from the window the game is silent, music already playing included, unless the player
+// turned that off; back in front it plays at the volumes set.
+TEST(OptionsScreen, MuteOnFocusLossSilencesWhatPlaysUntilTheWindowIsBack) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        SettingsScope scope;
+        GameSettings::Current().muteOnFocusLoss = on;
+        GameSettings::Current().musicVolume = 50;
+        GameSettings::Apply();
+        Menu m;
+        m.OpenMenu();
+        m.w.StepSeconds(1);
+        const float playing = MusicVoiceVolume();
+        ASSERT_GT(playing, 0);
+        GameSettings::FollowWindowFocus(false);
+        EXPECT_FLOAT_EQ(MusicVoiceVolume(), on ? 0.0f : playing);
+        game::AudioManager::instance()->PlaySfx(engine::AudioClipRef{"Sounds/click.wav"});
+        EXPECT_FLOAT_EQ(engine::Audio::Silent()->played.back().volume,
+                        on ? 0.0f : game::AudioManager::instance()->audioSourceSfx.Get()->volume);
+        GameSettings::FollowWindowFocus(true);
+        EXPECT_FLOAT_EQ(MusicVoiceVolume(), playing);
+    }
+}
+
 // Losing the window's focus in play opens the pause menu, unless the player turned that off.
 TEST(OptionsScreen, PauseOnFocusLossOpensThePauseMenuInPlayOnlyWhenOn) {
     for (bool on : {true, false}) {
