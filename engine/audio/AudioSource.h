@@ -29,6 +29,7 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    int voice() const { return voice_; }  // the backend's voice while it plays
     void SetVolume(float v);
     float GetVolume() const { return volume; }
     // Plays a clip once over whatever the source plays, at the source's volume times the scale.

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 
@@ -67,6 +68,11 @@ void Input::PointerEvent(int id, Vector2 viewport, bool down) {
     if (!down) pointers_.erase(id);
 }
 
+void Input::WindowFocusEvent(bool focused) {
+    if (!focused && windowFocused_) focusLost_ = true;
+    windowFocused_ = focused;
+}
+
 void Input::ReleaseAll() {
     keysHeld_.clear();
     padAxes_.clear();
@@ -128,6 +134,10 @@ InputFrame Input::Resolve() {
     scriptTaps_.clear();
     keysPressed_ = std::move(keysDown_);
     keysDown_.clear();
+    if (focusLost_) {
+        f.down.insert(WindowFocusLostButton);
+        focusLost_ = false;
+    }
     return f;
 }
 
@@ -157,7 +167,8 @@ bool Input::StartRecording(const std::string& file, const RecordingHeader& heade
                    {"seed", header.seed},
                    {"scene", header.scene},
                    {"language", header.language},
-                   {"platform", header.platform}}
+                   {"platform", header.platform},
+                   {"options", header.options}}
                   .dump()
            << '\n';
     recorder_ = std::move(r);
@@ -199,6 +210,18 @@ bool ReadRecordingHeader(const std::string& file, const std::string& line, Recor
     if (header.scene.empty()) {
         Log::Error(file, ": line 1: the field scene is empty");
         return false;
+    }
+    if (header.version < 3) return true;
+    if (!j.contains("options") || !j["options"].is_object()) {
+        Log::Error(file, ": line 1: the field options is missing or not an object");
+        return false;
+    }
+    for (const auto& [name, value] : j["options"].items()) {
+        if (!value.is_number_integer() || value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX) {
+            Log::Error(file, ": line 1: options.", ShortText(name), ": expected a whole number");
+            return false;
+        }
+        header.options[name] = static_cast<int>(value.get<long long>());
     }
     return true;
 }

@@ -27,12 +27,15 @@ struct InputFrame {
 // The first line of a recording: the run's seed and, from version 2 on, where it starts (the
 // scene the run loads first, the language of its texts, the platform it plays as), so a
 // replay starts there. A version-1 recording has no start: its scene, language and platform
-// read as empty, for the caller to choose.
+// read as empty, for the caller to choose. From version 3 on it also carries the player's
+// options that change play (name -> value), so a replay plays with them; an older one has
+// none, and replays the game as it was.
 struct RecordingHeader {
-    static constexpr int CurrentVersion = 2;
+    static constexpr int CurrentVersion = 3;
     int version = CurrentVersion;
     std::uint64_t seed = 0;
     std::string scene, language, platform;
+    std::map<std::string, int> options;
 };
 
 // What the player touched last, for hints that show that device's keys or buttons.
@@ -63,6 +66,11 @@ public:
     // the top left, (1, 1) at the bottom right.
     void PointerEvent(int id, Vector2 viewport, bool down);
     void ReleaseAll();
+    // The window went to the back (or came to the front again). Losing it is a press of
+    // WindowFocusLostButton in the next frame, so a recording keeps what it did.
+    static constexpr const char* WindowFocusLostButton = "WindowFocusLost";
+    void WindowFocusEvent(bool focused);
+    bool windowFocused() const { return windowFocused_; }
 
     // ---- scripted input (tests, demos): values that stand until changed
     void ScriptAxis(const std::string& name, float value);
@@ -80,6 +88,7 @@ public:
     // logged) as StartReplay would refuse it.
     static bool ReadHeader(const std::string& file, RecordingHeader& header);
     bool replaying() const { return replay_ != nullptr; }
+    bool recording() const { return recorder_ != nullptr; }
     bool replayFinished() const;
 
     InputBindings& bindings() { return bindings_; }
@@ -109,6 +118,8 @@ private:
     std::map<std::string, float> scriptAxes_;
     std::set<std::string> scriptHeld_, scriptTaps_, previousHeld_;
     std::vector<TouchControl*> touchControls_;
+    bool windowFocused_ = true;
+    bool focusLost_ = false;  // since the last frame
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<Replay> replay_;
 };

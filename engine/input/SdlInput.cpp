@@ -66,7 +66,12 @@ void Feed(Input& input, Window* window, const SDL_Event& e) {
         }
         case SDL_FINGERUP: input.PointerEvent(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {}, false); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();  // no key stays stuck
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.ReleaseAll();  // no key stays stuck
+                input.WindowFocusEvent(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                input.WindowFocusEvent(true);
+            }
             break;
         default: break;
     }

@@ -6,6 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiText.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 
@@ -99,7 +103,7 @@ const std::vector<GameSettings::Field>& GameSettings::Fields() {
         f.push_back(Switch("reducedFlashes", "Display", &GameSettings::reducedFlashes));
         f.push_back(Number("textSize", "Display", &GameSettings::textSize, {100, 125, 150}, Kind::Percent));
         f.push_back(Number("hudSize", "Display", &GameSettings::hudSize, {100, 125, 150}, Kind::Percent));
-        f.push_back(Switch("pauseOnFocusLoss", "Play", &GameSettings::pauseOnFocusLoss));
+        f.push_back(Switch("pauseOnFocusLoss", "Play", &GameSettings::pauseOnFocusLoss, true));
         f.push_back(Switch("fullHealthRebirth", "Assist", &GameSettings::fullHealthRebirth, true));
         f.push_back(Switch("halfDamage", "Assist", &GameSettings::halfDamage, true));
         f.push_back(Switch("invincible", "Assist", &GameSettings::invincible, true));
@@ -115,12 +119,43 @@ const GameSettings::Field* GameSettings::FindField(const std::string& name) {
     return nullptr;
 }
 
-std::vector<int> GameSettings::AllowedValues(const Field& field) { return field.values; }
+namespace {
+engine::Window* GameWindow() {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::Renderer2D* renderer = world ? world->GetModule<engine::Renderer2D>() : nullptr;
+    return renderer && !renderer->window().headless() ? &renderer->window() : nullptr;
+}
+}  // namespace
+
+std::vector<int> GameSettings::AllowedValues(const Field& field) {
+    if (field.kind != Kind::Scale) return field.values;
+    // "Fit" and each whole multiple of the view that fits the screen (a headless run: up to 4).
+    engine::Window* window = GameWindow();
+    int largest = window ? window->LargestScaleThatFits(engine::UiElement::ViewWidth, engine::UiElement::ViewHeight)
+                         : HeadlessLargestScale;
+    std::vector<int> values;
+    for (int v : field.values)
+        if (v <= largest) values.push_back(v);
+    return values;
+}
 
 void GameSettings::Apply() {
     const GameSettings& s = Current();
     engine::Audio::SetGroupVolume(engine::AudioGroup::Music, static_cast<float>(s.musicVolume) / 100.0f);
     engine::Audio::SetGroupVolume(engine::AudioGroup::Effects, static_cast<float>(s.effectsVolume) / 100.0f);
+    engine::UiText::SetTextSizeScale(static_cast<float>(s.textSize) / 100.0f);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    world->SetGameSpeed(static_cast<double>(s.gameSpeed) / 100.0);
+    if (engine::Window* window = GameWindow()) {
+        window->SetFullscreen(s.fullscreen);
+        if (s.windowScale > 0)
+            window->SetScale(s.windowScale, engine::UiElement::ViewWidth, engine::UiElement::ViewHeight);
+    }
+}
+
+void GameSettings::FollowWindowFocus(bool focused) {
+    engine::Audio::SetMuted(Current().muteOnFocusLoss && !focused);
 }
 
 Json GameSettings::ToJson() const {
@@ -201,9 +236,11 @@ GameSettings::LoadResult GameSettings::Read(const std::string& path) {
     }
     std::string text(bytes->begin(), bytes->end());
     std::optional<Json> j = engine::ParseJsonText(text, &error);
-    if (!j) {
+    if (!j || !j->is_object()) {
         result.unreadable = true;
-        result.errors.push_back(path + ": does not parse (" + error + "); the defaults are used");
+        result.errors.push_back(path + (j ? ": is not a settings file (expected an object, found " + engine::QuoteJson(*j) + ")"
+                                          : ": does not parse (" + error + ")") +
+                                "; the defaults are used");
         return result;
     }
     result.settings = FromJson(*j, path, &result.errors);

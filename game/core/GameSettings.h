@@ -24,6 +24,7 @@ NIGHTSPIRE_ENUM(ScreenShake, int, On = 0, Reduced = 1, Off = 2)
 struct GameSettings {
     static constexpr int CurrentVersion = 1;
     static constexpr const char* FileName = "settings.json";
+    static constexpr int HeadlessLargestScale = 4;  // no screen to measure: the scales offered
 
     // ---- sound, in percent (steps of 10)
     int musicVolume = 100;
@@ -36,7 +37,7 @@ struct GameSettings {
     bool reducedFlashes = false;  // hits shown as an outline instead of a white flash
     int textSize = 100;           // dialogs, bubbles and menus: 100, 125 or 150 percent
     int hudSize = 100;
-    // ---- play
+    // ---- play (a recording carries it: the pause menu coming up changes what the input does)
     bool pauseOnFocusLoss = true;
     // ---- assist: each changes play, so a recording carries it
     bool fullHealthRebirth = false;
@@ -71,6 +72,9 @@ struct GameSettings {
     // Puts Current() in force: the volumes, the window, the game's speed. The rest is read
     // where it acts (the camera's shake, the hero's damage).
     static void Apply();
+    // Told every frame whether the window is in front: muted while it is not, when the player
+    // wants that.
+    static void FollowWindowFocus(bool focused);
 
     nlohmann::json ToJson() const;
     // Reads what it can: each field that is missing keeps its default, each bad one (of the

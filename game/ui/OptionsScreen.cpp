@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiElement.h"
@@ -15,6 +16,10 @@ namespace game {
 namespace {
 
 using Field = GameSettings::Field;
+
+bool IsWindowOption(const Field& f) {
+    return f.kind == Field::Kind::Scale || std::string(f.name) == "fullscreen";
+}
 
 int PageOf(const Field& f) {
     std::string section = f.section;
@@ -96,13 +101,16 @@ void OptionsScreen::ShowPage(int page) {
         if (auto* label = b->gameObject()->GetComponentInChildren<engine::UiText>(true))
             label->SetText("< " + engine::Localization::Translate(PageTerm(page_)) + " >");
     int shown = 0;
+    const bool phone = engine::Application::isMobilePlatform();  // no window to size there
     if (engine::GameObject* list = rows.Get()) {
         engine::Transform* t = list->transform();
         for (int i = 0; i < t->childCount(); ++i) {
             engine::GameObject* row = t->GetChild(i)->gameObject();
             const Field* f = GameSettings::FindField(row->name);
-            bool here = f && PageOf(*f) == page_;
+            bool here = f && PageOf(*f) == page_ && !(phone && IsWindowOption(*f));
             row->SetActive(here);
+            // A recording holds the options of play it started with: they wait for its end.
+            if (auto* button = row->GetComponent<engine::UiButton>()) button->interactable = !(f && PlayIsFixed(*f));
             if (here) MoveRow(row, FirstRowY + RowSpacing * static_cast<float>(shown++));
         }
     }
@@ -127,6 +135,17 @@ void OptionsScreen::Refresh() {
     }
 }
 
+bool OptionsScreen::PlayIsFixed(const GameSettings::Field& f) const {
+    const engine::Input& in = engine::Input::Of(world());
+    return f.changesPlay && (in.recording() || in.replaying());
+}
+
+bool OptionsScreen::PageHasFixedRows() const {
+    for (const Field& f : GameSettings::Fields())
+        if (PageOf(f) == page_ && PlayIsFixed(f)) return true;
+    return false;
+}
+
 engine::GameObject* OptionsScreen::RowOf(const engine::UiButton* button) const {
     engine::GameObject* list = rows.Get();
     if (!button || !list) return nullptr;
@@ -137,7 +156,7 @@ engine::GameObject* OptionsScreen::RowOf(const engine::UiButton* button) const {
 
 void OptionsScreen::Step(const std::string& option, int by, bool wrap) {
     const Field* f = GameSettings::FindField(option);
-    if (!f || f->values.empty()) return;
+    if (!f || f->values.empty() || PlayIsFixed(*f)) return;
     GameSettings& s = GameSettings::Current();
     std::vector<int> values = GameSettings::AllowedValues(*f);
     auto it = std::find(values.begin(), values.end(), f->get(s));
@@ -164,6 +183,7 @@ void OptionsScreen::Update() {
     else if (by != 0 && row) Step(row->name, by, false);
     if (engine::UiText* hint = hintText.Get()) {
         std::string term = row ? std::string("Option.") + row->name + ".hint" : std::string();
+        if (term.empty() && PageHasFixedRows()) term = "Options.FixedForRecording";
         hint->SetText(term.empty() ? std::string() : engine::Localization::Translate(term));
     }
 }

@@ -65,6 +65,8 @@ private:
     void Show();
     void Refresh();
     engine::GameObject* RowOf(const engine::UiButton* button) const;
+    bool PlayIsFixed(const GameSettings::Field& f) const;
+    bool PageHasFixedRows() const;
     ScreenFocus::Modal modal;
     int page_ = 0;
     bool closing = false;
