@@ -39,6 +39,7 @@ const std::map<std::string, Expected> Table = {
     {"save set --slot 0 --scene Floor3 --score 500 --time 120 --deaths 1", {0, "Slot0: deaths 1", ""}},
     {"save slots --data-dir /tmp/saves", {0, "Slot0: empty", ""}},
     {"--list-scenes", {0, "Floor1", ""}},
+    {"settings show", {0, "\"musicVolume\": 100", ""}},
     {"--export-editor-types types.json", {0, "", "types.json"}},
     {"--headless --frames 600 --screenshot shot.png", {0, "Ran 600 frames in MainScreen", "shot.png"}},
     {"--headless --replay tests/fixtures/Floor1Walk.rec", {0, "Ran 2760 frames in Floor1", ""}},
