@@ -12,12 +12,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/BuiltGame.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/render/Image.h"
 
 namespace fs = std::filesystem;
 using testing_support::GameExecutable;
@@ -363,4 +365,24 @@ TEST_F(CommandLine, ARecordingPlaysWithTheOptionsItWasRecordedWith) {
     EXPECT_EQ(show.exitCode, 0) << show.output;
     EXPECT_NE(show.output.find(Path("bad.json") + ": field \"musicVolume\""), std::string::npos) << show.output;
     EXPECT_NE(show.output.find("\"musicVolume\": 100"), std::string::npos) << show.output;
+}
+
+// In a window (the off-screen driver), the window scale of the settings sizes the window to
+// that multiple of the 640 x 360 view; "fit" leaves it at --width and --height.
+TEST_F(CommandLine, TheWindowScaleSizesTheWindow) {
+    struct Case {
+        const char* settings;
+        int width, height;
+    };
+    for (Case c : {Case{R"({"version":1,"windowScale":1})", 640, 360}, Case{R"({"version":1,"windowScale":0})", 1280, 720}}) {
+        SCOPED_TRACE(c.settings);
+        Write("window.json", c.settings);
+        Result run = Run({"--settings", Path("window.json"), "--frames", "5", "--screenshot", Path("window.png"), "--log", ""});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::string error;
+        std::optional<engine::Image> shot = engine::Image::Load(Path("window.png"), &error);
+        ASSERT_TRUE(shot) << error;
+        EXPECT_EQ(shot->width(), c.width);
+        EXPECT_EQ(shot->height(), c.height);
+    }
 }
