@@ -1,4 +1,5 @@
 #include "game/GameTypes.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/bosses/BossArenaOpener.h"
 #include "game/bosses/MedusaAttackState.h"
 #include "game/bosses/MedusaBossController.h"
@@ -18,6 +19,7 @@ void RegisterBossTypes(engine::TypeRegistry& registry) {
     registry.AddClassNamingEnum<MedusaBossController::MedusaBossState>({"Inactive"});
     registry.Add<MedusaBossController>();
     registry.Add<BossArenaOpener>();
+    registry.Add<AttackWarning>();
     // The boss's bar belongs with the bosses that show it.
     registry.Add<BossHealthBar>();
 }

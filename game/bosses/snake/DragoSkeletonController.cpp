@@ -2,7 +2,9 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/bosses/snake/SnakeBossSupport.h"
 #include "game/effects/RemoveGroundEffect.h"
 #include "game/spells/SpellHolderController.h"
@@ -19,7 +21,8 @@ void DragoSkeletonController::Describe(engine::ClassBuilder<DragoSkeletonControl
         .Field("followWayPointsStateData", &D::followWayPointsStateData)
         .Field("snakeHeadController", &D::snakeHeadController)
         .Field("healthBar", &D::healthBar)
-        .Field("bossName", &D::bossName);
+        .Field("bossName", &D::bossName)
+        .Field("attackWarning", &D::attackWarning);
 }
 
 void DragoSkeletonController::OnEnemyAwake() {
@@ -31,14 +34,30 @@ void DragoSkeletonController::OnEnemyAwake() {
     if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
     snake_boss::FaceTheHero(*this);
     BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_);
-    dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
+    Rest();
 }
 
-// Trips and pauses alternate for as long as it lives.
+void DragoSkeletonController::Rest() {
+    dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
+    restStartedAt_ = engine::Time::time();
+    tripWarned_ = false;
+}
+
+// Trips and pauses alternate for as long as it lives. The pause's last moments announce the
+// trip: its earliest end is known, a drawn one is not.
 void DragoSkeletonController::OnEnemyUpdate() {
     using S = DragoSkeletonState;
-    if (dragoSkeletonState == S::IdleEnemyState && stateFinished) dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
-    if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) dragoSkeletonState = ExecuteState(S::IdleEnemyState);
+    AttackWarning* warning = attackWarning.Get();
+    if (dragoSkeletonState == S::IdleEnemyState && !tripWarned_ && idleEnemyStateData.exitTime > 0 &&
+        engine::Time::time() >= restStartedAt_ + idleEnemyStateData.exitTime - TripWarningSeconds) {
+        tripWarned_ = true;
+        if (warning) warning->Warn();
+    }
+    if (dragoSkeletonState == S::IdleEnemyState && stateFinished) {
+        dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
+        if (warning && tripWarned_) warning->StopWarning();
+    }
+    if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) Rest();
 }
 
 void DragoSkeletonController::OnAnimationAttack() {
@@ -59,6 +78,7 @@ void DragoSkeletonController::BreakGround(const engine::Contact2D& contact) {
 }
 
 void DragoSkeletonController::OnDie() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
     snake_boss::SwitchOffHitBoxes(*this, snakeHeadController.Get());
     StartRoutine(_Die());
 }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class DragoSkeletonController : public EnemyGameObject, public IEnemyWaking {
@@ -26,6 +27,7 @@ public:
 
     static constexpr float ExplosionSeconds = 0.5f;
     static constexpr const char* GroundTag = "RemoveGroundEffect";
+    static constexpr float TripWarningSeconds = 0.5f;  // it glows this long before each trip
 
     DragoSkeletonState dragoSkeletonState = DragoSkeletonState::Inactive;
     IdleEnemyStateData idleEnemyStateData;
@@ -34,6 +36,8 @@ public:
     engine::Ref<SnakeHeadController> snakeHeadController;
     engine::TemplateRef healthBar;
     std::string bossName = "Drago Skeleton";
+    // Glows before each trip (and, by its own watch of the clip, before each spit).
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}
@@ -48,8 +52,11 @@ public:
 private:
     engine::Routine _Die();
     void BreakGround(const engine::Contact2D& contact);
+    void Rest();
 
     engine::Ref<BossHealthBar> shownHealthBar_;
+    float restStartedAt_ = 0;
+    bool tripWarned_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/bosses/AttackWarning.h"
 #include "engine/core/World.h"
 #include "game/player/PlayerController.h"
 #include "game/spells/SpellHolderController.h"
@@ -27,7 +28,8 @@ void TheSpiderController::Describe(engine::ClassBuilder<TheSpiderController>& b)
         .Field("dropHeightAboveHero", &TheSpiderController::dropHeightAboveHero)
         .Field("hangAnimation", &TheSpiderController::hangAnimation)
         .Field("healthBar", &TheSpiderController::healthBar)
-        .Field("bossName", &TheSpiderController::bossName);
+        .Field("bossName", &TheSpiderController::bossName)
+        .Field("attackWarning", &TheSpiderController::attackWarning);
 }
 
 void TheSpiderController::OnEnemyAwake() {
@@ -38,6 +40,8 @@ void TheSpiderController::OnEnemyAwake() {
     engine::GameObject* thread = spiderWeb.Get();
     if (thread) initialSpiderWebScaleY = thread->transform()->localScale().y;
     nextPhaseStarted_ = false;
+    webWarned_ = false;
+    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
     spiderState = ExecuteState(SpiderState::IdleEnemyState);
     // The thread hangs from the ceiling, not from the spider.
     if (thread) thread->transform()->SetParent(nullptr, true);
@@ -69,8 +73,15 @@ void TheSpiderController::OnEnemyUpdate() {
                 break;
         }
     }
-    if (timeLaunch < engine::Time::time()) {
-        timeLaunch = engine::Time::time() + rateLaunch;
+    const float now = engine::Time::time();
+    if (!webWarned_ && now >= timeLaunch - WebWarningSeconds) {
+        webWarned_ = true;
+        // Until the frame the web comes out, which is the first one past timeLaunch.
+        if (AttackWarning* warning = attackWarning.Get()) warning->Warn(timeLaunch - now + engine::Time::deltaTime());
+    }
+    if (timeLaunch < now) {
+        timeLaunch = now + rateLaunch;
+        webWarned_ = false;
         if (SpellHolderController* holder = GetComponent<SpellHolderController>()) holder->Attack();
     }
 }
@@ -87,6 +98,9 @@ void TheSpiderController::Move(bool vertical, Vector2 goal) {
 }
 
 engine::Routine TheSpiderController::MoveX() {
+    // The drop is announced from here: the crawl may end at once, and the drop follows it
+    // after only its own short wait.
+    if (AttackWarning* warning = attackWarning.Get()) warning->Warn();
     co_await engine::WaitForSeconds(PhaseWaitSeconds);
     PlayerController* hero = Player();
     const Vector2 goal = hero ? Vector2(hero->transform()->position()) : Vector2(transform()->position());
@@ -117,6 +131,10 @@ engine::Routine TheSpiderController::MoveDownY() {
 }
 
 engine::Routine TheSpiderController::MoveUpY() {
+    if (AttackWarning* warning = attackWarning.Get()) {
+        warning->StopWarning();
+        webWarned_ = false;  // a web still to come is announced again
+    }
     co_await engine::WaitForSeconds(BottomWaitSeconds);
     spiderState = SpiderState::MoveUpY;
     nextPhaseStarted_ = false;

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class TheSpiderController : public EnemyGameObject {
@@ -26,6 +27,7 @@ public:
     static constexpr float PhaseWaitSeconds = 0.2f;   // before the crawl and before the drop
     static constexpr float BottomWaitSeconds = 1.0f;  // at the bottom of the drop
     static constexpr float ThreadScalePerUnit = 14;   // the thread picture is 1/14 unit tall
+    static constexpr float WebWarningSeconds = 0.5f;  // it glows this long before each web
 
     SpiderState spiderState = SpiderState::Inactive;
     MoveToPositionStateData moveToPositionStateData;
@@ -45,6 +47,8 @@ public:
     // The HUD's bar with its name, made when it first wakes; none without a template.
     engine::TemplateRef healthBar;
     std::string bossName = "The Spider";
+    // Glows from the start of each crawl until the drop is over, and before each web.
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}
@@ -64,6 +68,7 @@ private:
     void ShowHealthBar();
 
     bool nextPhaseStarted_ = false;  // the next phase's routine waits to begin its move
+    bool webWarned_ = false;         // the coming web has been announced
     engine::Ref<BossHealthBar> shownHealthBar_;
 };
 

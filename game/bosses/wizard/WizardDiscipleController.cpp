@@ -42,8 +42,10 @@ void WizardDiscipleController::PutInWayPoint() {
 
 void WizardDiscipleController::ExecuteAttack() {
     auto attack = NewState<WizardDiscipleAttackState>(wizardDiscipleAttackStateData);
-    if (WizardCloudController* cloud = GetWizardCloudController())
+    if (WizardCloudController* cloud = GetWizardCloudController()) {
         cloud->SetWizardCloudReporter(std::static_pointer_cast<IWizardCloudController>(attack));
+        cloud->Forewarn();
+    }
     ExecuteState(std::move(attack));
 }
 
