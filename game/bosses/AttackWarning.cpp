@@ -3,76 +3,63 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Animator.h"
 #include "game/audio/AudioManager.h"
-#include "game/effects/DamageFeedbackEffect.h"
 
 namespace game {
 
 void AttackWarning::Describe(engine::ClassBuilder<AttackWarning>& b) {
-    b.Field("warningColor", &AttackWarning::warningColor)
-        .Field("maxAmount", &AttackWarning::maxAmount)
-        .Field("pulseSpeed", &AttackWarning::pulseSpeed)
-        .Field("warningSfx", &AttackWarning::warningSfx)
-        .Field("announcedEvent", &AttackWarning::announcedEvent)
-        .Field("eventLeadSeconds", &AttackWarning::eventLeadSeconds);
+    b.Field("sprite", &AttackWarning::sprite)
+        .Field("tint", &AttackWarning::tint)
+        .Field("pulsesPerSecond", &AttackWarning::pulsesPerSecond)
+        .Field("warningSfx", &AttackWarning::warningSfx);
 }
 
-void AttackWarning::Awake() { renderer_ = GetComponent<engine::SpriteRenderer>(); }
+void AttackWarning::Awake() {
+    if (!sprite) sprite = GetComponentInChildren<engine::SpriteRenderer>(true);
+}
 
-void AttackWarning::Begin() {
-    if (warning_) return;
-    warning_ = true;
+void AttackWarning::Warn(float seconds) {
+    if (seconds <= 0) return;
+    if (IsWarning()) {  // the same attack coming: it only lasts longer
+        remaining_ = std::max(remaining_, seconds);
+        return;
+    }
+    if (engine::SpriteRenderer* s = sprite.Get()) base_ = s->color;
+    remaining_ = seconds;
+    shown_ = 0;
+    ++warningsGiven_;
+    Show(1);
     if (!warningSfx.empty())
         if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(warningSfx);
 }
 
-void AttackWarning::Warn() {
-    Begin();
-    openEnded_ = true;
+void AttackWarning::Stop() {
+    if (!IsWarning()) return;
+    remaining_ = 0;
+    Show(0);
 }
 
-void AttackWarning::Warn(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    if (!warning_ || (!openEnded_ && end > until_)) until_ = end;
-    Begin();
-}
-
-void AttackWarning::StopWarning() {
-    if (!warning_) return;
-    warning_ = false;
-    openEnded_ = false;
-    ShowGlow(false);
-}
-
-void AttackWarning::OnDisable() { StopWarning(); }
-
-void AttackWarning::LateUpdate() {
-    if (!announcedEvent.empty())
-        if (auto* animator = GetComponent<engine::Animator>()) {
-            // Half a frame of slack: the clip's own timing is counted in frames.
-            const float ahead = animator->SecondsToEvent(announcedEvent);
-            if (ahead >= 0 && ahead <= eventLeadSeconds + 0.5f * engine::Time::deltaTime()) Warn(ahead);
-        }
-    if (warning_ && !openEnded_ && engine::Time::time() >= until_) StopWarning();
-    if (warning_) ShowGlow(true);
-}
-
-void AttackWarning::ShowGlow(bool on) {
-    engine::SpriteRenderer* r = renderer_.Get();
-    if (!r) return;
-    const bool glowing = r->flashColor == warningColor;
-    // Another flash (a hit's) is showing: it has the material until it is over.
-    if (!glowing && r->flashAmount > 0) return;
-    if (!on) {
-        if (glowing) r->SetMaterialFloat(DamageFeedbackEffect::FlashAmountProperty, 0);
+void AttackWarning::Update() {
+    if (!IsWarning()) return;
+    const float dt = engine::Time::deltaTime();
+    shown_ += dt;
+    remaining_ -= dt;
+    if (remaining_ <= 0) {
+        remaining_ = 0;
+        Show(0);
         return;
     }
-    const float pulse = 0.5f + 0.5f * std::fabs(std::cos(engine::Time::time() * pulseSpeed * 0.5f));
-    r->SetMaterialColor(DamageFeedbackEffect::FlashColorProperty, warningColor);
-    r->SetMaterialFloat(DamageFeedbackEffect::FlashAmountProperty, maxAmount * pulse);
+    // Strong from the first frame, never fading out altogether while it lasts.
+    Show(0.7f + 0.3f * std::cos(2 * engine::Mathf::PI * pulsesPerSecond * shown_));
+}
+
+// Only the colour's hue is touched: fades and hit flashes keep the alpha and the flash material.
+void AttackWarning::Show(float amount) {
+    engine::SpriteRenderer* s = sprite.Get();
+    if (!s) return;
+    auto mix = [amount](float from, float to) { return from + (from * to - from) * amount; };
+    s->color = {mix(base_.r, tint.r), mix(base_.g, tint.g), mix(base_.b, tint.b), s->color.a};
 }
 
 }  // namespace game

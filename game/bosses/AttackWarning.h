@@ -1,12 +1,7 @@
 #pragma once
-// Tells the player a boss's attack is on its way: the sprite glows in the warning colour,
-// pulsing, from the moment the boss commits to the attack until it is out, and a sound may
-// mark the start. A boss calls Warn itself, or names the clip event its attack comes on, and
-// the glow starts that long before the event whenever its animator nears one.
-// A hit's own flash shows over the glow: the glow only takes the flash material when no other
-// colour is using it.
-#include <string>
-
+// What a boss shows before an attack can hurt: its sprite pulses towards a tint and a sound
+// plays, from the wind-up until the blow leaves (or the warning's time runs out). The count of
+// warnings given lets a watcher (a test's player, say) tell each new one from the last.
 #include "engine/content/Assets.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
@@ -20,38 +15,28 @@ class AttackWarning : public engine::Component {
 public:
     static void Describe(engine::ClassBuilder<AttackWarning>& b);
 
-    // The least time a player is given between the first sign of an attack and its first chance
-    // to hurt; the bosses' timings are built around it.
-    static constexpr float LeadSeconds = 0.4f;
-
-    engine::Color warningColor{1, 0.3f, 0.08f, 1};
-    float maxAmount = 0.65f;  // the glow's strongest; it never falls below half of it
-    float pulseSpeed = 22;    // radians per second
-    engine::AudioClipRef warningSfx;  // played as each warning begins; may be empty
-    // With an animator on this object: the clip event an attack comes out on, warned of
-    // eventLeadSeconds ahead. Empty: only Warn starts a warning.
-    std::string announcedEvent;
-    float eventLeadSeconds = 0.45f;
+    engine::Ref<engine::SpriteRenderer> sprite;  // found below it when not set
+    engine::Color tint{1, 0.3f, 0.25f, 1};         // multiplies the sprite's colour at the pulse's peak
+    float pulsesPerSecond = 5;
+    engine::AudioClipRef warningSfx;
 
     void Awake() override;
-    void LateUpdate() override;
-    void OnDisable() override;
+    void Update() override;
+    void OnDisable() override { Stop(); }
 
-    // Until StopWarning.
-    void Warn();
-    // For `seconds`, or longer if a warning already running lasts longer.
+    // Starts a warning that lasts at most `seconds`; during one, it only makes it last longer.
     void Warn(float seconds);
-    void StopWarning();
-    bool IsWarning() const { return warning_; }
+    // Ends the warning now: the blow has left, or the attack was cut short.
+    void Stop();
+    bool IsWarning() const { return remaining_ > 0; }
+    int warningsGiven() const { return warningsGiven_; }
 
 private:
-    void Begin();
-    void ShowGlow(bool on);
-
-    engine::Ref<engine::SpriteRenderer> renderer_;
-    bool warning_ = false;
-    bool openEnded_ = false;
-    float until_ = 0;  // game time a timed warning ends
+    void Show(float amount);
+    float remaining_ = 0;
+    float shown_ = 0;  // seconds since the warning began
+    int warningsGiven_ = 0;
+    engine::Color base_ = engine::Color::white();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/bosses/MedusaAttackState.h"
 
+#include "game/bosses/AttackWarning.h"
 #include "game/enemies/EnemyGameObject.h"
 
 namespace game {
@@ -9,6 +10,9 @@ void MedusaAttackState::OnStateStart() {
     EnemyGameObject* enemy = Enemy();
     if (!enemy) return;
     enemy->LookAtPlayer();
+    // Her wind-up shows until the spell leaves (the animation's event ends it).
+    if (AttackWarning* warning = enemy->GetComponent<AttackWarning>())
+        warning->Warn(medusaAttackStateData ? medusaAttackStateData->exitTime : 0);
     enemy->StartRoutine(Exit());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Medusa turns to the hero and casts; the spell itself leaves on the attack animation's event.
-// The attack lasts exitTime of its record.
+// The attack lasts exitTime of its record; her AttackWarning shows from its start to the cast.
 #include "engine/core/Routine.h"
 #include "game/enemies/EnemyState.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "game/bosses/AttackWarning.h"
 #include "game/bosses/snake/SnakeBossSupport.h"
 #include "game/effects/RemoveGroundEffect.h"
@@ -40,24 +41,32 @@ void DragoSkeletonController::OnEnemyAwake() {
 void DragoSkeletonController::Rest() {
     dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
     restStartedAt_ = engine::Time::time();
-    tripWarned_ = false;
 }
 
-// Trips and pauses alternate for as long as it lives. The pause's last moments announce the
-// trip: its earliest end is known, a drawn one is not.
+// Trips and pauses alternate for as long as it lives.
 void DragoSkeletonController::OnEnemyUpdate() {
     using S = DragoSkeletonState;
-    AttackWarning* warning = attackWarning.Get();
-    if (dragoSkeletonState == S::IdleEnemyState && !tripWarned_ && idleEnemyStateData.exitTime > 0 &&
-        engine::Time::time() >= restStartedAt_ + idleEnemyStateData.exitTime - TripWarningSeconds) {
-        tripWarned_ = true;
-        if (warning) warning->Warn();
-    }
-    if (dragoSkeletonState == S::IdleEnemyState && stateFinished) {
-        dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
-        if (warning && tripWarned_) warning->StopWarning();
-    }
+    if (dragoSkeletonState == S::IdleEnemyState && stateFinished) dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
     if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) Rest();
+    UpdateWarning();
+}
+
+// It glows while it pauses, in the pause's last moments before a trip (its earliest end is
+// known, a drawn one is not) and as its clip nears each spit's frame.
+void DragoSkeletonController::UpdateWarning() {
+    AttackWarning* warning = attackWarning.Get();
+    if (!warning) return;
+    bool coming = false;
+    if (dragoSkeletonState == DragoSkeletonState::IdleEnemyState && !enemyIsDied) {
+        const float exit = idleEnemyStateData.exitTime;
+        coming = exit > 0 && engine::Time::time() >= restStartedAt_ + exit - TripWarningSeconds;
+        engine::Animator* animator = gameCharacterAnimator ? gameCharacterAnimator->GetComponent<engine::Animator>() : nullptr;
+        const float spitIn = animator ? animator->SecondsToEvent(SpitEvent) : -1;
+        // Half a frame of slack: the clip's timing is counted in frames.
+        coming |= spitIn >= 0 && spitIn <= SpitWarningSeconds + 0.5f * engine::Time::deltaTime();
+    }
+    if (coming && !warning->IsWarning()) warning->Warn(WarningMaxSeconds);
+    if (!coming && warning->IsWarning()) warning->Stop();
 }
 
 void DragoSkeletonController::OnAnimationAttack() {
@@ -78,7 +87,7 @@ void DragoSkeletonController::BreakGround(const engine::Contact2D& contact) {
 }
 
 void DragoSkeletonController::OnDie() {
-    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     snake_boss::SwitchOffHitBoxes(*this, snakeHeadController.Get());
     StartRoutine(_Die());
 }

@@ -39,7 +39,7 @@ void DragonFireController::OnEnemyUpdate() {
     using S = CarnivorousPlantState;
     if (carnivorousPlantState == S::IdleEnemyState && stateFinished && playerIsInAttackRange) {
         carnivorousPlantState = ExecuteState(S::EnemyAttackState);
-        if (AttackWarning* warning = attackWarning.Get()) warning->Warn();
+        if (AttackWarning* warning = attackWarning.Get()) warning->Warn(WarningMaxSeconds);
     }
     if (carnivorousPlantState == S::EnemyAttackState && stateFinished)
         carnivorousPlantState = ExecuteState(S::IdleEnemyState);
@@ -56,7 +56,7 @@ void DragonFireController::StopSway() {
 }
 
 void DragonFireController::StopWarning() {
-    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
 }
 
 void DragonFireController::OnEnemySleep() {

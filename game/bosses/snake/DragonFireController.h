@@ -25,6 +25,7 @@ public:
     static void Describe(engine::ClassBuilder<DragonFireController>& b);
 
     static constexpr float ExplosionSeconds = 0.5f;
+    static constexpr float WarningMaxSeconds = 3;  // the breath's own event ends the glow sooner
 
     CarnivorousPlantState carnivorousPlantState = CarnivorousPlantState::Inactive;
     IdleEnemyStateData idleEnemyStateData;

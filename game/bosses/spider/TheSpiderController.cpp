@@ -40,8 +40,8 @@ void TheSpiderController::OnEnemyAwake() {
     engine::GameObject* thread = spiderWeb.Get();
     if (thread) initialSpiderWebScaleY = thread->transform()->localScale().y;
     nextPhaseStarted_ = false;
-    webWarned_ = false;
-    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
+    dropComing_ = false;
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     spiderState = ExecuteState(SpiderState::IdleEnemyState);
     // The thread hangs from the ceiling, not from the spider.
     if (thread) thread->transform()->SetParent(nullptr, true);
@@ -73,17 +73,22 @@ void TheSpiderController::OnEnemyUpdate() {
                 break;
         }
     }
-    const float now = engine::Time::time();
-    if (!webWarned_ && now >= timeLaunch - WebWarningSeconds) {
-        webWarned_ = true;
-        // Until the frame the web comes out, which is the first one past timeLaunch.
-        if (AttackWarning* warning = attackWarning.Get()) warning->Warn(timeLaunch - now + engine::Time::deltaTime());
-    }
-    if (timeLaunch < now) {
-        timeLaunch = now + rateLaunch;
-        webWarned_ = false;
+    if (timeLaunch < engine::Time::time()) {
+        timeLaunch = engine::Time::time() + rateLaunch;
         if (SpellHolderController* holder = GetComponent<SpellHolderController>()) holder->Attack();
     }
+    UpdateWarning();
+}
+
+// One glow for whatever is coming: a drop, from the start of its crawl to the bottom (the crawl
+// may end at once, and the drop follows after only its own short wait), and each web, for a
+// moment before it falls.
+void TheSpiderController::UpdateWarning() {
+    AttackWarning* warning = attackWarning.Get();
+    if (!warning) return;
+    const bool coming = dropComing_ || engine::Time::time() >= timeLaunch - WebWarningSeconds;
+    if (coming && !warning->IsWarning()) warning->Warn(WarningMaxSeconds);
+    if (!coming && warning->IsWarning()) warning->Stop();
 }
 
 // The frozen axis of the goal is the spider's own: the agent steers along the whole difference,
@@ -98,9 +103,8 @@ void TheSpiderController::Move(bool vertical, Vector2 goal) {
 }
 
 engine::Routine TheSpiderController::MoveX() {
-    // The drop is announced from here: the crawl may end at once, and the drop follows it
-    // after only its own short wait.
-    if (AttackWarning* warning = attackWarning.Get()) warning->Warn();
+    dropComing_ = true;
+    UpdateWarning();
     co_await engine::WaitForSeconds(PhaseWaitSeconds);
     PlayerController* hero = Player();
     const Vector2 goal = hero ? Vector2(hero->transform()->position()) : Vector2(transform()->position());
@@ -131,10 +135,7 @@ engine::Routine TheSpiderController::MoveDownY() {
 }
 
 engine::Routine TheSpiderController::MoveUpY() {
-    if (AttackWarning* warning = attackWarning.Get()) {
-        warning->StopWarning();
-        webWarned_ = false;  // a web still to come is announced again
-    }
+    dropComing_ = false;
     co_await engine::WaitForSeconds(BottomWaitSeconds);
     spiderState = SpiderState::MoveUpY;
     nextPhaseStarted_ = false;

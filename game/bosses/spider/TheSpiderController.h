@@ -28,6 +28,9 @@ public:
     static constexpr float BottomWaitSeconds = 1.0f;  // at the bottom of the drop
     static constexpr float ThreadScalePerUnit = 14;   // the thread picture is 1/14 unit tall
     static constexpr float WebWarningSeconds = 0.5f;  // it glows this long before each web
+    // Longer than any crawl across the arena, its waits and the drop: what is coming ends the
+    // glow, not its time.
+    static constexpr float WarningMaxSeconds = 12;
 
     SpiderState spiderState = SpiderState::Inactive;
     MoveToPositionStateData moveToPositionStateData;
@@ -66,9 +69,10 @@ private:
     void Move(bool vertical, engine::Vector2 goal);
     void StretchThread();
     void ShowHealthBar();
+    void UpdateWarning();
 
     bool nextPhaseStarted_ = false;  // the next phase's routine waits to begin its move
-    bool webWarned_ = false;         // the coming web has been announced
+    bool dropComing_ = false;        // from the start of the crawl to the bottom of the drop
     engine::Ref<BossHealthBar> shownHealthBar_;
 };
 

@@ -29,7 +29,7 @@ void WizardCloudController::FinishPresentation() {
 }
 
 void WizardCloudController::Forewarn() {
-    if (AttackWarning* warning = attackWarning.Get()) warning->Warn();
+    if (AttackWarning* warning = attackWarning.Get()) warning->Warn(WarningMaxSeconds);
 }
 
 void WizardCloudController::Attack() { StartRoutine(AttackRutine()); }
@@ -45,7 +45,7 @@ engine::Routine WizardCloudController::AttackRutine() {
         co_await engine::NextFrame();
     }
     co_await engine::WaitForSeconds(StrikeDelaySeconds);
-    if (AttackWarning* warning = attackWarning.Get()) warning->StopWarning();
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     if (LightningController* lightning = lightningController.Get()) lightning->Attack();
     co_await engine::WaitForSeconds(AfterStrikeSeconds);
     if (std::shared_ptr<IWizardCloudController> reporter = wizardCloud.lock()) reporter->AttackWasFinished();

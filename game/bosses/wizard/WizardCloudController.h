@@ -23,6 +23,8 @@ public:
     static constexpr float ArrivalDistance = 0.1f;
     static constexpr float StrikeDelaySeconds = 0.2f;  // over the target, before the bolt
     static constexpr float AfterStrikeSeconds = 0.6f;  // the bolt and its fires, before the report
+    // The longest a cast and a slide across the arena take; the strike ends the glow sooner.
+    static constexpr float WarningMaxSeconds = 12;
 
     engine::Ref<BlinkEffect> blinkEffect;
     engine::Ref<LightningController> lightningController;

@@ -1,6 +1,6 @@
 // Every attack of the later bosses is announced before it can hurt: the boss (or the Wizard
-// Disciple's cloud) glows in its warning colour for at least AttackWarning::LeadSeconds before
-// the attack comes out, in the cases where the attack follows its cue soonest: the hero right
+// Disciple's cloud) glows in its warning tint for at least LeadSeconds before the attack comes
+// out, in the cases where the attack follows its cue soonest: the hero right
 // under the spider's perch (its crawl ends at once) and right under the cloud (it does not
 // slide), the Dragon Fire breathing the moment its pause ends.
 #include <gtest/gtest.h>
@@ -29,6 +29,8 @@ using namespace game;
 using testing_support::TestWorld;
 
 namespace {
+
+constexpr float LeadSeconds = 0.4f;  // what a player is given to react
 
 // One kind of attack: how many of it have come out so far.
 struct Attack {
@@ -144,21 +146,22 @@ TEST(AttackWarning, EveryAttackOfTheLaterBossesIsAnnouncedAtLeastItsLeadAhead) {
         k.setUp(f);
         AttackWarning* warning = f.warning.Get();
         ASSERT_NE(warning, nullptr) << "no warning on the boss";
-        auto* renderer = warning->GetComponent<SpriteRenderer>();
+        SpriteRenderer* renderer = warning->sprite.Get();
         ASSERT_NE(renderer, nullptr);
         std::vector<int> known(f.attacks.size(), 0);
         int glowFrames = 0, frames = 0, glowingSince = -1;
         for (int i = 0; i < k.seconds * 60; ++i) {
             f.w.StepFrames(1);
             ++frames;
-            // What the frame showed: the sprite's flash in the warning colour.
-            const bool glowing = renderer->flashAmount > 0 && renderer->flashColor == warning->warningColor;
+            // What the frame showed: the sprite, white when untinted, tinted.
+            const Color c = renderer->color;
+            const bool glowing = c.r < 0.99f || c.g < 0.99f || c.b < 0.99f;
             for (std::size_t a = 0; a < f.attacks.size(); ++a) {
                 const int now = f.attacks[a].count();
                 if (now > known[a]) {
                     // The glow may go out on the frame the attack comes out: it was shown until then.
                     const int lead = glowingSince < 0 ? 0 : i - glowingSince;
-                    EXPECT_GE(lead, static_cast<int>(AttackWarning::LeadSeconds * 60))
+                    EXPECT_GE(lead, static_cast<int>(LeadSeconds * 60))
                         << f.attacks[a].name << " " << now << " came out " << lead << " frames after its warning, at frame " << i;
                 }
                 known[a] = now;
