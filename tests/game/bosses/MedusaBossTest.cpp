@@ -300,3 +300,46 @@ TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
     ASSERT_NE(music, nullptr);
     EXPECT_LE(music->GetVolume(), 0) << "the boss music has ended";
 }
+
+namespace {
+
+// Hits her from its own Update, which runs after the bar's: the latest a hit can land in a frame
+// before the drawing.
+class LateStriker : public Component {
+public:
+    Ref<MedusaBossController> target;
+    float damage = 0;
+    void Update() override {
+        if (MedusaBossController* m = target.Get(); m && damage > 0) m->TakeDamage(damage);
+        damage = 0;
+    }
+};
+
+}  // namespace
+
+// The bar shows each hit in the frame it lands; a killing blow leaves health and bar at zero,
+// and the hits on her while she dies change neither.
+TEST(MedusaBar, ShowsAHitInTheFrameItLandsAndStopsAtZero) {
+    Fight f;
+    ASSERT_NE(f.M(), nullptr);
+    BossHealthBar* bar = f.w.world().FindObjectOfType<BossHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    auto* striker = f.w.Spawn<LateStriker>("Striker");
+    striker->target = f.M();
+    f.w.StepSeconds(6);
+    striker->damage = 2;
+    f.w.StepFrames(1);
+    EXPECT_FLOAT_EQ(bar->Fraction(), 0.75f) << "shown in the frame of the hit";
+    striker->damage = 11;
+    f.w.StepFrames(1);
+    ASSERT_TRUE(f.M()->enemyIsDied);
+    EXPECT_FLOAT_EQ(f.M()->health, 0) << "a killing blow bigger than what was left";
+    EXPECT_FLOAT_EQ(bar->Fraction(), 0);
+    for (int i = 0; i < 3; ++i) {
+        striker->damage = 4;
+        f.w.StepSeconds(0.5);
+        ASSERT_NE(f.M(), nullptr);
+        EXPECT_FLOAT_EQ(f.M()->health, 0);
+        EXPECT_FLOAT_EQ(bar->Fraction(), 0);
+    }
+}
