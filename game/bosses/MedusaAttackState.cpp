@@ -13,7 +13,18 @@ void MedusaAttackState::OnStateStart() {
     // Her wind-up shows until the spell leaves (the animation's event ends it).
     if (AttackWarning* warning = enemy->GetComponent<AttackWarning>())
         warning->Warn(medusaAttackStateData ? medusaAttackStateData->exitTime : 0);
+    if (AnimatorController* animator = enemy->gameCharacterAnimator.Get())
+        if (engine::Animator* a = animator->animator.Get(); a && a->speed > 0) a->speed = WindUpAnimationSpeed;
     enemy->StartRoutine(Exit());
+}
+
+void MedusaAttackState::OnStateExit() {
+    if (EnemyGameObject* enemy = Enemy()) EndWindUp(*enemy);
+}
+
+void MedusaAttackState::EndWindUp(EnemyGameObject& enemy) {
+    if (AnimatorController* animator = enemy.gameCharacterAnimator.Get())
+        if (engine::Animator* a = animator->animator.Get(); a && a->speed == WindUpAnimationSpeed) a->speed = 1;
 }
 
 engine::Routine MedusaAttackState::Exit() {

@@ -66,6 +66,7 @@ void MedusaBossController::OnEnemyUpdate() {
 // The attack animation's event: the spell leaves towards where the hero stands now.
 void MedusaBossController::OnAnimationAttack() {
     if (AttackWarning* warning = GetComponent<AttackWarning>()) warning->Stop();
+    MedusaAttackState::EndWindUp(*this);
     if (!Player()) return;
     engine::Vector2 direction = GetDirectionToPlayer().Normalized();
     if (SpellHolderController* holder = GetComponent<SpellHolderController>())
@@ -81,6 +82,7 @@ void MedusaBossController::OnDie() {
     // A dying boss no longer hurts the hero who beat her.
     if (DamageController* hitBox = GetDamageController()) hitBox->Desactive();
     if (AttackWarning* warning = GetComponent<AttackWarning>()) warning->Stop();
+    MedusaAttackState::EndWindUp(*this);
     StartRoutine(DieEffect());
 }
 

@@ -24,8 +24,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -246,12 +246,9 @@ public:
             dodgeAt_ = -1;
         }
 
-        float goal;
-        if (!HasUses(hero) && NearestPickUp(hero, goal)) {
-        } else {
-            goal = b.x - toBoss * stance_.standOff;
-            if (goal < stance_.left || goal > stance_.right) goal = b.x + toBoss * stance_.standOff;
-        }
+        float goal = b.x - toBoss * stance_.standOff;
+        if (goal < stance_.left || goal > stance_.right) goal = b.x + toBoss * stance_.standOff;
+        if (!HasUses(hero)) NearestPickUp(hero, goal);
         goal = std::clamp(goal, stance_.left, stance_.right);
         float axis = std::fabs(goal - h.x) > 0.3f ? (goal > h.x ? 1.0f : -1.0f) : 0.0f;
         const bool facing = hero.transform()->localEulerAngles().y < 90 ? dx >= 0 : dx < 0;
@@ -268,7 +265,8 @@ private:
         const float side = std::fabs(b.x - h.x);
         return b.y - h.y < 2.3f && side > 1.2f && side < 3.2f;
     }
-    bool NearestPickUp(game::PlayerController& hero, float& x) const {
+    // Sets `x` to the nearest pick-up in the battle zone, if there is one.
+    void NearestPickUp(game::PlayerController& hero, float& x) const {
         const float at = hero.transform()->position().x;
         bool found = false;
         for (game::PowerUpPickUpController* p : engine::FindObjectsOfType<game::PowerUpPickUpController>()) {
@@ -277,7 +275,6 @@ private:
             if (!found || std::fabs(px - at) < std::fabs(x - at)) x = px;
             found = true;
         }
-        return found;
     }
 
     Stance stance_;

@@ -58,10 +58,12 @@ TEST(MedusaFight, AScriptedHeroBeatsHerAndWalksOnUpToFloor4) {
     FightScript script;
     const boss_fight::Report report = boss_fight::Scripted(Medusa, script.road());
     boss_fight::ExpectAWonFight(Medusa, report);
+    boss_fight::ExpectAFairFight(Medusa, report);
 }
 
 // The committed recording, replayed with no script: the same fight, frame for frame.
 TEST(MedusaFight, TheRecordedFightBeatsHerOpensTheArenaAndEndsHerMusic) {
     const boss_fight::Report report = boss_fight::Replayed(Medusa);
     boss_fight::ExpectAWonFight(Medusa, report);
+    boss_fight::ExpectAFairFight(Medusa, report);
 }
