@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 #include "game/bosses/AttackWarning.h"
 #include "game/bosses/BossArenaOpener.h"
+#include "game/bosses/BossArenaSupply.h"
 #include "game/bosses/MedusaAttackState.h"
 #include "game/bosses/MedusaBossController.h"
 #include "game/bosses/MedusaMoveState.h"
@@ -19,6 +20,7 @@ void RegisterBossTypes(engine::TypeRegistry& registry) {
     registry.AddClassNamingEnum<MedusaBossController::MedusaBossState>({"Inactive"});
     registry.Add<MedusaBossController>();
     registry.Add<BossArenaOpener>();
+    registry.Add<BossArenaSupply>();
     registry.Add<AttackWarning>();
     // The boss's bar belongs with the bosses that show it.
     registry.Add<BossHealthBar>();
