@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 #include "game/bosses/AttackWarning.h"
+#include "game/bosses/AttackWarningGlow.h"
 #include "game/bosses/BossArenaOpener.h"
 #include "game/bosses/BossArenaSupply.h"
 #include "game/bosses/MedusaAttackState.h"
@@ -22,6 +23,7 @@ void RegisterBossTypes(engine::TypeRegistry& registry) {
     registry.Add<BossArenaOpener>();
     registry.Add<BossArenaSupply>();
     registry.Add<AttackWarning>();
+    registry.Add<AttackWarningGlow>();
     // The boss's bar belongs with the bosses that show it.
     registry.Add<BossHealthBar>();
 }
