@@ -183,6 +183,8 @@ def make_atlas():
     for t in range(5):
         atlas.blit(explosion_frame(t), 48 + t * 32, base)
         frames["explosion_%d" % t] = {"x": 48 + t * 32, "y": base, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
+    # her spell is what hurts, so it alone may take the hot colours
+    artkit.quantise_frames(atlas, frames, lambda f: artkit.HOT if f.startswith("spell_") else artkit.ACTOR)
     artkit.write_atlas(os.path.join("Sprites", "medusa"), atlas, frames)
 
 

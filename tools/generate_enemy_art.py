@@ -850,7 +850,9 @@ def build_enemy(name):
     packed = []
     for fname, img, anchor in pieces:
         # (a copy: the corpse shares its picture with the last fall frame)
-        img = outline(artkit.dim(img.copy(), HERO_BRIGHTEST), threshold=120)
+        # dimmed below the hero, then drawn from the palette's actor colours
+        img = artkit.quantise(artkit.dim(img.copy(), HERO_BRIGHTEST), among=artkit.ACTOR)
+        img = outline(img, threshold=120, among=artkit.ACTOR)
         img, anchor = crop(img, anchor, floor_at_anchor=not p.get("flying") or fname.startswith("dead_2") or fname == "corpse")
         packed.append((fname, img, anchor))
     W = sum(img.w + 2 for _, img, _ in packed)
