@@ -207,7 +207,9 @@ def named(role):
 
 # What everything but the hero is drawn from: the palette without the hero's own colours, the
 # hazards' hot ones and the interface's, and without anything as bright as the hero's steel.
-ACTOR = tuple(n for n in PALETTE if ROLES[n] not in ("hero", "hazard", "ui")
+# The bridge's sky pink is left out too: the nearest colour to shaded bone and iron, it drew
+# pink skeletons and axes.
+ACTOR = tuple(n for n in PALETTE if ROLES[n] not in ("hero", "hazard", "ui") and n != "dawn"
               and luminance(PALETTE[n]) < luminance(PALETTE["hero_steel"]))
 # What hurts (enemy spells, fire, spikes) may use the hot colours too.
 HOT = ACTOR + tuple(named("hazard"))

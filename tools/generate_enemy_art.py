@@ -726,7 +726,7 @@ ROSTER = {
     "light_axe_knight": dict(draw=humanoid, w=80, cx=30, h=64, height=58, head="knight", skin=(200, 205, 220),
                              legs=(180, 185, 200), torso=(220, 225, 235), arms=(200, 205, 220), helmet=(225, 228, 240),
                              crest=(240, 200, 60), pauldron=(230, 190, 70), eye=(90, 200, 255), weapon="axe", haft=18,
-                             metal=(240, 220, 120), boots=(150, 120, 60), belt=(230, 190, 70), bulk=15, leg_w=4, arm_w=4,
+                             metal=(230, 190, 70), boots=(150, 120, 60), belt=(230, 190, 70), bulk=15, leg_w=4, arm_w=4,
                              head_size=11, family="knight", effect="SparkBurst"),
     "lance_knight": dict(draw=humanoid, w=76, h=64, cx=26, height=58, head="knight", skin=(60, 80, 140),
                          legs=(55, 70, 120), torso=(70, 95, 160), arms=(60, 80, 140), helmet=(70, 95, 160),
