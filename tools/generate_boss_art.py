@@ -7,8 +7,8 @@ artkit.py, so it matches the game's look and runs anywhere.
     python3 tools/generate_boss_art.py       # writes medusa_* into content/
 
 She is drawn in greens and bone against the tower's dark purple wall, larger than any other
-actor and lit from the upper left like the hero; her spell is a bright yellow-green, the one
-colour of the floor that hurts from afar."""
+actor and lit from the upper left like the hero; her spell is magenta round a pale heart, the
+hot colour of everything that hurts."""
 import json
 import math
 import os
