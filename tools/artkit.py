@@ -211,8 +211,9 @@ def named(role):
 # pink skeletons and axes.
 ACTOR = tuple(n for n in PALETTE if ROLES[n] not in ("hero", "hazard", "ui") and n != "dawn"
               and luminance(PALETTE[n]) < luminance(PALETTE["hero_steel"]))
-# What hurts (enemy spells, fire, spikes) may use the hot colours too.
-HOT = ACTOR + tuple(named("hazard"))
+# What hurts (enemy spells, fire, bolts): the hot colours, with dark rims and white-hot hearts,
+# and no cool greys or greens to dull it.
+HOT = tuple(named("hazard")) + ("ink", "night", "dusk", "plum", "blood_sky", "gold", "candle", "bone")
 
 
 def _distance(a, b):

@@ -56,7 +56,8 @@ class FeetOnTheGround(unittest.TestCase):
 # those may use the hazards' hot colours, and they mostly do.
 ACTOR_SHEETS = dict({"Enemies/" + art: () for art in generate_enemy_art.ROSTER}, **{
     "medusa": ("spell_",), "spider": (), "drago_skeleton": ("spell_",), "dragonfire_serpent": ("fire_",),
-    "wizard_disciple": (), "lightning_strike": ("bolt_", "fire_"), "pickups": (), "book_spinning": ()})
+    "wizard_disciple": (), "lightning_strike": ("bolt_", "fire_"), "pickups": (), "book_spinning": (),
+    "projectile_magic_ball": ("fly", "burst_"), "projectile_fire_ball": ("fly", "burst_")})
 
 
 def drawn(rows, alpha=0):
