@@ -706,7 +706,7 @@ ROSTER = {
                      torso=(150, 110, 80), arms=(120, 85, 60), tail=(100, 70, 50), weapon="claws", bulk=14, lean=3,
                      leg_w=4, arm_w=4, head_size=11, eye=(255, 220, 60), swing=[-100, -20, 30], family="beast",
                      effect="BloodBurst"),
-    "hell_hound": dict(draw=beast, w=64, h=40, skin=(45, 30, 35), belly=(110, 35, 30), eye=(255, 240, 80), leg=10,
+    "hell_hound": dict(draw=beast, w=64, h=40, skin=(80, 32, 40), belly=(110, 35, 30), eye=(255, 240, 80), leg=10,
                        body_len=28, body_h=12, head=11, spikes=(200, 60, 30),
                        flame=[(255, 120, 30), (255, 200, 60), (230, 60, 20)], tail_col=(80, 30, 30), family="beast",
                        effect="EmberBurst"),
