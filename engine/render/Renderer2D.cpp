@@ -117,7 +117,39 @@ const SpriteFrame* Renderer2D::Sprite(const std::string& path) {
 }
 
 void Renderer2D::Render() {
-    if (window_.settings().drawEveryFrame) DrawAndPresent();
+    if (!window_.settings().drawEveryFrame) return;
+    if (World* world = World::CurrentOrNull()) UploadAhead(*world);
+    DrawAndPresent();
+}
+
+// The images of the scene being made ahead: once all of it is made they are read and decoded
+// on a worker thread, and uploaded a few a frame, so the frame its load lands in draws it
+// without reading one.
+void Renderer2D::UploadAhead(const World& world) {
+    if (!ok()) return;
+    if (world.scenePrepared() && uploadsOf_ != world.preparingScene()) {
+        uploadsOf_ = world.preparingScene();
+        std::vector<std::string> files;
+        auto want = [&files](const std::string& path) {
+            std::string file = path.substr(0, path.find('#'));
+            if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+        };
+        for (const GameObject* go : world.PreparedObjects())
+            for (const auto& c : go->components()) {
+                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) want(s->sprite.path.str());
+                else if (auto* m = dynamic_cast<const TileMapRenderer*>(c.get())) want(m->image);
+                else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) want(p->sprite.path.str());
+            }
+        textures_.Prefetch(std::move(files));
+    } else if (!world.scenePrepared()) {
+        uploadsOf_.clear();
+    }
+    for (std::size_t n = 0; n < UploadBudget; ++n) {
+        std::string file = textures_.UploadOne();
+        if (file.empty()) break;
+        const TextureCache::Entry& t = textures_.Get(file);
+        if (t.texture.valid()) Atlas(file, t.texture);
+    }
 }
 
 void Renderer2D::DrawAndPresent() {

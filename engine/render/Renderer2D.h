@@ -66,6 +66,12 @@ public:
     using ScreenPass = void (*)(World& world, Renderer2D& renderer);
     static void SetScreenPass(ScreenPass pass);
 
+    // Images read and uploaded so far: those of a scene made ahead of its load are decoded on
+    // a worker and uploaded a few a frame while it waits (UploadBudget), so its first frame
+    // has them all.
+    static constexpr std::size_t UploadBudget = 2;
+    std::size_t imagesLoaded() const { return textures_.loads(); }
+
     // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
     std::size_t framesDrawn() const { return framesDrawn_; }
@@ -94,6 +100,7 @@ private:
         std::unordered_map<long long, TileChunk> chunks;
     };
     void Draw();
+    void UploadAhead(const World& world);
     void DrawTiles(TileMapRenderer& map, const View& view);
     bool DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
                         int y1);
@@ -118,6 +125,7 @@ private:
     std::unordered_map<const Image*, ImageTextureEntry> imageTextures_;
     void DropUnusedImageTextures();
     TextureHandle white_;
+    std::string uploadsOf_;  // the scene made ahead whose images were asked for
     struct Item {
         int layer, order, kind;
         std::size_t sequence;
