@@ -384,15 +384,15 @@ bool World::TakeSceneAhead(Scene& scene) {
 }
 
 void World::LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& prepared) {
+    const bool madeAhead = ahead_ && ahead_->name == op.sceneName;
+    if (!madeAhead) ahead_.reset();  // another scene comes: what was made ahead is not wanted
     ISceneSource* source = scenes_.source();
     if (!source || !source->HasScene(op.sceneName)) {
         Log::Error("Scene '", op.sceneName, "' couldn't be loaded: there is no such scene");
         op.Finish(false);
         return;
     }
-    const bool madeAhead = ahead_ && ahead_->name == op.sceneName;
     if (madeAhead) BuildAhead(true);  // whatever the frames before could not make
-    else ahead_.reset();
     for (Scene* s : scenes_.Loaded()) {
         if (s->persistent()) continue;
         for (GameObject* go : RootObjects(s))
