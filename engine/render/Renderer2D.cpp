@@ -27,6 +27,7 @@ int SortingIndex(const std::string& name) {
 }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 Renderer2D::ScreenPass screenPass = nullptr;
+Renderer2D::ScreenCover screenCover = nullptr;
 // A tile map is kept as squares of this many tiles a side, each drawn into a texture once.
 constexpr int ChunkTiles = 8;
 // A texture not drawn for this many frames gives its memory back (a square of tiles out of
@@ -35,6 +36,7 @@ constexpr std::size_t IdleFrames = 120;
 }  // namespace
 
 void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
+void Renderer2D::SetScreenCover(ScreenCover cover) { screenCover = cover; }
 
 TextureHandle Renderer2D::ImageTexture(const Image& image) {
     ImageTextureEntry& e = imageTextures_[&image];
@@ -178,7 +180,9 @@ void Renderer2D::Draw() {
     window_.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
     drawn_ = 0;
     calls_ = 0;
+    chunksMade_ = 0;
     ++framesDrawn_;
+    covered_ = world && screenCover && screenCover(*world, *this);
     RenderList* list = world ? RenderList::Find(*world) : nullptr;
     const RenderSettings& s = window_.settings();
     if (cam && list && cam->orthographicSize > 0) {
@@ -215,6 +219,7 @@ void Renderer2D::Draw() {
         });
         for (const Item& it : items_) {
             if (it.map) DrawTiles(*it.map, view);
+            if (covered_) continue;
             if (it.sprite) DrawSprite(*it.sprite, view);
             if (it.particles) DrawParticles(*it.particles, view);
         }
@@ -255,7 +260,7 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
                 std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th))),
                 std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)))};
     if (batching_ && DrawTileChunks(map, tex, view, r.x0, r.x1, r.y0, r.y1)) return;
-    DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
+    if (!covered_) DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
 }
 
 void Renderer2D::DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
@@ -315,15 +320,18 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry&
             bool firstSight = chunk.lastDrawn == 0;
             chunk.lastDrawn = framesDrawn_;
             if (firstSight) {
-                DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
-                              std::min(ty1 - 1, y1));
+                if (!covered_)
+                    DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
+                                  std::min(ty1 - 1, y1));
                 continue;
             }
             bool same = chunk.tiles.size() == static_cast<std::size_t>((tx1 - tx0) * (ty1 - ty0));
             for (int y = ty0, i = 0; same && y < ty1; ++y)
                 for (int x = tx0; same && x < tx1; ++x, ++i)
                     same = chunk.tiles[static_cast<std::size_t>(i)] == map.tiles[static_cast<std::size_t>(y * map.width + x)];
+            if (!same && covered_ && chunksMade_ >= ChunkBudget) continue;  // made on a later frame
             if (!same) {
+                ++chunksMade_;
                 chunk.tiles.clear();
                 from.clear();
                 to.clear();
@@ -358,7 +366,7 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry&
                     window_.CopyInto(chunk.texture, tex.texture, from, to);
                 }
             }
-            if (!chunk.texture.valid()) continue;
+            if (!chunk.texture.valid() || covered_) continue;
             float left = origin.x + static_cast<float>(tx0) * tw, top = origin.y - static_cast<float>(ty0) * th;
             const PixelRect& u = chunk.used;
             DrawRect dst{static_cast<float>(view.X(left) + u.x), static_cast<float>(view.Y(top) + u.y),

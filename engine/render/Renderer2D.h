@@ -65,6 +65,12 @@ public:
     // The screen toolkit installs it; a renderer without it draws the world alone.
     using ScreenPass = void (*)(World& world, Renderer2D& renderer);
     static void SetScreenPass(ScreenPass pass);
+    // Whether the screens hide the whole world this frame (an opaque overlay): then the world
+    // is not drawn, only its tile pieces in view are kept and made, a few a frame
+    // (ChunkBudget), so they are there when the overlay goes.
+    using ScreenCover = bool (*)(World& world, Renderer2D& renderer);
+    static void SetScreenCover(ScreenCover cover);
+    static constexpr int ChunkBudget = 4;
 
     // Images read and uploaded so far: those of a scene made ahead of its load are decoded on
     // a worker and uploaded a few a frame while it waits (UploadBudget), so its first frame
@@ -104,6 +110,8 @@ private:
     void DrawTiles(TileMapRenderer& map, const View& view);
     bool DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
                         int y1);
+    bool covered_ = false;  // this frame's world is hidden by the screens
+    int chunksMade_ = 0;    // tile pieces made this frame
     void DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
                        int y1);
     void DrawSprite(SpriteRenderer& s, const View& view);

@@ -77,6 +77,18 @@ int LayerIndex(const std::string& name) {
 
 }  // namespace
 
+bool UiCompositor::CoversView(World& world, Renderer2D& renderer) {
+    const RenderSettings& s = renderer.window().settings();
+    for (UiImage* image : world.ObjectsOfType<UiImage>()) {
+        if (!image->sprite.empty() || !image->Visible() || image->color.a * image->Alpha() < 1) continue;
+        UiRect r = image->ScreenRect();
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(s.viewWidth) &&
+            r.y + r.h >= static_cast<float>(s.viewHeight))
+            return true;
+    }
+    return false;
+}
+
 void UiCompositor::Draw(World& world, Renderer2D& renderer) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : world.ObjectsOfType<Canvas>()) {
