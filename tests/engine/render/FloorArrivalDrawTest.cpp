@@ -1,5 +1,5 @@
-// The images of a scene made ahead of its load are read off the frame and uploaded a few a
-// frame while it waits, so the frame the load lands in reads none.
+// What a floor's arrival draws: its images, read off the frame and uploaded a few a frame
+// before its load, and nothing of the world while the overlay hides it all.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -66,4 +68,39 @@ TEST(UploadAhead, AFloorsImagesAreUploadedAFewAFrameBeforeItsLoadAndNoneInItsFra
     ASSERT_TRUE(op->isDone && op->succeeded);
     EXPECT_EQ(r.imagesLoaded(), 5u) << "the frame the scene lands in reads no image";
     EXPECT_EQ(r.drawnLastFrame(), 5u);
+}
+
+TEST(CoveredWorld, UnderTheOpaqueOverlayTheWorldIsNotDrawnAndTheFrameLooksTheSame) {
+    testing_support::TestWorld w;
+    World& world = w.world();
+    auto& r = world.AddModule<Renderer2D>(RenderSettings{.width = 320, .height = 180, .viewWidth = 320, .viewHeight = 180,
+                                                         .headless = true, .drawEveryFrame = true});
+    ASSERT_TRUE(r.ok());
+    GameObject* cam = w.Create("cam");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->orthographicSize = 3;
+    w.Spawn<SpriteRenderer>("hero")->sprite.path = "Sprites/hero.png#idle_0";
+    GameObject* overlay = Resources::Instantiate("UI/Screens/LoadingScreen");
+    ASSERT_NE(overlay, nullptr) << w.Log().Dump();
+    auto* group = overlay->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    struct Case {
+        float alpha;
+        bool worldDrawn;
+    };
+    for (const Case& c : {Case{1, false}, Case{0.5f, true}, Case{0, true}}) {
+        group->alpha = c.alpha;
+        world.Frame();
+        EXPECT_EQ(r.drawnLastFrame() > 0, c.worldDrawn) << "overlay alpha " << c.alpha;
+    }
+    // The hidden world changes nothing of the picture: the overlay's colour everywhere, where
+    // the hero stands too.
+    auto same = [](Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    std::optional<Image> open = r.Capture();
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(same(open->At(2, 2), open->At(160, 80))) << "the hero shows without the overlay";
+    group->alpha = 1;
+    std::optional<Image> shot = r.Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(same(shot->At(2, 2), shot->At(160, 80)));
 }
