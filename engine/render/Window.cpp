@@ -360,6 +360,15 @@ void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Colo
     }
 }
 
+void Window::FillRect(TextureHandle white, DrawRect target, Color color) {
+    if (!impl_->renderer) return;
+    if (impl_->tracing) impl_->trace.push_back({white.id, {0, 0, 1, 1}, target, color, 0, {}, false, {}, {}});
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FRect r{target.x, target.y, target.w, target.h};
+    SDL_RenderFillRectF(impl_->renderer, &r);
+}
+
 void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
     SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
     if (!t) return;

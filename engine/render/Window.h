@@ -115,6 +115,9 @@ public:
     void BeginFrame(Color background);
     void Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angleDegrees = 0,
               Vector2 center = {}, bool flipX = false);
+    // A rectangle of plain colour, blended by its alpha: the one-pixel white texture tinted
+    // and stretched, drawn as a fill (a trace records it as that copy).
+    void FillRect(TextureHandle white, DrawRect target, Color color);
     // A copy of a picture with no transparent pixel: written over, not blended (the same
     // pixels, for less work).
     void DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint);

@@ -22,9 +22,8 @@ Color WithAlpha(Color c, float alpha) {
 }
 
 void DrawPanel(Renderer2D& r, const UiRect& rect, Color c) {
-    TextureHandle white = r.WhiteTexture();
-    r.window().Draw(white, {0, 0, 1, 1}, {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)},
-                    c);
+    // A fill: the software renderer blends it row by row, where a stretched copy is scaled first.
+    r.window().FillRect(r.WhiteTexture(), {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)}, c);
 }
 
 // A sprite stretched over the rectangle, or as a nine-slice frame whose corners keep their
