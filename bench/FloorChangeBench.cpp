@@ -3,7 +3,8 @@
 // files and the game service's progress) written to a data folder on the disk. Reports the
 // median, 99th percentile and longest frame (the target: the longest at most 1.5× the median),
 // and apart the longest of the frames that save or read a save (told by the log lines they
-// write), so a save's cost shows apart from a loaded machine's noise. The same run undrawn
+// write) and of the frames a floor's load lands in, so their cost shows apart from a loaded
+// machine's noise. The same run undrawn
 // (argument 0) shows what the saves alone cost a frame.
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,7 @@ void BM_FloorChangeWithItsSaves(benchmark::State& state) {
     std::vector<double> frames;
     double longestSaving = 0;
     int savingFrames = 0;
+    double longestLanding = 0;  // the frames a floor's load lands in
 
     for (auto _ : state) {
         std::filesystem::remove_all(data);
@@ -86,9 +88,11 @@ void BM_FloorChangeWithItsSaves(benchmark::State& state) {
             helper->LoadScene(game::SceneId::Floor1);
             while (!input.replayFinished()) {
                 std::size_t lines = quiet.Lines().size();
+                const engine::Scene* before = world.activeScene();
                 auto t0 = Clock::now();
                 world.Frame();
                 frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                if (world.activeScene() != before) longestLanding = std::max(longestLanding, frames.back());
                 if (Saves(quiet, lines)) {
                     ++savingFrames;
                     longestSaving = std::max(longestSaving, frames.back());
@@ -118,6 +122,7 @@ void BM_FloorChangeWithItsSaves(benchmark::State& state) {
     state.counters["longestOverMedian"] = longest / median;
     state.counters["savingFrames"] = savingFrames;
     state.counters["longestSavingMs"] = longestSaving;
+    state.counters["longestLandingMs"] = longestLanding;
 }
 
 }  // namespace

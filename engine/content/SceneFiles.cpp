@@ -36,21 +36,28 @@ ParsedScene Parse(const std::string& name) {
     return parsed;
 }
 
-bool BuildScene(World& world, Scene& scene, const std::string& name, const ParsedScene& parsed) {
-    if (!parsed.json) {
-        Log::Error(parsed.error);
-        return false;
+// An entry (a map's tile layer or placed object, a scene file's entry) a piece; `parsed` is
+// kept by the build for as long as it runs.
+SceneSteps BuildScene(World& world, Scene& scene, std::string name, std::shared_ptr<const ParsedScene> parsed) {
+    if (!parsed->json) {
+        Log::Error(parsed->error);
+        co_return false;
     }
-    if (parsed.isMap) return TiledMap::Build(world, scene, SceneFiles::MapOf(name), *parsed.json);
+    if (parsed->isMap) {
+        SceneSteps map = TiledMap::BuildSteps(world, scene, SceneFiles::MapOf(name), *parsed->json);
+        while (!map.Step()) co_yield SceneSteps::Piece{};
+        co_return map.ok();
+    }
     std::string file = "Scenes/" + name + ".json";
-    const Json* j = &*parsed.json;
+    const Json* j = &*parsed->json;
     if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
         Log::Error(ContentErrorText(file, "", "", "a scene file is { \"objects\": [ ... ] }"));
-        return false;
+        co_return false;
     }
     ContentBuild build(world, &scene);
     bool ok = true;
     for (const Json& entry : (*j)["objects"]) {
+        co_yield SceneSteps::Piece{};
         std::size_t before = build.errors().size();
         GameObject* go = build.BuildEntry(entry, nullptr, file, "");
         if (build.errors().size() != before) {
@@ -61,13 +68,18 @@ bool BuildScene(World& world, Scene& scene, const std::string& name, const Parse
     build.ResolveDeferred();
     if (!build.errors().empty()) ok = false;
     build.LogErrors();
-    return ok;
+    co_return ok;
+}
+
+std::shared_ptr<const ParsedScene> ParsedFrom(const std::string& name, const std::shared_ptr<const void>& prepared) {
+    if (!prepared) return std::make_shared<const ParsedScene>(Parse(name));
+    return std::static_pointer_cast<const ParsedScene>(prepared);
 }
 
 }  // namespace
 
 bool SceneFiles::Populate(World& world, Scene& scene, const std::string& name) {
-    return BuildScene(world, scene, name, Parse(name));
+    return BuildScene(world, scene, name, ParsedFrom(name, nullptr)).RunToEnd();
 }
 
 std::shared_ptr<const void> SceneFiles::Prepare(const std::string& name) {
@@ -76,8 +88,11 @@ std::shared_ptr<const void> SceneFiles::Prepare(const std::string& name) {
 }
 
 bool SceneFiles::Build(World& world, Scene& scene, const std::string& name, const std::shared_ptr<const void>& prepared) {
-    if (!prepared) return Populate(world, scene, name);
-    return BuildScene(world, scene, name, *static_cast<const ParsedScene*>(prepared.get()));
+    return BuildScene(world, scene, name, ParsedFrom(name, prepared)).RunToEnd();
+}
+
+SceneSteps SceneFiles::BuildSteps(World& world, Scene& scene, std::string name, std::shared_ptr<const void> prepared) {
+    return BuildScene(world, scene, name, ParsedFrom(name, prepared));
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
     // from it on the main thread, so the frames go on while a floor is read.
     std::shared_ptr<const void> Prepare(const std::string& name) override;
     bool Build(World& world, Scene& scene, const std::string& name, const std::shared_ptr<const void>& prepared) override;
+    SceneSteps BuildSteps(World& world, Scene& scene, std::string name, std::shared_ptr<const void> prepared) override;
     static std::string FileOf(const std::string& name);
     static std::string MapOf(const std::string& name);  // content path of the map
 };

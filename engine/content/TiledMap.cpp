@@ -141,6 +141,11 @@ bool TiledMap::Populate(World& world, Scene& scene, const std::string& assetPath
 
 bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, const Json& map,
                      const TypeRegistry& registry) {
+    return BuildSteps(world, scene, assetPath, map, registry).RunToEnd();
+}
+
+SceneSteps TiledMap::BuildSteps(World& world, Scene& scene, std::string assetPath, const Json& map,
+                                const TypeRegistry& registry) {
     std::string error;
     ContentBuild build(world, &scene, registry);
     std::vector<std::string> errors;  // from the checked reads, moved to the build's list as they come
@@ -159,7 +164,7 @@ bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, c
         if (top.ok()) fail("", "layers", "not a level-editor map (no layers)");
         flush();
         build.LogErrors();
-        return false;
+        co_return false;
     }
     std::string folder = std::filesystem::path(assetPath).parent_path().string();
 
@@ -218,6 +223,7 @@ bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, c
 
     int order = 0;
     for (std::size_t li = 0; li < layers->size(); ++li) {
+        co_yield SceneSteps::Piece{};  // a tile layer a piece
         const Json& layer = (*layers)[li];
         ContentReader unnamed(layer, assetPath, "layer " + std::to_string(li), errors);
         std::string name = unnamed.Text("name", "layer");
@@ -309,6 +315,7 @@ bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, c
             flush();
             if (!objects) continue;
             for (std::size_t oi = 0; oi < objects->size(); ++oi) {
+                co_yield SceneSteps::Piece{};  // and a placed object
                 const Json& o = (*objects)[oi];
                 ContentReader first(o, assetPath, name, errors, "objects[" + std::to_string(oi) + "]");
                 std::string oname = first.Text("name");
@@ -367,7 +374,7 @@ bool TiledMap::Build(World& world, Scene& scene, const std::string& assetPath, c
     }
     build.ResolveDeferred();
     build.LogErrors();
-    return build.errors().empty();
+    co_return build.errors().empty();
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     // The same from a map already read and parsed (a scene load parses it off the main thread).
     static bool Build(World& world, Scene& scene, const std::string& assetPath, const Json& map,
                       const TypeRegistry& registry = TypeRegistry::Global());
+    // The same build a tile layer or a placed object a piece; `map` must outlive it.
+    static SceneSteps BuildSteps(World& world, Scene& scene, std::string assetPath, const Json& map,
+                                 const TypeRegistry& registry = TypeRegistry::Global());
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void GameObject::OnHierarchyActiveChanged() {
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    world_->Reindex(*this);
+    if (!prepared_) world_->Reindex(*this);
     if (!now && routineCount_ > 0) world_->routines().StopAllOf(*this);
     if (!underConstruction_) {
         if (now) {
@@ -57,8 +57,10 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
     raw->gameObject_ = this;
     raw->hooks_ = hooks;
     components_.push_back(std::move(c));
-    world_->hooks_.Register(*raw);
-    world_->Reindex(*raw);
+    if (!prepared_) {  // a scene made ahead registers its components when its load lands
+        world_->hooks_.Register(*raw);
+        world_->Reindex(*raw);
+    }
     if (!underConstruction_ && activeInHierarchy_ && !IsDestroying()) {
         raw->awoken_ = true;
         raw->Awake();

@@ -20,6 +20,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool underConstruction_ = false;  // created inside a construction scope: wakes when it ends
+    bool prepared_ = false;  // part of a scene made ahead of its load: nothing of the world knows it yet
 
 public:
     GameObject(World& world, std::string name);

@@ -43,6 +43,8 @@ ObjectRegistry& Reg() {
 }
 }  // namespace
 
+void Object::RenewInstanceId() { instanceId_ = Reg().nextId++; }
+
 Object::Object() {
     ObjectRegistry& r = Reg();
     instanceId_ = r.nextId++;

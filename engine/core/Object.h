@@ -44,6 +44,9 @@ private:
     static inline std::uintptr_t** slotPages_ = nullptr;
     static inline std::uint32_t slotsUsed_ = 0;
     friend struct ObjectRegistry;
+    // Takes the next instance id, as if made now: a scene made ahead of its load numbers its
+    // objects as the same scene made in its load's frame would.
+    void RenewInstanceId();
 
     InstanceId instanceId_;
     std::uint32_t slot_;

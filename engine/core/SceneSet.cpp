@@ -31,7 +31,11 @@ SceneSet::~SceneSet() {
     for (auto& f : abandoned_) f.wait();
 }
 
-std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::uint64_t frame) {
+SceneSteps ISceneSource::BuildSteps(World& world, Scene& scene, std::string name, std::shared_ptr<const void> prepared) {
+    co_return Build(world, scene, name, prepared);
+}
+
+std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::uint64_t frame, bool prepare) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = name;
     if (pending_) {
@@ -41,7 +45,7 @@ std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::
     if (preparing_.valid()) abandoned_.push_back(std::move(preparing_));
     pending_ = op;
     pendingFrame_ = frame;
-    if (source_ && source_->HasScene(name)) {
+    if (prepare && source_ && source_->HasScene(name)) {
         ISceneSource* source = source_;
         preparing_ = std::async(std::launch::async, [source, name] { return source->Prepare(name); });
     }

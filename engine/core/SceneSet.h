@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSteps.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
                        const std::shared_ptr<const void>& /*prepared*/) {
         return Populate(world, scene, name);
     }
+    // Build in pieces, for a scene made a few objects a frame ahead of its load. A source
+    // that cannot cut its build makes it all in one piece.
+    virtual SceneSteps BuildSteps(World& world, Scene& scene, std::string name, std::shared_ptr<const void> prepared);
 };
 
 struct AsyncOperation {
@@ -63,7 +67,8 @@ public:
     ~SceneSet();
     // A load asked for on `frame`; the later request wins, the earlier one reports done
     // (superseded). The source's preparation starts at once on a worker thread.
-    std::shared_ptr<AsyncOperation> Request(const std::string& name, std::uint64_t frame);
+    // `prepare` false: the scene was prepared already (made ahead), no worker is started.
+    std::shared_ptr<AsyncOperation> Request(const std::string& name, std::uint64_t frame, bool prepare = true);
     // The load to carry out at the end of `frame`, if one is due: asked for on an earlier
     // frame, and its preparation finished. `prepared` receives what the worker made. With
     // `waitForPreparation` (fixed-step runs, which must land a load on the same frame every

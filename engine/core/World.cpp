@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +15,27 @@ constexpr int MaxFixedStepsPerFrame = 8;   // a long stall is not made up for al
 constexpr int MaxDestroyRounds = 64;       // OnDestroy hooks that destroy more, bounded
 }  // namespace
 
+// A scene being made ahead of its load. Its roots point at a stand-in scene until the load
+// hands them to the scene it makes.
+struct World::SceneAhead {
+    std::string name;
+    Scene standIn{"", -1};
+    std::future<std::shared_ptr<const void>> preparing;
+    std::shared_ptr<const void> prepared;
+    SceneSteps steps;
+    bool started = false;
+    bool done = false;
+    bool ok = false;
+    std::vector<std::unique_ptr<GameObject>> objects;  // in the order they were made
+    std::vector<Ref<Object>> destroyed;  // what the build destroyed, done again when it lands
+    ~SceneAhead() {
+        steps = SceneSteps();  // the build's own state refers to the objects: it goes first
+        // Never woken nor registered: freed as they are, children before their parents.
+        while (!objects.empty()) objects.pop_back();
+        if (preparing.valid()) preparing.wait();
+    }
+};
+
 World::World(WorldSettings settings) : settings_(settings) {
     previousCurrent_ = g_current;
     g_current = this;
@@ -21,6 +44,7 @@ World::World(WorldSettings settings) : settings_(settings) {
 
 World::~World() {
     tearingDown_ = true;
+    ahead_.reset();
     routines_.StopEverything();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
@@ -43,17 +67,25 @@ World::CurrentScope::~CurrentScope() { g_current = previous_; }
 GameObject* World::CreateGameObject(std::string name, Vector3 position, Vector3 eulerDegrees, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* go = owned.get();
-    go->scene_ = scenes_.active();
-    go->underConstruction_ = constructionDepth_ > 0;
-    if (go->underConstruction_) constructing_.push_back(go);
-    Adopt(std::move(owned));
+    if (buildingAhead_) {
+        // Kept apart: it joins the world's lists, index and hooks when its load lands.
+        go->scene_ = &ahead_->standIn;
+        go->prepared_ = true;
+        go->underConstruction_ = true;
+        ahead_->objects.push_back(std::move(owned));
+    } else {
+        go->scene_ = scenes_.active();
+        go->underConstruction_ = constructionDepth_ > 0;
+        if (go->underConstruction_) constructing_.push_back(go);
+        Adopt(std::move(owned));
+    }
     if (parent) go->transform()->SetParent(parent, false);
     go->transform()->SetPosition(position);
     go->transform()->SetRotation(Quaternion::Euler(eulerDegrees));
     go->transform()->hasChanged = false;
     Transform* p = go->transform()->parent();
     go->activeInHierarchy_ = !p || p->gameObject()->activeInHierarchy();
-    Reindex(*go);
+    if (!go->prepared_) Reindex(*go);
     return go;
 }
 
@@ -87,8 +119,20 @@ void World::Wake(GameObject& go) {
     }
 }
 
+bool World::IsMadeAhead(const Object& object) const {
+    if (auto* go = dynamic_cast<const GameObject*>(&object)) return go->prepared_;
+    if (auto* c = dynamic_cast<const Component*>(&object)) return c->gameObject()->prepared_;
+    return false;
+}
+
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object || object->IsDestroying() || tearingDown_) return;
+    if (ahead_ && IsMadeAhead(*object)) {
+        // The build dropping a broken entry: asked again when the scene lands, as it would be
+        // had the scene been built in that frame.
+        ahead_->destroyed.push_back(Ref<Object>(object));
+        return;
+    }
     if (dynamic_cast<Transform*>(object)) {
         Log::Error("Destroying the transform of '", static_cast<Transform*>(object)->name(),
                    "' is not permitted; destroy its game object instead");
@@ -237,22 +281,119 @@ void World::RunStarts() {
 
 std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
     std::vector<GameObject*> out;
+    if (ahead_ && scene == &ahead_->standIn) {  // the build looking up its own objects
+        for (const auto& go : ahead_->objects)
+            if (!go->transform()->parent()) out.push_back(go.get());
+        return out;
+    }
     for (const auto& go : objects_)
         if (go && !go->transform()->parent() && go->scene_ == scene) out.push_back(go.get());
     return out;
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
-    return scenes_.Request(name, clock_.frameCount());
+    const bool madeAhead = ahead_ && ahead_->name == name;
+    return scenes_.Request(name, clock_.frameCount(), !madeAhead);
+}
+
+void World::PrepareScene(const std::string& name) {
+    if (ahead_ && ahead_->name == name) return;
+    ahead_.reset();
+    ISceneSource* source = scenes_.source();
+    if (!source || !source->HasScene(name)) return;  // the load itself reports it
+    ahead_ = std::make_unique<SceneAhead>();
+    ahead_->name = name;
+    ahead_->preparing = std::async(std::launch::async, [source, name] { return source->Prepare(name); });
+}
+
+const std::string& World::preparingScene() const {
+    static const std::string none;
+    return ahead_ ? ahead_->name : none;
+}
+std::size_t World::preparedObjectCount() const { return ahead_ ? ahead_->objects.size() : 0; }
+bool World::scenePrepared() const { return ahead_ && ahead_->done; }
+
+std::vector<const GameObject*> World::PreparedObjects() const {
+    std::vector<const GameObject*> out;
+    if (ahead_ && ahead_->done)
+        for (const auto& go : ahead_->objects) out.push_back(go.get());
+    return out;
+}
+
+void World::BuildAhead(bool toEnd) {
+    SceneAhead* a = ahead_.get();
+    ISceneSource* source = scenes_.source();
+    if (!a || a->done || !source) return;
+    if (!a->started) {
+        if (a->preparing.valid()) {
+            if (!toEnd && a->preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            a->prepared = a->preparing.get();
+        }
+        a->steps = source->BuildSteps(*this, a->standIn, a->name, a->prepared);
+        a->started = true;
+    }
+    const std::size_t before = a->objects.size();
+    buildingAhead_ = true;
+    ++constructionDepth_;  // nested construction scopes of the build wake nothing
+    try {
+        while (!a->steps.done() && (toEnd || a->objects.size() - before < static_cast<std::size_t>(sceneBuildBudget_)))
+            a->steps.Step();
+    } catch (...) {
+        --constructionDepth_;
+        buildingAhead_ = false;
+        throw;
+    }
+    --constructionDepth_;
+    buildingAhead_ = false;
+    if (a->steps.done()) {
+        a->ok = a->steps.ok();
+        a->done = true;
+        a->steps = SceneSteps();
+        a->prepared.reset();
+    }
+}
+
+bool World::TakeSceneAhead(Scene& scene) {
+    std::unique_ptr<SceneAhead> a = std::move(ahead_);
+    // Every object and component made, in the order made: numbered, registered for their
+    // hooks and put in the index in that order, as a build in this frame would have.
+    std::vector<Object*> made;
+    for (const auto& go : a->objects) {
+        made.push_back(go.get());
+        for (const auto& c : go->components_) made.push_back(c.get());
+    }
+    std::sort(made.begin(), made.end(),
+              [](const Object* x, const Object* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    for (Object* o : made) o->RenewInstanceId();
+    for (auto& owned : a->objects) {
+        GameObject* go = owned.get();
+        go->prepared_ = false;
+        if (!go->transform()->parent()) go->scene_ = &scene;
+        constructing_.push_back(go);  // woken with the scene, in the order made
+        Adopt(std::move(owned));
+    }
+    a->objects.clear();
+    for (Object* o : made) {
+        auto* c = static_cast<Component*>(dynamic_cast<Component*>(o));
+        if (!c) continue;
+        if (c != c->gameObject()->transform()) hooks_.Register(*c);
+        Reindex(*c);
+    }
+    for (const Ref<Object>& ref : a->destroyed)
+        if (Object* o = ref.Get()) Destroy(o);
+    return a->ok;
 }
 
 void World::LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& prepared) {
+    const bool madeAhead = ahead_ && ahead_->name == op.sceneName;
+    if (!madeAhead) ahead_.reset();  // another scene comes: what was made ahead is not wanted
     ISceneSource* source = scenes_.source();
     if (!source || !source->HasScene(op.sceneName)) {
         Log::Error("Scene '", op.sceneName, "' couldn't be loaded: there is no such scene");
         op.Finish(false);
         return;
     }
+    if (madeAhead) BuildAhead(true);  // whatever the frames before could not make
     for (Scene* s : scenes_.Loaded()) {
         if (s->persistent()) continue;
         for (GameObject* go : RootObjects(s))
@@ -263,7 +404,7 @@ void World::LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& pre
     bool ok = false;
     {
         ConstructionScope scope(*this);
-        ok = source->Build(*this, *scene, op.sceneName, prepared);
+        ok = madeAhead ? TakeSceneAhead(*scene) : source->Build(*this, *scene, op.sceneName, prepared);
     }
     op.Finish(ok);
 }
@@ -295,6 +436,7 @@ void World::EndOfFrame() {
             }
         }
     }
+    BuildAhead(false);
     std::shared_ptr<const void> prepared;
     if (std::shared_ptr<AsyncOperation> load = scenes_.TakeDue(clock_.frameCount(), &prepared, settings_.fixedTimeStep))
         LoadScene(*load, prepared);

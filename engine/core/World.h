@@ -144,6 +144,24 @@ public:
     // a fixed-step world waits for the worker on the load's frame, so runs replay alike);
     // the objects are made on this thread. The operation reports when it is done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Starts making a scene ahead of its load, so no frame makes a whole floor: it is read on
+    // a worker thread, then built a few objects at the end of each frame (the build budget),
+    // kept apart from the world meanwhile (no Awake, no updates, no physics, not drawn, not
+    // found by any search, not counted). When LoadSceneAsync of that name lands, the load
+    // takes these objects, made as the same build in that frame would have made them (ids,
+    // update order, Awake order), and builds there whatever is left. Another name replaces
+    // the scene being made; a load of another scene drops it.
+    void PrepareScene(const std::string& name);
+    // Objects made ahead in one frame, at most (a template's objects are never split).
+    void SetSceneBuildBudget(int objectsPerFrame) { sceneBuildBudget_ = objectsPerFrame < 1 ? 1 : objectsPerFrame; }
+    int sceneBuildBudget() const { return sceneBuildBudget_; }
+    // The scene being made ahead: its name (empty when none), the objects made so far, and
+    // whether all of it is made. The renderer reads them to upload the scene's images early.
+    const std::string& preparingScene() const;
+    std::size_t preparedObjectCount() const;
+    bool scenePrepared() const;
+    // The objects made ahead, once the whole scene is (empty before): only to read.
+    std::vector<const GameObject*> PreparedObjects() const;
     // The scene source knows a scene of that name.
     bool HasScene(const std::string& name) const {
         return scenes_.source() && scenes_.source()->HasScene(name);
@@ -223,6 +241,12 @@ private:
     void FreeObject(GameObject& go);
     void CompactObjects();
     void LoadScene(AsyncOperation& op, const std::shared_ptr<const void>& prepared);
+    struct SceneAhead;
+    // Makes the next pieces of the scene made ahead (all that is left with `toEnd`).
+    void BuildAhead(bool toEnd);
+    // Hands the objects made ahead to the world, as the new scene's; false if its build failed.
+    bool TakeSceneAhead(Scene& scene);
+    bool IsMadeAhead(const Object& object) const;
     // Modules added during the pass (the first sprite made inside a contact adds the render
     // list) take part from the next one.
     template <typename F>
@@ -247,6 +271,9 @@ private:
     DestroyQueue destroyQueue_;
     std::vector<GameObject*> constructing_;
     int constructionDepth_ = 0;
+    std::unique_ptr<SceneAhead> ahead_;
+    bool buildingAhead_ = false;  // objects made now belong to the scene made ahead
+    int sceneBuildBudget_ = 32;
 
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;  // declared before routines_: freed after the objects

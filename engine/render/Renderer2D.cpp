@@ -27,6 +27,7 @@ int SortingIndex(const std::string& name) {
 }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 Renderer2D::ScreenPass screenPass = nullptr;
+Renderer2D::ScreenCover screenCover = nullptr;
 // A tile map is kept as squares of this many tiles a side, each drawn into a texture once.
 constexpr int ChunkTiles = 8;
 // A texture not drawn for this many frames gives its memory back (a square of tiles out of
@@ -39,6 +40,7 @@ constexpr float ArtPixelsPerUnit = 32;
 }  // namespace
 
 void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
+void Renderer2D::SetScreenCover(ScreenCover cover) { screenCover = cover; }
 
 TextureHandle Renderer2D::ImageTexture(const Image& image) {
     ImageTextureEntry& e = imageTextures_[&image];
@@ -121,7 +123,39 @@ const SpriteFrame* Renderer2D::Sprite(const std::string& path) {
 }
 
 void Renderer2D::Render() {
-    if (window_.settings().drawEveryFrame) DrawAndPresent();
+    if (!window_.settings().drawEveryFrame) return;
+    if (World* world = World::CurrentOrNull()) UploadAhead(*world);
+    DrawAndPresent();
+}
+
+// The images of the scene being made ahead: once all of it is made they are read and decoded
+// on a worker thread, and uploaded a few a frame, so the frame its load lands in draws it
+// without reading one.
+void Renderer2D::UploadAhead(const World& world) {
+    if (!ok()) return;
+    if (world.scenePrepared() && uploadsOf_ != world.preparingScene()) {
+        uploadsOf_ = world.preparingScene();
+        std::vector<std::string> files;
+        auto want = [&files](const std::string& path) {
+            std::string file = path.substr(0, path.find('#'));
+            if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+        };
+        for (const GameObject* go : world.PreparedObjects())
+            for (const auto& c : go->components()) {
+                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) want(s->sprite.path.str());
+                else if (auto* m = dynamic_cast<const TileMapRenderer*>(c.get())) want(m->image);
+                else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) want(p->sprite.path.str());
+            }
+        textures_.Prefetch(std::move(files));
+    } else if (!world.scenePrepared()) {
+        uploadsOf_.clear();
+    }
+    for (std::size_t n = 0; n < UploadBudget; ++n) {
+        std::string file = textures_.UploadOne();
+        if (file.empty()) break;
+        const TextureCache::Entry& t = textures_.Get(file);
+        if (t.texture.valid()) Atlas(file, t.texture);
+    }
 }
 
 void Renderer2D::DrawAndPresent() {
@@ -150,7 +184,9 @@ void Renderer2D::Draw() {
     window_.BeginFrame(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
     drawn_ = 0;
     calls_ = 0;
+    chunksMade_ = 0;
     ++framesDrawn_;
+    covered_ = world && screenCover && screenCover(*world, *this);
     RenderList* list = world ? RenderList::Find(*world) : nullptr;
     const RenderSettings& s = window_.settings();
     if (cam && list && cam->orthographicSize > 0) {
@@ -187,6 +223,7 @@ void Renderer2D::Draw() {
         });
         for (const Item& it : items_) {
             if (it.map) DrawTiles(*it.map, view);
+            if (covered_) continue;
             if (it.sprite) DrawSprite(*it.sprite, view);
             if (it.particles) DrawParticles(*it.particles, view);
         }
@@ -227,7 +264,7 @@ void Renderer2D::DrawTiles(TileMapRenderer& map, const View& view) {
                 std::max(0, static_cast<int>(std::floor((origin.y - (view.center.y + halfH)) / th))),
                 std::min(rows - 1, static_cast<int>(std::ceil((origin.y - (view.center.y - halfH)) / th)))};
     if (batching_ && DrawTileChunks(map, tex, view, r.x0, r.x1, r.y0, r.y1)) return;
-    DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
+    if (!covered_) DrawTileRange(map, tex, view, r.x0, r.x1, r.y0, r.y1);
 }
 
 void Renderer2D::DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1,
@@ -287,15 +324,18 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry&
             bool firstSight = chunk.lastDrawn == 0;
             chunk.lastDrawn = framesDrawn_;
             if (firstSight) {
-                DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
-                              std::min(ty1 - 1, y1));
+                if (!covered_)
+                    DrawTileRange(map, tex, view, std::max(tx0, x0), std::min(tx1 - 1, x1), std::max(ty0, y0),
+                                  std::min(ty1 - 1, y1));
                 continue;
             }
             bool same = chunk.tiles.size() == static_cast<std::size_t>((tx1 - tx0) * (ty1 - ty0));
             for (int y = ty0, i = 0; same && y < ty1; ++y)
                 for (int x = tx0; same && x < tx1; ++x, ++i)
                     same = chunk.tiles[static_cast<std::size_t>(i)] == map.tiles[static_cast<std::size_t>(y * map.width + x)];
+            if (!same && covered_ && chunksMade_ >= ChunkBudget) continue;  // made on a later frame
             if (!same) {
+                ++chunksMade_;
                 chunk.tiles.clear();
                 from.clear();
                 to.clear();
@@ -330,7 +370,7 @@ bool Renderer2D::DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry&
                     window_.CopyInto(chunk.texture, tex.texture, from, to);
                 }
             }
-            if (!chunk.texture.valid()) continue;
+            if (!chunk.texture.valid() || covered_) continue;
             float left = origin.x + static_cast<float>(tx0) * tw, top = origin.y - static_cast<float>(ty0) * th;
             const PixelRect& u = chunk.used;
             DrawRect dst{static_cast<float>(view.X(left) + u.x), static_cast<float>(view.Y(top) + u.y),

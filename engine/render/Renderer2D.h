@@ -65,6 +65,18 @@ public:
     // The screen toolkit installs it; a renderer without it draws the world alone.
     using ScreenPass = void (*)(World& world, Renderer2D& renderer);
     static void SetScreenPass(ScreenPass pass);
+    // Whether the screens hide the whole world this frame (an opaque overlay): then the world
+    // is not drawn, only its tile pieces in view are kept and made, a few a frame
+    // (ChunkBudget), so they are there when the overlay goes.
+    using ScreenCover = bool (*)(World& world, Renderer2D& renderer);
+    static void SetScreenCover(ScreenCover cover);
+    static constexpr int ChunkBudget = 4;
+
+    // Images read and uploaded so far: those of a scene made ahead of its load are decoded on
+    // a worker and uploaded a few a frame while it waits (UploadBudget), so its first frame
+    // has them all.
+    static constexpr std::size_t UploadBudget = 2;
+    std::size_t imagesLoaded() const { return textures_.loads(); }
 
     // Tiles and sprites drawn in the last frame drawn.
     std::size_t drawnLastFrame() const { return drawn_; }
@@ -94,9 +106,12 @@ private:
         std::unordered_map<long long, TileChunk> chunks;
     };
     void Draw();
+    void UploadAhead(const World& world);
     void DrawTiles(TileMapRenderer& map, const View& view);
     bool DrawTileChunks(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
                         int y1);
+    bool covered_ = false;  // this frame's world is hidden by the screens
+    int chunksMade_ = 0;    // tile pieces made this frame
     void DrawTileRange(TileMapRenderer& map, const TextureCache::Entry& tex, const View& view, int x0, int x1, int y0,
                        int y1);
     void DrawSprite(SpriteRenderer& s, const View& view);
@@ -118,6 +133,7 @@ private:
     std::unordered_map<const Image*, ImageTextureEntry> imageTextures_;
     void DropUnusedImageTextures();
     TextureHandle white_;
+    std::string uploadsOf_;  // the scene made ahead whose images were asked for
     struct Item {
         int layer, order, kind;
         std::size_t sequence;

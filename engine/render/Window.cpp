@@ -220,46 +220,66 @@ TextureHandle Window::CreateTexture(const Image& image) {
     return {id, image.width(), image.height()};
 }
 
-TextureHandle Window::LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error) {
-    if (!impl_->renderer) return {};
+DecodedImage DecodedImage::Read(const std::string& file) {
+    DecodedImage out;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        if (error) *error = file + ": " + IMG_GetError();
-        return {};
+        out.error = file + ": " + IMG_GetError();
+        return out;
     }
     // Once into the textures' pixel order, and from there into the texture.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    SDL_Texture* t = argb ? SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              argb->w, argb->h)
-                          : nullptr;
-    if (!t) {
-        if (error) *error = file + ": " + SDL_GetError();
-        if (argb) SDL_FreeSurface(argb);
+    if (!argb) {
+        out.error = file + ": " + SDL_GetError();
+        return out;
+    }
+    out.width = argb->w;
+    out.height = argb->h;
+    const std::size_t row = static_cast<std::size_t>(argb->w) * 4;
+    out.pixels.resize(row * static_cast<std::size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(out.pixels.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch, row);
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+TextureHandle Window::LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error) {
+    if (!impl_->renderer) return {};
+    return UploadTexture(DecodedImage::Read(file), alpha, error);
+}
+
+TextureHandle Window::UploadTexture(const DecodedImage& image, std::vector<std::uint8_t>* alpha, std::string* error) {
+    if (!impl_->renderer) return {};
+    if (!image.error.empty() || image.width <= 0 || image.height <= 0) {
+        if (error) *error = image.error.empty() ? "an empty image" : image.error;
         return {};
     }
-    SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
+    const int pitch = image.width * 4;
+    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                       image.height);
+    if (!t) {
+        if (error) *error = SDL_GetError();
+        return {};
+    }
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), pitch);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     if (alpha) {
-        alpha->resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-        for (int y = 0; y < argb->h; ++y) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            std::uint8_t* out = alpha->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w);
-            for (int x = 0; x < argb->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24);
-        }
+        alpha->resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+        const Uint32* px = reinterpret_cast<const Uint32*>(image.pixels.data());
+        for (std::size_t i = 0; i < alpha->size(); ++i) (*alpha)[i] = static_cast<std::uint8_t>(px[i] >> 24);
     }
     int id = Keep(impl_->textures, impl_->freeIds, t);
     if (keepImages_) {
-        Image image(argb->w, argb->h);
-        SDL_ConvertPixels(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_RGBA32,
-                          image.bytes().data(), argb->w * 4);
+        Image traced(image.width, image.height);
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
+                          SDL_PIXELFORMAT_RGBA32, traced.bytes().data(), pitch);
         impl_->tracedImages.resize(impl_->textures.size());
-        impl_->tracedImages[static_cast<std::size_t>(id)] = std::move(image);
+        impl_->tracedImages[static_cast<std::size_t>(id)] = std::move(traced);
     }
-    TextureHandle handle{id, argb->w, argb->h};
-    SDL_FreeSurface(argb);
-    return handle;
+    return {id, image.width, image.height};
 }
 
 TextureHandle Window::CreateCanvas(int width, int height) {
@@ -338,6 +358,15 @@ void Window::Draw(TextureHandle texture, PixelRect source, DrawRect target, Colo
         SDL_FPoint c{center.x, center.y};
         SDL_RenderCopyExF(impl_->renderer, t, &src, &dst, angle, &c, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
+}
+
+void Window::FillRect(TextureHandle white, DrawRect target, Color color) {
+    if (!impl_->renderer) return;
+    if (impl_->tracing) impl_->trace.push_back({white.id, {0, 0, 1, 1}, target, color, 0, {}, false, {}, {}});
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FRect r{target.x, target.y, target.w, target.h};
+    SDL_RenderFillRectF(impl_->renderer, &r);
 }
 
 void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {

@@ -63,6 +63,15 @@ struct DrawCall {
     std::vector<int> indices;
 };
 
+// An image file read and decoded into the textures' pixel order (ARGB, rows of width × 4
+// bytes), ready to upload. Needs no window: made on any thread.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string error;  // when it could not be read
+    static DecodedImage Read(const std::string& file);
+};
+
 class Window {
 public:
     explicit Window(const RenderSettings& settings);
@@ -89,6 +98,8 @@ public:
     // An image file straight into a texture, with the image's alpha row by row in `alpha`;
     // invalid (the reason in `error`) when the file is missing or not an image.
     TextureHandle LoadTexture(const std::string& file, std::vector<std::uint8_t>* alpha, std::string* error);
+    // The same from an image decoded already (on a worker thread).
+    TextureHandle UploadTexture(const DecodedImage& image, std::vector<std::uint8_t>* alpha, std::string* error);
     // Frees the texture and empties the handle; its id may be given to a later texture.
     void DestroyTexture(TextureHandle& texture);
     // A transparent texture of that size, drawn into with CopyInto.
@@ -104,6 +115,9 @@ public:
     void BeginFrame(Color background);
     void Draw(TextureHandle texture, PixelRect source, DrawRect target, Color tint, double angleDegrees = 0,
               Vector2 center = {}, bool flipX = false);
+    // A rectangle of plain colour, blended by its alpha: the one-pixel white texture tinted
+    // and stretched, drawn as a fill (a trace records it as that copy).
+    void FillRect(TextureHandle white, DrawRect target, Color color);
     // A copy of a picture with no transparent pixel: written over, not blended (the same
     // pixels, for less work).
     void DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint);

@@ -22,9 +22,8 @@ Color WithAlpha(Color c, float alpha) {
 }
 
 void DrawPanel(Renderer2D& r, const UiRect& rect, Color c) {
-    TextureHandle white = r.WhiteTexture();
-    r.window().Draw(white, {0, 0, 1, 1}, {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)},
-                    c);
+    // A fill: the software renderer blends it row by row, where a stretched copy is scaled first.
+    r.window().FillRect(r.WhiteTexture(), {std::round(rect.x), std::round(rect.y), std::round(rect.w), std::round(rect.h)}, c);
 }
 
 // A sprite stretched over the rectangle, or as a nine-slice frame whose corners keep their
@@ -76,6 +75,18 @@ int LayerIndex(const std::string& name) {
 }
 
 }  // namespace
+
+bool UiCompositor::CoversView(World& world, Renderer2D& renderer) {
+    const RenderSettings& s = renderer.window().settings();
+    for (UiImage* image : world.ObjectsOfType<UiImage>()) {
+        if (!image->sprite.empty() || !image->Visible() || image->color.a * image->Alpha() < 1) continue;
+        UiRect r = image->ScreenRect();
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(s.viewWidth) &&
+            r.y + r.h >= static_cast<float>(s.viewHeight))
+            return true;
+    }
+    return false;
+}
 
 void UiCompositor::Draw(World& world, Renderer2D& renderer) {
     std::vector<Canvas*> canvases;

@@ -11,6 +11,9 @@ class Renderer2D;
 class UiCompositor {
 public:
     static void Draw(World& world, Renderer2D& renderer);
+    // Whether a panel of solid colour covers the whole view (the loading overlay once it
+    // has faded in): the world under it need not be drawn.
+    static bool CoversView(World& world, Renderer2D& renderer);
 };
 
 }  // namespace engine

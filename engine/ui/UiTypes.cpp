@@ -22,6 +22,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<EventSystem>();
     registry.AddRecord<ButtonCall>();
     Renderer2D::SetScreenPass(&UiCompositor::Draw);  // the screens are drawn with the world
+    Renderer2D::SetScreenCover(&UiCompositor::CoversView);
 }
 
 }  // namespace engine

@@ -113,6 +113,9 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
     bool final = target == finalLevel;
     if (final) target = SceneId::MainScreen;
     target = Loadable(target);
+    // The floor is made a few objects a frame while the overlay comes and stays, so the
+    // frame it lands in only wakes it.
+    world().PrepareScene(std::string(engine::EnumName(target)));
     engine::Ref<LoadingScreen> screen = LoadingScreen::instance();
     if (LoadingScreen* s = screen.Get()) co_await s->_ShowScreen(final);
     // The title types while the load goes on under it; it only holds the arrival up if it is
