@@ -272,6 +272,8 @@ protected:
     void Trace(const Args&... args) const {
         engine::Log::Trace(*this, args...);
     }
+    // Set by an enemy whose template's probes may move onto its own object when it is made.
+    bool foldsProbes_ = false;
 
 private:
     void AwakeEnemy();
@@ -293,12 +295,14 @@ private:
     engine::Routine _GuardStandBy(bool* guard, float duration);
 
     void ResumeState();
+    void FoldProbes();
 
     bool requestedAsleep_ = false;  // previousState was asked for while asleep: started on waking
     bool asleep_ = false;           // put to sleep, not woken since
     std::shared_ptr<EnemyState> resumeState_;  // the last state started or due to start
     // Ray probes aim in the enemy's own frame: their authored angles, mirrored when it faces left.
     bool probesFacingLeft_ = false;
+    bool madeOnce_ = false;  // the awakening on creation has run
 };
 
 }  // namespace game

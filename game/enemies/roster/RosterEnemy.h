@@ -7,6 +7,8 @@ namespace game {
 
 class RosterEnemy : public EnemyGameObject {
 public:
+    RosterEnemy() { foldsProbes_ = true; }
+
     engine::AudioClipRef hurtSfx;
     engine::AudioClipRef deathSfx;
 
