@@ -560,7 +560,7 @@ void EnemyGameObject::ShakeFeedback(float speed, float duration) {
 
 void EnemyGameObject::DeathCheck() {
     if (health > 0 || enemyIsDied) return;
-    if (engine::GameObject* corpse = spriteDead.Get()) {
+    if (engine::GameObject* corpse = MakeCorpse()) {
         corpse->SetActive(true);
         corpse->transform()->SetParent(nullptr, true);
     }

@@ -176,6 +176,9 @@ public:
     virtual void OnTakeDamage() {}
     virtual void OnDie() = 0;
     virtual void OnEnemySleep() = 0;
+    // The corpse to leave on death, still under the enemy: `spriteDead` unless an enemy
+    // builds one then.
+    virtual engine::GameObject* MakeCorpse() { return spriteDead.Get(); }
 
     // ---- the state machine
     template <engine::DescribedEnum E>

@@ -101,12 +101,14 @@ TEST(Roster, EveryEnemyDiesIntoItsCorpseAndBurst) {
         ASSERT_TRUE(enemy.Get()) << c.resourcePath;
         room.w.StepSeconds(0.5);
         ASSERT_TRUE(enemy.Get()) << c.resourcePath;
-        Ref<GameObject> corpse = enemy->spriteDead.Get();
-        ASSERT_TRUE(corpse.Get()) << c.resourcePath << " has no corpse";
+        EXPECT_FALSE(enemy->spriteDead.Get()) << c.resourcePath << " carries its corpse while alive";
         const Vector3 at = enemy->transform()->position();
         const std::size_t before = room.w.world().FindObjectsOfType<ParticleSystem>().size();
         // Past any guard: the lance knight's shield would stop a plain hit.
         enemy->TakeDamageDelegated(enemy->health);
+        Ref<GameObject> corpse = enemy->spriteDead.Get();
+        ASSERT_TRUE(corpse.Get()) << c.resourcePath << " left no corpse";
+        EXPECT_FALSE(corpse->transform()->parent()) << c.resourcePath << "'s corpse stays on the enemy";
         room.w.StepFrames(2);
         EXPECT_GT(room.w.world().FindObjectsOfType<ParticleSystem>().size(), before) << c.resourcePath << ": no burst";
         room.w.StepSeconds(1.5);
