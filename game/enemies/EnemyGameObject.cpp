@@ -160,9 +160,10 @@ void EnemyGameObject::ResumeState() {
 // under a turned or scaled holder stays where it is.
 void EnemyGameObject::FoldProbes() {
     engine::GameObject* self = gameObject();
-    engine::Ref<LayerChecker>* slots[] = {&playerVisionChecker, &attackRangeChecker, &groundCheckerA, &groundCheckerB,
-                                          &footCheckerA,        &footCheckerB,       &wallCheckerA,   &wallCheckerB,
-                                          &blockCheckerA,       &blockCheckerB,      &ladderCheckerUp, &ladderCheckerDown};
+    std::vector<engine::Ref<LayerChecker>*> slots = {
+        &playerVisionChecker, &attackRangeChecker, &groundCheckerA, &groundCheckerB, &footCheckerA,    &footCheckerB,
+        &wallCheckerA,        &wallCheckerB,       &blockCheckerA,  &blockCheckerB,  &ladderCheckerUp, &ladderCheckerDown};
+    OwnProbes(slots);
     std::vector<std::pair<LayerChecker*, LayerChecker*>> moved;  // authored probe, its folded twin
     std::vector<engine::GameObject*> holders;
     for (engine::Ref<LayerChecker>* slot : slots) {

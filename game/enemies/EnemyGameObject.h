@@ -277,6 +277,8 @@ protected:
     }
     // Set by an enemy whose template's probes may move onto its own object when it is made.
     bool foldsProbes_ = false;
+    // The probe fields of a concrete enemy beyond the shared ones, so that they move too.
+    virtual void OwnProbes(std::vector<engine::Ref<LayerChecker>*>&) {}
 
 private:
     void AwakeEnemy();
