@@ -271,10 +271,10 @@ public:
     }
 };
 
-// The roster's Skeleton as its template makes it, every component and probe included; the
-// scene sets its body, its walk's speed and its front probes to the scene's. It walks again
-// every frame by its own rule; the bench gives it the scene's idle by setting its walk's
-// speed to nothing for that second.
+// The roster's Skeleton as its template makes it, every component and probe included (its
+// probes on its own object, each at an offset); the scene sets its body, its walk's speed and
+// its probes to the scene's. It walks again every frame by its own rule; the bench gives it
+// the scene's idle by setting its walk's speed to nothing for that second.
 class SkeletonSide : public EngineSide {
 public:
     using EngineSide::EngineSide;
