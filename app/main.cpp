@@ -36,9 +36,11 @@
 #include "engine/storage/FileWriter.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
 #include "game/enemies/EnemyDebugOverlay.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/ControlSettings.h"
 #include "game/ui/PauseMenu.h"
 
 namespace {
@@ -234,10 +236,17 @@ int Run(const Options& o, std::uint64_t seed) {
     world.SetSceneSource(&scenes);
     engine::RenderList::Of(world);  // made now, not by the first sprite in the middle of a frame
     engine::Input& input = engine::Input::Of(world);
+    {
+        // The player's bindings from the settings; a --bindings file still wins for its run.
+        std::vector<std::string> errors;
+        game::ControlSettings::ApplyTo(input.bindings(), &errors);
+        for (const std::string& e : errors) engine::Log::Error(e);
+    }
     if (!o.bindings.empty()) {
         // A bad entry keeps that action's default; the rest of the file still counts.
         std::vector<std::string> errors;
         input.bindings().LoadFile(o.bindings, &errors);
+        game::ControlSettings::KeepsBindings() = false;
         for (const std::string& e : errors) engine::Log::Error(e);
     }
     if (o.debug) game::PlayerController::BindDebugKeys(input.bindings());
@@ -246,10 +255,13 @@ int Run(const Options& o, std::uint64_t seed) {
         if (!input.StartReplay(o.replay, &header)) return 1;
         seed = header.seed;
         engine::Random::InitState(seed);  // the recording's seed replays the same run
+        // Played with the options it was recorded with, whatever this player has set.
+        game::GameSettings::Current().SetPlayOptions(header.options);
     }
     if (!o.record.empty() &&
         !input.StartRecording(o.record, {.seed = seed, .scene = o.scene, .language = engine::Localization::Language(),
-                                         .platform = PlatformName()}))
+                                         .platform = PlatformName(),
+                                         .options = game::GameSettings::Current().PlayOptions()}))
         return 1;
 
     engine::Renderer2D* renderer = nullptr;
@@ -263,6 +275,7 @@ int Run(const Options& o, std::uint64_t seed) {
         if (auto mixer = engine::MixerAudio::Open()) engine::Audio::SetBackend(std::move(mixer));
         engine::SdlInput::OpenControllers();
     }
+    game::GameSettings::Apply();
 
     // The game's coordinator comes up with the first scene; without it there is no game.
     if (!game::GameManager::instance()) {
@@ -297,6 +310,8 @@ int Run(const Options& o, std::uint64_t seed) {
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (windowed) {
             engine::SdlInput::PumpEvents(input, &renderer->window());
+            game::GameSettings::FollowWindowFocus(input.windowFocused());
+            game::GameSettings::Current().fullscreen = renderer->window().fullscreen();  // F11 switches it too
             auto now = std::chrono::steady_clock::now();
             // While the pause menu is open no game time passes: nothing moves, falls or
             // waits out a timer, and the menu still answers.
@@ -414,7 +429,9 @@ int main(int argc, char** argv) {
         ->check(KnownLanguage());
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
-    std::string dataDir;
+    std::string dataDir, settingsFile;
+    app.add_option("--settings", settingsFile,
+                   "Settings file to read and write (default: settings.json in the data folder)");
     const char* dataDirHelp =
         "Folder of the save slots (default: the platform's data folder; a headless run uses a temporary one)";
     app.add_option("--data-dir", dataDir, dataDirHelp);
@@ -432,6 +449,13 @@ int main(int argc, char** argv) {
     setCmd->add_option("--time", tool.time, "Time played, seconds")->check(NonNegativeSeconds());
     setCmd->add_option("--deaths", tool.deaths, "Number of deaths")->check(WholeNumber(0, std::numeric_limits<int>::max()));
     for (CLI::App* sub : {slotsCmd, dumpCmd, setCmd}) sub->add_option("--data-dir", dataDir, dataDirHelp);
+    CLI::App* settingsCmd = app.add_subcommand("settings", "Look at the settings file");
+    CLI::App* settingsShowCmd = settingsCmd->add_subcommand("show", "Print the settings in force and the file they come from");
+    settingsCmd->require_subcommand(1);
+    for (CLI::App* sub : {settingsCmd, settingsShowCmd}) {
+        sub->add_option("--data-dir", dataDir, dataDirHelp);
+        sub->add_option("--settings", settingsFile, "Settings file (default: settings.json in the data folder)");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -443,6 +467,15 @@ int main(int argc, char** argv) {
         return UsageError;
     }
     if (!dataDir.empty()) engine::DataFolder::SetRoot(dataDir);
+    if (!settingsFile.empty()) game::GameSettings::SetPath(settingsFile);
+
+    if (settingsShowCmd->parsed()) {
+        // Only reads: a damaged file is named, not moved aside.
+        game::GameSettings::LoadResult read = game::GameSettings::Read(game::GameSettings::Path());
+        for (const std::string& e : read.errors) std::cerr << e << "\n";
+        std::cout << "# " << game::GameSettings::Path() << "\n" << read.settings.ToJson().dump(2) << "\n";
+        return 0;
+    }
 
     if (saveCmd->parsed()) {
         if (std::string error = SaveCommandError(*saveCmd); !error.empty()) {
@@ -499,6 +532,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::DataFolder::RemoveStaleTemporaries();  // left by a killed run
+    game::GameSettings::Load();
     int result = Run(o, seed);
     if (!scratch.empty()) {
         std::error_code ignored;

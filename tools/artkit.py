@@ -201,8 +201,19 @@ def colour(name, alpha=255):
 
 
 def named(role):
-    """The names of the palette's colours of one role (neutral, actor, hazard, ui, or a chapter key)."""
+    """The names of the palette's colours of one role (neutral, hero, actor, hazard, ui, or a chapter key)."""
     return [n for n in PALETTE if ROLES[n] == role]
+
+
+# What everything but the hero is drawn from: the palette without the hero's own colours, the
+# hazards' hot ones and the interface's, and without anything as bright as the hero's steel.
+# The bridge's sky pink is left out too: the nearest colour to shaded bone and iron, it drew
+# pink skeletons and axes.
+ACTOR = tuple(n for n in PALETTE if ROLES[n] not in ("hero", "hazard", "ui") and n != "dawn"
+              and luminance(PALETTE[n]) < luminance(PALETTE["hero_steel"]))
+# What hurts (enemy spells, fire, bolts): the hot colours, with dark rims and white-hot hearts,
+# and no cool greys or greens to dull it.
+HOT = tuple(named("hazard")) + ("ink", "night", "dusk", "plum", "blood_sky", "gold", "candle", "bone")
 
 
 def _distance(a, b):
@@ -215,21 +226,28 @@ def _distance(a, b):
 _nearest = {}
 
 
-def nearest(c):
-    """The palette colour closest to c, as (r, g, b)."""
-    key = tuple(c[:3])
+def _colours(among):
+    return tuple(PALETTE.values()) if among is None else tuple(PALETTE[n] for n in among)
+
+
+def nearest(c, among=None):
+    """The palette colour closest to c, as (r, g, b); among: only these names (ACTOR, HOT)."""
+    key = (tuple(c[:3]), among)
     hit = _nearest.get(key)
     if hit is None:
-        hit = min(PALETTE.values(), key=lambda p: _distance(p, key))
+        hit = min(_colours(among), key=lambda p: _distance(p, key[0]))
         _nearest[key] = hit
     return hit
 
 
-def quantise(img, alpha_cut=None):
-    """Every visible pixel of img snapped to the palette, in place (answers img). With alpha_cut,
-    pixels more transparent than it vanish and the rest become opaque: hard-edged pixel art."""
-    for row in img.px:
-        for x, p in enumerate(row):
+def quantise(img, alpha_cut=None, among=None, box=None):
+    """Every visible pixel of img snapped to the palette (or to the names among), in place
+    (answers img). With alpha_cut, pixels more transparent than it vanish and the rest become
+    opaque: hard-edged pixel art. box (x, y, w, h): only that part of img."""
+    x0, y0, w, h = box or (0, 0, img.w, img.h)
+    for row in img.px[y0:y0 + h]:
+        for x in range(x0, min(img.w, x0 + w)):
+            p = row[x]
             if not p[3]:
                 continue
             a = p[3]
@@ -238,8 +256,16 @@ def quantise(img, alpha_cut=None):
                     row[x] = (0, 0, 0, 0)
                     continue
                 a = 255
-            row[x] = nearest(p) + (a,)
+            row[x] = nearest(p, among) + (a,)
     return img
+
+
+def quantise_frames(image, frames, among_of):
+    """Snaps each frame of a laid-out sheet to the colours among_of(frame name) answers (ACTOR,
+    HOT), in place: a boss and its spell share a sheet but not their colours. Answers image."""
+    for name, f in frames.items():
+        quantise(image, among=among_of(name), box=(f["x"], f["y"], f["w"], f["h"]))
+    return image
 
 
 def dim(img, max_luminance):
@@ -267,24 +293,27 @@ def dim(img, max_luminance):
 _darker = {}
 
 
-def darker(c):
-    """The palette's darker tone of c's own colour, as (r, g, b): the nearest palette colour to
-    c at about half its brightness that is darker than c (the darkest palette colour at worst)."""
-    key = tuple(c[:3])
+def darker(c, among=None):
+    """The palette's darker tone of c's own colour, as (r, g, b): the nearest palette colour (of
+    the names among, if given) to c at about half its brightness that is darker than c (the
+    darkest such colour at worst)."""
+    key = (tuple(c[:3]), among)
     hit = _darker.get(key)
     if hit is None:
-        target = tuple(int(v * 0.5) for v in key)
-        own = luminance(key)
-        below = [p for p in PALETTE.values() if luminance(p) < own * 0.8]
-        hit = min(below, key=lambda p: _distance(p, target)) if below else min(PALETTE.values(), key=luminance)
+        colours = _colours(among)
+        target = tuple(int(v * 0.5) for v in key[0])
+        own = luminance(key[0])
+        below = [p for p in colours if luminance(p) < own * 0.8]
+        hit = min(below, key=lambda p: _distance(p, target)) if below else min(colours, key=luminance)
         _darker[key] = hit
     return hit
 
 
-def outline(img, colour=None, threshold=0):
+def outline(img, colour=None, threshold=0, among=None):
     """A one-pixel rim round everything drawn, in place (answers img): each empty pixel next to a
     drawn one (alpha above threshold) takes the darker tone of that pixel's colour (selective
-    outlining), or the given colour. Neighbours are tried right, left, below, above."""
+    outlining; of the names among, if given), or the given colour. Neighbours are tried right,
+    left, below, above."""
     edge = []
     px, w, h = img.px, img.w, img.h
     for y in range(h):
@@ -297,7 +326,7 @@ def outline(img, colour=None, threshold=0):
                     edge.append((x, y, px[ny][nx]))
                     break
     for x, y, p in edge:
-        px[y][x] = (colour[:3] if colour else darker(p)) + (255,)
+        px[y][x] = (colour[:3] if colour else darker(p, among)) + (255,)
     return img
 
 

@@ -19,7 +19,7 @@ import math
 import os
 import sys
 
-from generate_chapter_art import AMBIENT, TILES
+from generate_chapter_art import AMBIENT, GUST_SECONDS, TILES
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
 
@@ -36,9 +36,10 @@ ROWS = {"Sky": "Sky", "FarTowers": "Far", "NearWall": "Near", "Far": "Far", "Nea
 # Hung under the ceiling, or stood on the floor line.
 HANGING = {"cursed_forest", "cave", "mountains", "castle_entrance", "big_room"}
 # Chapters whose decoration moves: an object (a template of the chapter) in place of the tile,
-# this many rows above the floor, on the wall in the view.
-MOVING_DECOR = {"clock_tower": "Gear"}
-MOVING_DECOR_RISE = 4
+# this many rows above where the tile would be (a gear stands up on the wall in the view; a
+# banner hangs where it did), and the fields that set neighbours apart.
+MOVING_DECOR = {"clock_tower": "Gear", "castle_entrance": "Banner"}
+MOVING_DECOR_RISE = {"clock_tower": 4, "castle_entrance": 0}
 DECOR_EVERY = 7        # columns between two decorations along a wall
 GLOW_DECOR_EVERY = 11  # and between two of the chapter's lit pieces (candles, crystals, seams)
 ALT_WALL_SHARE = 5     # one wall tile in this many is the worn variant
@@ -82,6 +83,8 @@ def ambient_objects(key, rooms, place):
             w, h = x1 - x0 - 1, y1 - y0 - 1
             rate = round(fields["emissionRate"] * w * h / base_area, 3)
             most = int(math.ceil(rate * fields["startLifetime"] * 1.25)) + 8
+            if kind[0] in GUST_SECONDS:  # a gust's worth at most: it refills as they die
+                most = max(1, int(round(rate * GUST_SECONDS[kind[0]])))
             place("%s%d" % (name, i + 1), chapter_template(key, name), (x0 + x1) / 2, (y0 + y1) / 2,
                   [prop("shapeSize", "string", json.dumps([w, h])), prop("emissionRate", "float", rate),
                    prop("maxParticles", "int", most)])
@@ -118,8 +121,9 @@ def redecorate(key, width, height, background, decorations, ground, doors_x):
             stood = at(ground, x, y + 1) != 0
             if x % DECOR_EVERY == 3 and ((hung and key in HANGING) or (stood and key not in HANGING)):
                 if key in MOVING_DECOR:
-                    if free(x, y - MOVING_DECOR_RISE):
-                        moving.append((x, y - MOVING_DECOR_RISE))
+                    rise = MOVING_DECOR_RISE[key]
+                    if free(x, y - rise):
+                        moving.append((x, y - rise))
                 else:
                     decorations[y * width + x] = decor
             elif x % GLOW_DECOR_EVERY == 6 and stood:
@@ -163,9 +167,12 @@ def dress(map_path, key):
         n += 1
         place("TorchGlow%d" % n, chapter_template(key, "TorchGlow"), x + 0.5, -y - 0.5)
     for i, (x, y) in enumerate(moving):
-        # Each turning the other way from its neighbour.
-        spin = [prop("rotationSpeed", "float", 24.0 if i % 2 else -24.0)]
-        place("%s%d" % (MOVING_DECOR[key], i + 1), chapter_template(key, MOVING_DECOR[key]), x + 0.5, -y - 0.5, spin)
+        # Each turning the other way from its neighbour, or stirring half a wave after it.
+        if MOVING_DECOR[key] == "Gear":
+            apart = [prop("rotationSpeed", "float", 24.0 if i % 2 else -24.0)]
+        else:
+            apart = [prop("entryState", "string", "Late" if i % 2 else "Idle")]
+        place("%s%d" % (MOVING_DECOR[key], i + 1), chapter_template(key, MOVING_DECOR[key]), x + 0.5, -y - 0.5, apart)
     lava = [o for o in objects if o["type"] == "Hazards/LavaTank"]
     for i, o in enumerate(lava):
         place("LavaGlow%d" % (i + 1), "Effects/Chapters/LavaGlow", o["x"] / 32, -o["y"] / 32 + 0.5)

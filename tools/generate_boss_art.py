@@ -7,8 +7,8 @@ artkit.py, so it matches the game's look and runs anywhere.
     python3 tools/generate_boss_art.py       # writes medusa_* into content/
 
 She is drawn in greens and bone against the tower's dark purple wall, larger than any other
-actor and lit from the upper left like the hero; her spell is a bright yellow-green, the one
-colour of the floor that hurts from afar."""
+actor and lit from the upper left like the hero; her spell is magenta round a pale heart, the
+hot colour of everything that hurts."""
 import json
 import math
 import os
@@ -183,6 +183,8 @@ def make_atlas():
     for t in range(5):
         atlas.blit(explosion_frame(t), 48 + t * 32, base)
         frames["explosion_%d" % t] = {"x": 48 + t * 32, "y": base, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
+    # her spell is what hurts, so it alone may take the hot colours
+    artkit.quantise_frames(atlas, frames, lambda f: artkit.HOT if f.startswith("spell_") else artkit.ACTOR)
     artkit.write_atlas(os.path.join("Sprites", "medusa"), atlas, frames)
 
 

@@ -82,12 +82,21 @@ AMBIENT = {
     "bridge": [("wind", 1.4, 4.0, (1.5, 2.5), 185, 10, 0.0, 0.05, "bone", 0.4)],
     "cave": [("drips", 0.8, 1.6, (0.0, 0.1), 270, 10, 0.5, 0.06, "crystal", 0.8),
              ("spores", 0.8, 6.0, (0.05, 0.2), 90, 90, -0.01, 0.06, "violet", 0.7)],
-    "mountains": [("snow", 2.5, 7.0, (0.5, 1.0), 250, 30, 0.01, 0.07, "snow", 0.9)],
+    "mountains": [("snow", 2.5, 7.0, (0.5, 1.0), 250, 30, 0.01, 0.07, "snow", 0.9),
+                  ("gust", 12.0, 4.0, (4.0, 7.0), 180, 6, 0.0, 0.5, "snow", 0.8)],
     "castle_entrance": [("ash", 0.8, 6.0, (0.1, 0.3), 90, 60, -0.005, 0.05, "ash", 0.5)],
     "main_tower": [("dust", 1.2, 7.0, (0.03, 0.15), 270, 90, 0.0, 0.05, "candle", 0.4)],
     "big_room": [("dust", 1.0, 7.0, (0.03, 0.12), 270, 90, 0.0, 0.05, "candle", 0.35)],
     "beast_tower": [("embers", 2.0, 4.0, (0.4, 1.0), 90, 40, -0.03, 0.07, "flame", 0.9)],
 }
+
+
+# Kinds that blow in gusts: a room's emitter holds only this many seconds of its rate, so it
+# fills in a rush, waits while its streaks cross the room and fade, and fills again as they die
+# (every particle lives as long): a gust every lifetime, with no timer and no code of its own.
+GUST_SECONDS = {"gust": 0.6}
+BANNER_FRAMES = 4
+BANNER_FRAME_SECONDS = 0.22
 
 
 # ---------------------------------------------------------------- palette
@@ -665,6 +674,34 @@ def gear_image(scheme):
     return img
 
 
+def streak_image():
+    """A wind streak, 16 pixels long and one high in a 16-pixel square (particles are squares),
+    in the palette's white for the emitter to tint; its ends fade."""
+    img = artkit.Image(16, 16)
+    for x in range(1, 15):
+        img.set(x, 8, artkit.colour("white", 255 if 4 <= x < 12 else 128))
+    return img
+
+
+def banner_frames(scheme):
+    """The castle's banner tile stirring on its pole: the cloth below the pole shifted sideways a
+    whole pixel at a time, more the lower it hangs, a wave running down it over the frames."""
+    still = Tile()
+    decor("castle_entrance", still, None)
+    frames = []
+    for f in range(BANNER_FRAMES):
+        img = artkit.Image(T, T)
+        for y in range(T):
+            depth = max(0, y - 2) / (T - 2)  # the pole (the top two rows) does not move
+            shift = int(round(2.5 * depth * math.sin(2 * math.pi * f / BANNER_FRAMES - y / 5)))
+            for x in range(T):
+                role = still.px[y][x]
+                if role is not None:
+                    img.set(x + (shift if y >= 2 else 0), y, scheme[role])
+        frames.append(img)
+    return frames
+
+
 def glow_image():
     """A soft round light in the palette's white, its alpha falling off: tinted and added over the room."""
     size = 64
@@ -720,12 +757,16 @@ def ambient_templates(key):
     out = {}
     for (kind, rate, life, speed, angle, spread, gravity, size, role, alpha) in AMBIENT[key]:
         soft = {"sprite": "Sprites/Backgrounds/glow.png#glow"} if kind in ("fog", "smoke") else {}
+        if kind in GUST_SECONDS:
+            soft = {"sprite": "Sprites/Backgrounds/streak.png#streak"}
+        grows = 1.6 if kind in ("fog", "smoke") else 1.0 if kind in GUST_SECONDS else 0.6
+        most = max(1, int(round(rate * 2 * GUST_SECONDS[kind]))) if kind in GUST_SECONDS else 150
         out[kind.capitalize()] = {"name": kind.capitalize(), "components": [{"type": "ParticleSystem", "fields": {
-            **soft, "sortingLayerName": "Background", "sortingOrder": 2, "maxParticles": 150, "playOnAwake": True,
+            **soft, "sortingLayerName": "Background", "sortingOrder": 2, "maxParticles": most, "playOnAwake": True,
             "looping": True, "emissionRate": round(rate * 2, 4), "startLifetime": life, "startSpeedMin": speed[0],
             "startSpeedMax": speed[1], "angle": angle, "spread": spread, "gravityScale": gravity,
             "startColor": rgba(artkit.PALETTE[role], alpha), "endColor": rgba(artkit.PALETTE[role], 0),
-            "startSize": size, "endSize": round(size * (1.6 if kind in ("fog", "smoke") else 0.6), 4),
+            "startSize": size, "endSize": round(size * grows, 4),
             "shapeSize": [20, 10]}}]}  # the rate above is for this box; a floor scales it
     return out
 
@@ -772,12 +813,29 @@ def main():
                 {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Backgrounds/clock_tower_gear.png#gear",
                                                       "sortingLayerName": "Background", "sortingOrder": 1}},
                 {"type": "GameObjectRotation", "fields": {"eulers": [0, 0, 1], "rotationSpeed": 24}}]})
+        if key == "castle_entrance":
+            sheet = "Sprites/Backgrounds/castle_entrance_banner.png"
+            artkit.write_sheet(bg + "_banner", [("banner_%d" % f, img, (0.5, 0.5))
+                                                for f, img in enumerate(banner_frames(s))])
+            names = ["banner_%d" % f for f in range(BANNER_FRAMES)]
+            # two states a half-cycle apart, so neighbouring banners do not stir in step
+            half = BANNER_FRAMES // 2
+            artkit.write_animation("castle_entrance_banner", {
+                "Idle": artkit.clip(sheet, names, BANNER_FRAME_SECONDS),
+                "Late": artkit.clip(sheet, names[half:] + names[:half], BANNER_FRAME_SECONDS)})
+            artkit.write_json(os.path.join(res, "Banner.json"), {"name": "Banner", "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": sheet + "#banner_0",
+                                                      "sortingLayerName": "Background", "sortingOrder": 1}},
+                {"type": "Animator", "fields": {"controller": "Animations/castle_entrance_banner.json",
+                                                "entryState": "Idle"}}]})
         for kind in ("torch", "window", "door"):
             artkit.write_json(os.path.join(res, kind.capitalize() + "Glow.json"), light_template(key, kind))
     # Lava glows the same in every chapter: it warns.
     artkit.write_json(os.path.join("Resources", "Effects", "Chapters", "LavaGlow.json"), light_template(None, "lava"))
     artkit.write_atlas(os.path.join("Sprites", "Backgrounds", "glow"), glow_image(),
                        {"glow": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5]}})
+    artkit.write_atlas(os.path.join("Sprites", "Backgrounds", "streak"), streak_image(),
+                       {"streak": {"x": 0, "y": 0, "w": 16, "h": 16, "pivot": [0.5, 0.5]}})
 
 
 if __name__ == "__main__":

@@ -706,7 +706,7 @@ ROSTER = {
                      torso=(150, 110, 80), arms=(120, 85, 60), tail=(100, 70, 50), weapon="claws", bulk=14, lean=3,
                      leg_w=4, arm_w=4, head_size=11, eye=(255, 220, 60), swing=[-100, -20, 30], family="beast",
                      effect="BloodBurst"),
-    "hell_hound": dict(draw=beast, w=64, h=40, skin=(45, 30, 35), belly=(110, 35, 30), eye=(255, 240, 80), leg=10,
+    "hell_hound": dict(draw=beast, w=64, h=40, skin=(80, 32, 40), belly=(110, 35, 30), eye=(255, 240, 80), leg=10,
                        body_len=28, body_h=12, head=11, spikes=(200, 60, 30),
                        flame=[(255, 120, 30), (255, 200, 60), (230, 60, 20)], tail_col=(80, 30, 30), family="beast",
                        effect="EmberBurst"),
@@ -726,7 +726,7 @@ ROSTER = {
     "light_axe_knight": dict(draw=humanoid, w=80, cx=30, h=64, height=58, head="knight", skin=(200, 205, 220),
                              legs=(180, 185, 200), torso=(220, 225, 235), arms=(200, 205, 220), helmet=(225, 228, 240),
                              crest=(240, 200, 60), pauldron=(230, 190, 70), eye=(90, 200, 255), weapon="axe", haft=18,
-                             metal=(240, 220, 120), boots=(150, 120, 60), belt=(230, 190, 70), bulk=15, leg_w=4, arm_w=4,
+                             metal=(230, 190, 70), boots=(150, 120, 60), belt=(230, 190, 70), bulk=15, leg_w=4, arm_w=4,
                              head_size=11, family="knight", effect="SparkBurst"),
     "lance_knight": dict(draw=humanoid, w=76, h=64, cx=26, height=58, head="knight", skin=(60, 80, 140),
                          legs=(55, 70, 120), torso=(70, 95, 160), arms=(60, 80, 140), helmet=(70, 95, 160),
@@ -850,7 +850,9 @@ def build_enemy(name):
     packed = []
     for fname, img, anchor in pieces:
         # (a copy: the corpse shares its picture with the last fall frame)
-        img = outline(artkit.dim(img.copy(), HERO_BRIGHTEST), threshold=120)
+        # dimmed below the hero, then drawn from the palette's actor colours
+        img = artkit.quantise(artkit.dim(img.copy(), HERO_BRIGHTEST), among=artkit.ACTOR)
+        img = outline(img, threshold=120, among=artkit.ACTOR)
         img, anchor = crop(img, anchor, floor_at_anchor=not p.get("flying") or fname.startswith("dead_2") or fname == "corpse")
         packed.append((fname, img, anchor))
     W = sum(img.w + 2 for _, img, _ in packed)

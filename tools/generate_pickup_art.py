@@ -228,6 +228,9 @@ def make_pickups():
     x = 160
     for name, img in body_parts().items():
         put("body_" + name, img, [0.5, 0.5], y=40)
+    # the hero's own body keeps the hero's colours; everything to pick up is drawn from the actors'
+    hero = artkit.ACTOR + tuple(artkit.named("hero"))
+    artkit.quantise_frames(atlas, frames, lambda f: hero if f.startswith("body_") else artkit.ACTOR)
     write_atlas("pickups", atlas, frames)
 
 

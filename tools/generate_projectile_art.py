@@ -56,8 +56,9 @@ def burst(img, ox, frame, inner, outer, seed, rays=9):
         img.set(ox + int(16 + math.cos(a) * r), int(16 + math.sin(a) * r), (255, 250, 220, alpha))
 
 
-def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5)):
-    """projectile_<kind>.png: the flying sprite at (0, 0), then the burst's frames of 32 x 32."""
+def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5), spell=False):
+    """projectile_<kind>.png: the flying sprite at (0, 0), then the burst's frames of 32 x 32.
+    An enemy's spell is drawn from the palette's hot colours, like everything that hurts."""
     # The flying sprite gets a pixel of room all round for its outline (what flies at the hero
     # reads against any wall); faint trails are not outlined.
     drawn = Image(fly_w, fly_h)
@@ -73,6 +74,8 @@ def write_kind(kind, fly_w, fly_h, draw_fly, inner, outer, pivot=(0.5, 0.5)):
     for i in range(BURST_FRAMES):
         burst(img, base + 32 * i, i, inner, outer, seed=sum(map(ord, kind)) + i)
         frames["burst_%d" % i] = {"x": base + 32 * i, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5]}
+    if spell:
+        artkit.quantise_frames(img, frames, lambda name: artkit.HOT)
     artkit.write_atlas(os.path.join("Sprites", "projectile_%s" % kind), img, frames)
     anim = {"states": {"Explode": {"loop": False, "frames": [
         {"sprite": "Sprites/projectile_%s.png#burst_%d" % (kind, i), "duration": BURST_FRAME_SECONDS}
@@ -285,8 +288,9 @@ def sounds():
 if __name__ == "__main__":
     artkit.begin(__doc__)
     write_kind("axe", 20, 20, axe, (240, 240, 255), (200, 210, 230))
-    write_kind("magic_ball", 20, 12, magic_ball, (255, 120, 210), (255, 200, 235), pivot=(13.5 / 20, 0.5))
-    write_kind("fire_ball", 24, 14, fire_ball, (255, 170, 60), (255, 90, 20), pivot=(17 / 24, 0.5))
+    write_kind("magic_ball", 20, 12, magic_ball, (255, 120, 210), (255, 200, 235), pivot=(13.5 / 20, 0.5),
+               spell=True)
+    write_kind("fire_ball", 24, 14, fire_ball, (255, 170, 60), (255, 90, 20), pivot=(17 / 24, 0.5), spell=True)
     write_kind("web", 16, 16, web, (235, 235, 245), (200, 200, 215))
     write_kind("rolling_stone", 16, 16, rolling_stone, (140, 255, 190), (150, 140, 120))
     write_kind("blue_potion", 16, 12, potion((60, 110, 240)), (120, 170, 255), (200, 230, 255), pivot=(6 / 16, 0.5))

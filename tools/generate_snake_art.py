@@ -32,6 +32,8 @@ BONE_DARK = (160, 150, 130)
 BONE_DEEP = (110, 100, 92)
 GHOST = (180, 90, 255)
 GHOST_CORE = (245, 220, 255)
+SPELL_FIRE = artkit.colour("magenta")  # its spell: hot, as everything that hurts
+SPELL_CORE = artkit.colour("candle")
 STONE = (92, 88, 110)
 MOSS = (70, 120, 60)
 
@@ -159,12 +161,22 @@ def vertebra(kind, t):
 
 
 def ghost_spell(t):
+    """The ghost fire it spits: the skull's own fire turned hot, a ball with points that swap
+    every frame and a flickering tail, so it reads as dangerous by its shape and its flicker
+    as well as by its colour."""
     im = Image(16, 16)
     for k in range(3):  # a flickering tail behind the ball (it points right; the launch turns it)
-        disc(im, 5 - 1.6 * k, 8 + (t + k) % 2 - 0.5, 2.4 - 0.6 * k, 2.4 - 0.6 * k, shade(GHOST, 0.8 - 0.15 * k))
-    disc(im, 9, 8, 4 + (t % 2) * 0.5, 4 + (t % 2) * 0.5, GHOST)
-    disc(im, 9.5, 7.5, 2, 2, GHOST_CORE)
-    outline(im)
+        disc(im, 5 - 1.6 * k, 8 + (t + k) % 2 - 0.5, 2.4 - 0.6 * k, 2.4 - 0.6 * k,
+             artkit.colour("hot_red") if k else SPELL_FIRE)
+    disc(im, 9, 8, 3.5, 3.5, SPELL_FIRE)
+    # four points round the ball, on the axes one frame and the diagonals the next
+    points = ((4, 0), (-4, 0), (0, 4), (0, -4)) if t % 2 == 0 else ((3, 3), (-3, 3), (3, -3), (-3, -3))
+    for dx, dy in points:
+        for k in (1, 2):
+            im.set(9 + dx + (dx > 0) * k - (dx < 0) * k, 8 + dy + (dy > 0) * k - (dy < 0) * k,
+                   SPELL_FIRE if k == 1 else artkit.colour("flame"))
+    disc(im, 9.5, 7.5, 1.6, 1.6, SPELL_CORE)
+    outline(im, among=artkit.HOT)
     return im
 
 
@@ -333,6 +345,8 @@ def make_atlas(name, cells):
     for key, img, px, py in placed:
         atlas.blit(img, px, py)
         frames[key] = {"x": px, "y": py, "w": img.w, "h": img.h, "pivot": [0.5, 0.5]}
+    # what they spit or breathe hurts, so it alone may take the hot colours
+    artkit.quantise_frames(atlas, frames, lambda f: artkit.HOT if f.startswith(("spell_", "fire_")) else artkit.ACTOR)
     artkit.write_atlas(os.path.join("Sprites", name), atlas, frames)
 
 

@@ -232,6 +232,7 @@ def make_atlas():
     full.blit(burst, 0, atlas.h)
     for t in range(5):
         frames["burst_%d" % t] = {"x": t * 64, "y": atlas.h, "w": 64, "h": 64, "pivot": [0.5, 0.5]}
+    artkit.quantise_frames(full, frames, lambda f: artkit.ACTOR)
     artkit.write_atlas(os.path.join("Sprites", "spider"), full, frames)
 
 

@@ -40,7 +40,7 @@ CLOUD = (76, 72, 104)
 CLOUD_LIGHT = (120, 116, 150)
 CLOUD_DARK = (46, 42, 66)
 BOLT = (255, 250, 190)
-BOLT_EDGE = (255, 210, 80)
+BOLT_EDGE = artkit.PALETTE["flame"]  # what hurts is hot: an orange rim round the white-hot core
 FIRE = [(255, 240, 150), (255, 170, 50), (220, 70, 20)]
 COVER = (150, 40, 50)
 COVER_DARK = (100, 24, 36)
@@ -221,6 +221,7 @@ def atlas(name, pictures):
     for frame, pic, pivot, px, py in placed:
         im.blit(pic, px, py)
         frames[frame] = {"x": px, "y": py, "w": pic.w, "h": pic.h, "pivot": pivot}
+    artkit.quantise_frames(im, frames, lambda f: artkit.HOT if name == "lightning_strike" else artkit.ACTOR)
     artkit.write_atlas(os.path.join("Sprites", name), im, frames)
 
 

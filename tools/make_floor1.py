@@ -173,6 +173,12 @@ place("ExitDoor", "World/FloorDoor", 122, -31)
 # The sky, the far towers and the near wall behind the openings; a flame over every torch.
 place_effects(place, (5, -17), TORCHES)
 place_achievements(place, "Floor1", (5, -17))
+# Signs of the first rooms, in the keys or buttons of whatever the player holds: walking and
+# jumping at the start, the ladder beside it, the power-up by the gallery's potion. Words on
+# the wall only, no bodies, so the walks recorded on this floor still replay.
+for name, term, x, y in [("SignWalk", "Hint.Walk", 10.3, -12.8), ("SignClimb", "Hint.Climb", 16.2, -14),
+                         ("SignPowerUp", "Hint.PowerUp", 37, -12.5)]:
+    place(name, "UI/Screens/ControlSign", x, y, props(**{"ControlHint.term": term}))
 
 notes = props(
     comment_Chapel="Narrower than the view on purpose: the camera's clamp then keeps the whole room in view, "

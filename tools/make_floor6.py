@@ -37,7 +37,8 @@ def build():
     f.carve(STEP[0], FLOOR_ROW - 1, STEP[1], FLOOR_ROW - 1, value=True)
     f.doorway(LIBRARY[1])
     f.start(6, level_name="Castle Entrance", music="Music/bridge.ogg")
-    f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/WizardDisciple", (WIZARD_X, y), activator_x=61)
+    f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/WizardDisciple", (WIZARD_X, y), activator_x=61,
+                 potions=(58.5, 83), supply="PowerUps/BookPickUp", supply_up=PICKUP_UP)
     f.notes["comment_Arena"] = ("The Wizard Disciple's arena: he shows up when the hero passes the activator; "
                                 "ordinary hits pass through him, the book on his orb or the cloud's eye does not. "
                                 "Both doors stay shut until he has gone.")
@@ -45,9 +46,6 @@ def build():
     f.exit_door(100)
 
     f.place("LibraryBook", "PowerUps/BookPickUp", 38, y + PICKUP_UP)
-    # A pick-up sets the uses to its own five: one by each of the arena's doors to refill from.
-    f.place("ArenaBook1", "PowerUps/BookPickUp", 58.5, y + PICKUP_UP)
-    f.place("ArenaBook2", "PowerUps/BookPickUp", 83, y + PICKUP_UP)
     f.place("LibrarySkeleton", "Enemies/Skeleton", 51, y)
     f.place("LibraryEnemies", "Enemies/RoomActivator", (LIBRARY[0] + LIBRARY[1]) / 2, y,
             [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, 11]" % (LIBRARY[1] - LIBRARY[0] - 1)},

@@ -40,7 +40,7 @@ def build():
     f.place("LedgeHeart", "Collectables/Heart", 21, -(FLOOR_ROW - 2))
 
     f.boss_arena(*ARENA, battle=BATTLE, boss="Bosses/DragoSkeleton", spawn=SPAWN, activator_x=33,
-                 potions=(31, 59))
+                 potions=(31, 52))
     f.notes["comment_Arena"] = ("The Drago Skeleton's lair: it tunnels through the trench under the slab floor "
                                 "and breaks the slabs it bursts through; they come back after a while.")
     f.pit(SLABS[0], SLABS[1], depth=TRENCH_DEPTH)

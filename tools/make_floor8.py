@@ -32,7 +32,7 @@ def build():
     f.place("StepHeart", "Collectables/Heart", 19.5, f.floor_y)
 
     f.boss_arena(*ARENA, battle=BATTLE, boss="Bosses/DragonFire", spawn=SPAWN, activator_x=34,
-                 potions=(31, 40, 46))
+                 potions=(31, 40, 46), restock=16)
     f.notes["comment_Arena"] = ("The Dragon Fire's den: it sways by the far wall and breathes fire along the room "
                                 "while the hero is within reach.")
     f.torches |= {(32, 9), (48, 9)}

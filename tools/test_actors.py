@@ -1,5 +1,5 @@
-"""Checks of the committed actor art: feet on the ground, and the hero the brightest thing in
-the roster. python3 -m unittest discover -s tools -p 'test_*.py'"""
+"""Checks of the committed actor art: feet on the ground, every colour from the master palette,
+the hot ones only on what hurts, and the hero the brightest thing in the roster. python3 -m unittest discover -s tools -p 'test_*.py'"""
 import json
 import os
 import sys
@@ -50,6 +50,45 @@ class FeetOnTheGround(unittest.TestCase):
                     self.assertEqual(pivot[1], 0)
                     if name.startswith(standing) or "_ready_" in name:
                         self.assertEqual(lowest_drawn_row(rows), len(rows) - 1)
+
+
+# Every actor's sheet, and the frames in it that hurt the hero (spells, fire, bolts): only
+# those may use the hazards' hot colours, and they mostly do.
+ACTOR_SHEETS = dict({"Enemies/" + art: () for art in generate_enemy_art.ROSTER}, **{
+    "medusa": ("spell_",), "spider": (), "drago_skeleton": ("spell_",), "dragonfire_serpent": ("fire_",),
+    "wizard_disciple": (), "lightning_strike": ("bolt_", "fire_"), "pickups": (), "book_spinning": (),
+    "projectile_magic_ball": ("fly", "burst_"), "projectile_fire_ball": ("fly", "burst_")})
+
+
+def drawn(rows, alpha=0):
+    return [p for row in rows for p in row if p[3] > alpha]
+
+
+class DrawnFromThePalette(unittest.TestCase):
+    def test_every_actor_frame_is_palette_colours_and_only_what_hurts_is_hot(self):
+        palette = set(artkit.PALETTE.values())
+        hot = {artkit.PALETTE[n] for n in artkit.named("hazard")}
+        for sheet, hurts in dict(ACTOR_SHEETS, hero=None).items():
+            for name, (rows, _) in frames_of(sheet).items():
+                with self.subTest(sheet=sheet, frame=name):
+                    colours = {p[:3] for p in drawn(rows)}
+                    self.assertEqual(colours - palette, set(), "colours not in tools/palette.json")
+                    if hurts is not None and not name.startswith(hurts):
+                        self.assertEqual(colours & hot, set(), "a hazard's colour on what does not hurt")
+
+    def test_what_hurts_shows_hot_colours(self):
+        hot = {artkit.PALETTE[n] for n in artkit.named("hazard")}
+        checked = 0
+        for sheet, hurts in ACTOR_SHEETS.items():
+            for name, (rows, _) in frames_of(sheet).items():
+                solid = drawn(rows, 120)
+                if not hurts or not name.startswith(hurts) or not solid:
+                    continue  # (a bolt's last frame is empty: the strike is over)
+                checked += 1
+                with self.subTest(sheet=sheet, frame=name):
+                    # a white-hot core and a dark rim are allowed, as long as a hot colour shows round it
+                    self.assertGreaterEqual(sum(p[:3] in hot for p in solid) / len(solid), 1 / 4)
+        self.assertGreaterEqual(checked, 10)
 
 
 class HeroPops(unittest.TestCase):

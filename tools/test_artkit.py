@@ -20,6 +20,23 @@ class Palette(unittest.TestCase):
             r, g, b = artkit.PALETTE[name]
             self.assertGreater(r, max(g, b) + 40, name + " is not a hot colour")
 
+    def test_no_colour_others_are_drawn_from_is_as_bright_as_the_hero_steel_or_as_vivid_as_its_azure(self):
+        steel = artkit.luminance(artkit.PALETTE["hero_steel"])
+        azure = artkit.PALETTE["hero_azure"]
+        for name in artkit.ACTOR:
+            rgb = artkit.PALETTE[name]
+            self.assertLess(artkit.luminance(rgb), steel, name)
+            self.assertLess(max(rgb) - min(rgb), max(azure) - min(azure), name)
+        self.assertFalse(set(artkit.ACTOR) & set(artkit.named("hazard") + artkit.named("hero")))
+
+    def test_quantise_among_a_few_names_and_within_a_box(self):
+        img = artkit.Image(2, 1)
+        img.set(0, 0, (250, 52, 40, 255))   # nearly hot_red
+        img.set(1, 0, (250, 52, 40, 255))
+        artkit.quantise(img, among=artkit.ACTOR, box=(0, 0, 1, 1))
+        self.assertIn(img.px[0][0][:3], [artkit.PALETTE[n] for n in artkit.ACTOR])
+        self.assertEqual(img.px[0][1], (250, 52, 40, 255))
+
     def test_quantise_snaps_to_the_palette_and_keeps_or_cuts_alpha(self):
         img = artkit.Image(3, 1)
         img.set(0, 0, (250, 52, 40, 255))   # nearly hot_red

@@ -87,11 +87,13 @@ class TowerFloor:
         """The floor door up: it leads to the floor after this one."""
         return self.place("ExitDoor", "World/FloorDoor", x, self.floor_y)
 
-    def boss_arena(self, x0, x1, battle, boss, spawn, activator_x, potions=()):
+    def boss_arena(self, x0, x1, battle, boss, spawn, activator_x, potions=(), restock=8,
+                   supply="PowerUps/PotionPickUp", supply_up=0):
         """A boss arena spanning x0 to x1 like a hall, its door at x0 locking behind the hero and a
         far door at x1 authored shut; both open when the boss is gone. `battle` is the battle zone's
-        (x0, x1), `boss` the boss template (e.g. "Bosses/Medusa"), `spawn` where it appears.
-        Returns the ids of the arena door and the far door."""
+        (x0, x1), `boss` the boss template (e.g. "Bosses/Medusa"), `spawn` where it appears. A
+        potion (or the `supply` template, `supply_up` above the floor) lies at each x of `potions`,
+        and one taken comes back `restock` seconds later while the boss lives. Returns the ids of the arena door and the far door."""
         self.carve(x0 + 1, CEILING_ROW, x1 - 2, FLOOR_ROW - 1)
         self.doorway(x0)
         self.doorway(x1)
@@ -112,8 +114,12 @@ class TowerFloor:
                     {"name": "bossMusic", "type": "string", "value": "Music/boss_theme.ogg"}])
         self.place("ArenaOpener", "BossArenaOpener", x0 + 2, y,
                    [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])}])
-        for i, x in enumerate(potions):
-            self.place("ArenaPotions%d" % (i + 1), "PowerUps/PotionPickUp", x, y)
+        if potions:
+            places = [[x - potions[0], 0] for x in potions]
+            self.place("ArenaSupply", "BossArenaSupply", potions[0], y + supply_up,
+                       [{"name": "pickUp", "type": "string", "value": supply},
+                        {"name": "places", "type": "string", "value": json.dumps(places)},
+                        {"name": "restockSeconds", "type": "float", "value": restock}])
         return door, far
 
     # --- writing -----------------------------------------------------------------------------

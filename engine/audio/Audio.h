@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/core/Enum.h"
 
 namespace engine {
 
@@ -50,13 +51,32 @@ private:
     int next_ = 1;
 };
 
+// Which of the player's two volumes a sound answers to.
+NIGHTSPIRE_ENUM(AudioGroup, int, Effects = 0, Music = 1)
+
 class Audio {
 public:
     static IAudioBackend& Backend();
-    // Null puts a fresh silent backend in place.
+    // Null puts a fresh silent backend in place (the group volumes stay).
     static void SetBackend(std::unique_ptr<IAudioBackend> backend);
     // The silent backend in use, or null when a real one plays.
     static SilentAudio* Silent();
+
+    // ---- the player's volumes: every sound played through here is scaled by its group's
+    // volume (0..1), and by nothing at all while muted. A change reaches the voices already
+    // playing.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    static float GroupVolume(AudioGroup group);
+    static void SetMuted(bool muted);
+    static bool Muted();
+    // What a sound of the group is multiplied by now.
+    static float Gain(AudioGroup group);
+
+    // The backend's calls at a volume before the group's scaling.
+    static int Play(const AudioClipRef& clip, bool loop, float volume, AudioGroup group);
+    static void SetVolume(int voice, float volume);
+    static void Stop(int voice);
+    static void PlayOneShot(const AudioClipRef& clip, float volume, AudioGroup group);
 };
 
 }  // namespace engine

@@ -11,11 +11,11 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     Stop();
     if (clip.empty()) return;
-    voice_ = Audio::Backend().Play(clip, loop, volume);
+    voice_ = Audio::Play(clip, loop, volume, group);
 }
 
 void AudioSource::Stop() {
-    if (voice_) Audio::Backend().Stop(voice_);
+    if (voice_) Audio::Stop(voice_);
     voice_ = 0;
 }
 
@@ -23,12 +23,12 @@ bool AudioSource::isPlaying() const { return voice_ && Audio::Backend().IsPlayin
 
 void AudioSource::SetVolume(float v) {
     volume = v;
-    if (voice_) Audio::Backend().SetVolume(voice_, v);
+    if (voice_) Audio::SetVolume(voice_, v);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     if (oneShot.empty()) return;
-    Audio::Backend().PlayOneShot(oneShot, volume * volumeScale);
+    Audio::PlayOneShot(oneShot, volume * volumeScale, group);
 }
 
 }  // namespace engine

@@ -11,7 +11,15 @@ public:
     std::int64_t ticks() const { return now_; }
     std::uint64_t frameCount() const { return frame_; }
     // Inside a physics step the step's own length, else the frame's.
-    float deltaTime() const { return inFixedStep_ ? FixedDeltaTime : deltaTime_; }
+    float deltaTime() const { return inFixedStep_ ? stepSeconds_ : deltaTime_; }
+    // The physics step: 1/60 s, or a share of it when the game runs slower.
+    std::int64_t stepTicks() const { return stepTicks_; }
+    float stepSeconds() const { return stepSeconds_; }
+    // Steps already due keep their old length; the next ones take the new one.
+    void SetStep(std::int64_t ticks, float seconds) {
+        stepTicks_ = ticks > 0 ? ticks : TicksPerFixedStep;
+        stepSeconds_ = ticks > 0 ? seconds : FixedDeltaTime;
+    }
     float time() const { return static_cast<float>(TicksToSeconds(now_)); }
 
     void Advance(std::int64_t frameTicks, float dt) {
@@ -23,20 +31,25 @@ public:
     // made up for all at once).
     template <typename Step>
     void RunFixedSteps(int maxSteps, Step&& step) {
-        const std::int64_t target = now_ / TicksPerFixedStep;
-        if (target - fixedStepsDone_ > maxSteps) fixedStepsDone_ = target - maxSteps;
-        while (fixedStepsDone_ < target) {
+        std::int64_t due = (now_ - fixedTicksDone_) / stepTicks_;
+        if (due > maxSteps) {
+            fixedTicksDone_ += (due - maxSteps) * stepTicks_;
+            due = maxSteps;
+        }
+        for (; due > 0; --due) {
             inFixedStep_ = true;
             step();
             inFixedStep_ = false;
-            ++fixedStepsDone_;
+            fixedTicksDone_ += stepTicks_;
         }
     }
 
 private:
     std::int64_t now_ = 0;
     std::uint64_t frame_ = 0;
-    std::int64_t fixedStepsDone_ = 0;
+    std::int64_t fixedTicksDone_ = 0;  // game time the physics steps have covered
+    std::int64_t stepTicks_ = TicksPerFixedStep;
+    float stepSeconds_ = FixedDeltaTime;
     float deltaTime_ = FixedDeltaTime;
     bool inFixedStep_ = false;
 };

@@ -20,7 +20,7 @@ class Time {
 public:
     static float time();          // seconds of game time at the start of this frame's work
     static float deltaTime();     // this frame's step (the fixed step inside physics hooks)
-    static float fixedDeltaTime() { return FixedDeltaTime; }
+    static float fixedDeltaTime();  // the physics step (shorter while the game runs slower)
     static std::int64_t ticks();
     static std::uint64_t frameCount();
 };

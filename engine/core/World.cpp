@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -276,7 +277,7 @@ void World::RemoveSystem(EngineSystem* system) {
 void World::RunFixedSteps() {
     clock_.RunFixedSteps(MaxFixedStepsPerFrame, [this] {
         hooks_.Run(FrameHooks::FixedUpdate);
-        ForEachSystem([](EngineSystem& s) { s.FixedStep(FixedDeltaTime); });
+        ForEachSystem([this](EngineSystem& s) { s.FixedStep(clock_.stepSeconds()); });
     });
 }
 
@@ -304,8 +305,16 @@ void World::EndOfFrame() {
 }
 
 void World::Frame() {
-    // Headless and tests: exactly 1/60 s, so the same inputs and seed give the same run.
-    RunFrame(TicksPerFixedStep, FixedDeltaTime);
+    // Headless and tests: exactly 1/60 s (or its share at a slower speed), so the same inputs
+    // and seed give the same run.
+    RunFrame(clock_.stepTicks(), clock_.stepSeconds());
+}
+
+void World::SetGameSpeed(double share) {
+    speed_ = std::clamp(share, 0.1, 1.0);
+    // Whole ticks: at the speeds offered (tenths) a step is an exact number of them.
+    auto ticks = static_cast<std::int64_t>(std::llround(static_cast<double>(TicksPerFixedStep) * speed_));
+    clock_.SetStep(ticks, static_cast<float>(TicksToSeconds(ticks)));
 }
 
 void World::Frame(double measuredSeconds) {
@@ -313,7 +322,7 @@ void World::Frame(double measuredSeconds) {
         Frame();
         return;
     }
-    double dt = std::clamp(measuredSeconds, 0.0, settings_.maxFrameSeconds);
+    double dt = std::clamp(measuredSeconds, 0.0, settings_.maxFrameSeconds) * speed_;
     RunFrame(SecondsToTicks(dt), static_cast<float>(dt));
 }
 

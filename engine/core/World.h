@@ -189,6 +189,11 @@ public:
     std::uint64_t frameCount() const { return clock_.frameCount(); }
     float deltaTime() const { return clock_.deltaTime(); }
     float time() const { return clock_.time(); }
+    float fixedDeltaTime() const { return clock_.stepSeconds(); }
+    // The share of real time the game runs at (1: full speed, 0.6: 60 %): each frame, and
+    // each physics step, advances that share of its time.
+    void SetGameSpeed(double share);
+    double gameSpeed() const { return speed_; }
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -248,6 +253,7 @@ private:
     RoutineScheduler routines_;
 
     GameClock clock_;
+    double speed_ = 1;
     bool tearingDown_ = false;
 };
 

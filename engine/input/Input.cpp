@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 
@@ -46,6 +47,7 @@ bool Input::GetButtonDown(const std::string& name) const { return frame_.down.co
 
 void Input::KeyEvent(const std::string& keyName, bool pressed) {
     if (pressed) {
+        lastDevice_ = InputBindings::IsPadInput(keyName) ? InputDevice::Controller : InputDevice::Keyboard;
         if (keysHeld_.insert(keyName).second) keysDown_.insert(keyName);
     } else {
         keysHeld_.erase(keyName);
@@ -53,13 +55,22 @@ void Input::KeyEvent(const std::string& keyName, bool pressed) {
 }
 
 void Input::PadButtonEvent(const std::string& button, bool pressed) { KeyEvent("pad:" + button, pressed); }
-void Input::PadAxisEvent(const std::string& axis, float value) { padAxes_["pad:" + axis] = std::clamp(value, -1.0f, 1.0f); }
+void Input::PadAxisEvent(const std::string& axis, float value) {
+    padAxes_["pad:" + axis] = std::clamp(value, -1.0f, 1.0f);
+    if (std::fabs(value) > bindings_.deadZone) lastDevice_ = InputDevice::Controller;
+}
 
 void Input::PointerEvent(int id, Vector2 viewport, bool down) {
     Pointer& p = pointers_[id];
     p.position = viewport;
     p.down = down;
+    if (down && id >= 0) lastDevice_ = InputDevice::Touch;  // a finger; the mouse goes with the keyboard
     if (!down) pointers_.erase(id);
+}
+
+void Input::WindowFocusEvent(bool focused) {
+    if (!focused && windowFocused_) focusLost_ = true;
+    windowFocused_ = focused;
 }
 
 void Input::ReleaseAll() {
@@ -121,7 +132,12 @@ InputFrame Input::Resolve() {
     }
     previousHeld_ = scriptHeld_;
     scriptTaps_.clear();
+    keysPressed_ = std::move(keysDown_);
     keysDown_.clear();
+    if (focusLost_) {
+        f.down.insert(WindowFocusLostButton);
+        focusLost_ = false;
+    }
     return f;
 }
 
@@ -151,7 +167,8 @@ bool Input::StartRecording(const std::string& file, const RecordingHeader& heade
                    {"seed", header.seed},
                    {"scene", header.scene},
                    {"language", header.language},
-                   {"platform", header.platform}}
+                   {"platform", header.platform},
+                   {"options", header.options}}
                   .dump()
            << '\n';
     recorder_ = std::move(r);
@@ -193,6 +210,18 @@ bool ReadRecordingHeader(const std::string& file, const std::string& line, Recor
     if (header.scene.empty()) {
         Log::Error(file, ": line 1: the field scene is empty");
         return false;
+    }
+    if (header.version < 3) return true;
+    if (!j.contains("options") || !j["options"].is_object()) {
+        Log::Error(file, ": line 1: the field options is missing or not an object");
+        return false;
+    }
+    for (const auto& [name, value] : j["options"].items()) {
+        if (!value.is_number_integer() || value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX) {
+            Log::Error(file, ": line 1: options.", ShortText(name), ": expected a whole number");
+            return false;
+        }
+        header.options[name] = static_cast<int>(value.get<long long>());
     }
     return true;
 }

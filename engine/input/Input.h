@@ -27,13 +27,19 @@ struct InputFrame {
 // The first line of a recording: the run's seed and, from version 2 on, where it starts (the
 // scene the run loads first, the language of its texts, the platform it plays as), so a
 // replay starts there. A version-1 recording has no start: its scene, language and platform
-// read as empty, for the caller to choose.
+// read as empty, for the caller to choose. From version 3 on it also carries the player's
+// options that change play (name -> value), so a replay plays with them; an older one has
+// none, and replays the game as it was.
 struct RecordingHeader {
-    static constexpr int CurrentVersion = 2;
+    static constexpr int CurrentVersion = 3;
     int version = CurrentVersion;
     std::uint64_t seed = 0;
     std::string scene, language, platform;
+    std::map<std::string, int> options;
 };
+
+// What the player touched last, for hints that show that device's keys or buttons.
+enum class InputDevice { Keyboard, Controller, Touch };
 
 class Input : public EngineSystem {
 public:
@@ -47,6 +53,10 @@ public:
     bool GetButton(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
     const InputFrame& frame() const { return frame_; }
+    // The keys and controller buttons ("pad:a") that went down for this frame, bound or not:
+    // what a rebinding waits for.
+    const std::set<std::string>& keysPressed() const { return keysPressed_; }
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // ---- devices (fed by the platform layer between frames)
     void KeyEvent(const std::string& keyName, bool pressed);
@@ -56,6 +66,11 @@ public:
     // the top left, (1, 1) at the bottom right.
     void PointerEvent(int id, Vector2 viewport, bool down);
     void ReleaseAll();
+    // The window went to the back (or came to the front again). Losing it is a press of
+    // WindowFocusLostButton in the next frame, so a recording keeps what it did.
+    static constexpr const char* WindowFocusLostButton = "WindowFocusLost";
+    void WindowFocusEvent(bool focused);
+    bool windowFocused() const { return windowFocused_; }
 
     // ---- scripted input (tests, demos): values that stand until changed
     void ScriptAxis(const std::string& name, float value);
@@ -73,6 +88,7 @@ public:
     // logged) as StartReplay would refuse it.
     static bool ReadHeader(const std::string& file, RecordingHeader& header);
     bool replaying() const { return replay_ != nullptr; }
+    bool recording() const { return recorder_ != nullptr; }
     bool replayFinished() const;
 
     InputBindings& bindings() { return bindings_; }
@@ -95,12 +111,15 @@ private:
 
     InputBindings bindings_ = InputBindings::Defaults();
     InputFrame frame_;
-    std::set<std::string> keysHeld_, keysDown_;
+    std::set<std::string> keysHeld_, keysDown_, keysPressed_;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
     std::map<std::string, float> padAxes_;
     std::map<int, Pointer> pointers_;
     std::map<std::string, float> scriptAxes_;
     std::set<std::string> scriptHeld_, scriptTaps_, previousHeld_;
     std::vector<TouchControl*> touchControls_;
+    bool windowFocused_ = true;
+    bool focusLost_ = false;  // since the last frame
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<Replay> replay_;
 };

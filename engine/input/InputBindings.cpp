@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/content/Resources.h"
 
 namespace engine {
@@ -13,8 +15,30 @@ InputBindings InputBindings::Defaults() {
     b.axes["Horizontal"] = {{"Left", "A", "pad:dpleft"}, {"Right", "D", "pad:dpright"}, "pad:leftx", false};
     // Controllers report down as positive on the stick's y.
     b.axes["Vertical"] = {{"Down", "S", "pad:dpdown"}, {"Up", "W", "pad:dpup"}, "pad:lefty", true};
+    // Start pauses; B does too in play, as it goes back in the menus.
+    b.buttons["Pause"] = {"Escape", "pad:start", "pad:b"};
+    b.buttons["Submit"] = {"Return", "Keypad Enter", "pad:a"};
+    b.buttons["Cancel"] = {"Escape", "pad:b"};
+    b.buttons["UiUp"] = {"Up", "pad:dpup"};
+    b.buttons["UiDown"] = {"Down", "pad:dpdown"};
+    b.buttons["UiLeft"] = {"Left", "pad:dpleft"};
+    b.buttons["UiRight"] = {"Right", "pad:dpright"};
     return b;
 }
+
+const std::vector<BindingTarget>& InputBindings::Actions() {
+    static const std::vector<BindingTarget> actions = {{"Jump", 0},        {"Attack", 0},       {"Pause", 0},
+                                                       {"Horizontal", -1}, {"Horizontal", +1}, {"Vertical", +1},
+                                                       {"Vertical", -1}};
+    return actions;
+}
+
+const std::vector<std::string>& InputBindings::KeptKeys(const std::string& menuButton) {
+    static const std::vector<std::string> submit = {"Return", "pad:a"}, cancel = {"Escape", "pad:b"}, none;
+    return menuButton == "Submit" ? submit : menuButton == "Cancel" ? cancel : none;
+}
+
+std::string BindingTarget::Id() const { return action + (direction < 0 ? "-" : direction > 0 ? "+" : ""); }
 
 std::optional<std::string> InputBindings::KeyName(const std::string& name) {
     if (name.rfind("pad:", 0) == 0) {
@@ -60,23 +84,27 @@ bool Keys(const Json& j, std::vector<std::string>& out, const std::string& where
 }  // namespace
 
 bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* errors) {
-    auto fail = [&](std::string e) {
-        if (errors) errors->push_back(std::move(e));
-    };
     std::string readError;
     std::optional<Json> j = ReadJsonFile(file, &readError);
     if (!j) {
-        fail(readError);
+        if (errors) errors->push_back(readError);
         return false;
     }
-    if (!j->is_object()) {
+    return FromJson(*j, file, errors);
+}
+
+bool InputBindings::FromJson(const Json& j, const std::string& file, std::vector<std::string>* errors) {
+    auto fail = [&](std::string e) {
+        if (errors) errors->push_back(std::move(e));
+    };
+    if (!j.is_object()) {
         fail(file + ": expected { \"buttons\": ..., \"axes\": ... }");
         return false;
     }
     // Each action is taken whole or not at all: one with an error keeps its default.
     bool ok = true;
     InputBindings next = *this;
-    for (const auto& [key, value] : j->items()) {
+    for (const auto& [key, value] : j.items()) {
         if (key == "buttons" && value.is_object()) {
             for (const auto& [name, keys] : value.items()) {
                 std::string where = file + ": buttons." + ShortText(name), error;
@@ -84,8 +112,14 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
                 if (!next.buttons.count(name)) {
                     error = where + ": no button is called \"" + ShortText(name) + "\" (" + NamesOf(next.buttons) + ")";
                 } else if (Keys(keys, parsed, where, error)) {
-                    next.buttons[name] = std::move(parsed);
-                    continue;
+                    std::string missing;
+                    for (const std::string& kept : KeptKeys(name))
+                        if (std::find(parsed.begin(), parsed.end(), kept) == parsed.end()) missing += (missing.empty() ? "" : ", ") + kept;
+                    if (missing.empty()) {
+                        next.buttons[name] = std::move(parsed);
+                        continue;
+                    }
+                    error = where + ": the menus' " + name + " always keeps " + missing;
                 }
                 fail(error);
                 ok = false;
@@ -143,6 +177,141 @@ bool InputBindings::LoadFile(const std::string& file, std::vector<std::string>* 
     }
     *this = std::move(next);
     return ok;
+}
+
+namespace {
+// An action's list as its slots: the first two keyboard keys, the first controller input,
+// and whatever else a file gave it (kept after them).
+struct Slots {
+    std::string primary, secondary, pad;
+    std::vector<std::string> extra;
+};
+
+Slots SlotsOf(const std::vector<std::string>& keys) {
+    Slots s;
+    for (const std::string& k : keys) {
+        std::string* slot = InputBindings::IsPadInput(k) ? (s.pad.empty() ? &s.pad : nullptr)
+                            : s.primary.empty()           ? &s.primary
+                            : s.secondary.empty()         ? &s.secondary
+                                                          : nullptr;
+        if (slot) *slot = k;
+        else s.extra.push_back(k);
+    }
+    return s;
+}
+
+std::vector<std::string> ListOf(const Slots& s) {
+    std::vector<std::string> keys;
+    for (const std::string* k : {&s.primary, &s.secondary, &s.pad})
+        if (!k->empty()) keys.push_back(*k);
+    keys.insert(keys.end(), s.extra.begin(), s.extra.end());
+    return keys;
+}
+
+std::string& SlotRef(Slots& s, BindingSlot slot) {
+    return slot == BindingSlot::Primary ? s.primary : slot == BindingSlot::Secondary ? s.secondary : s.pad;
+}
+
+bool IsAction(const BindingTarget& t) {
+    const auto& all = InputBindings::Actions();
+    return std::find(all.begin(), all.end(), t) != all.end();
+}
+}  // namespace
+
+std::vector<std::string>* InputBindings::KeysOf(const BindingTarget& t) {
+    if (t.direction == 0) {
+        auto it = buttons.find(t.action);
+        return it == buttons.end() ? nullptr : &it->second;
+    }
+    auto it = axes.find(t.action);
+    if (it == axes.end()) return nullptr;
+    return t.direction < 0 ? &it->second.negative : &it->second.positive;
+}
+
+const std::vector<std::string>* InputBindings::KeysOf(const BindingTarget& t) const {
+    return const_cast<InputBindings*>(this)->KeysOf(t);
+}
+
+std::string InputBindings::KeyIn(const BindingTarget& target, BindingSlot slot) const {
+    const std::vector<std::string>* keys = KeysOf(target);
+    if (!keys) return "";
+    Slots s = SlotsOf(*keys);
+    return SlotRef(s, slot);
+}
+
+void InputBindings::SetKey(const BindingTarget& target, BindingSlot slot, const std::string& key) {
+    std::vector<std::string>* keys = KeysOf(target);
+    if (!keys) {
+        if (target.direction == 0) keys = &buttons[target.action];
+        else keys = target.direction < 0 ? &axes[target.action].negative : &axes[target.action].positive;
+    }
+    Slots s = SlotsOf(*keys);
+    SlotRef(s, slot) = key;
+    *keys = ListOf(s);
+}
+
+RebindResult InputBindings::Rebind(const BindingTarget& target, BindingSlot slot, const std::string& key) {
+    RebindResult r;
+    if (!IsAction(target)) {
+        r.error = "\"" + target.Id() + "\" is not an action the player can rebind";
+        return r;
+    }
+    std::optional<std::string> name = KeyName(key);
+    if (!name) {
+        r.error = "no key is called \"" + ShortText(key) + "\"";
+        return r;
+    }
+    if (IsPadInput(*name) != (slot == BindingSlot::Pad)) {
+        r.error = slot == BindingSlot::Pad ? "the controller slot takes a controller button"
+                                           : "a keyboard slot takes a key";
+        return r;
+    }
+    r.ok = true;
+    std::string previous = KeyIn(target, slot);
+    if (previous == *name) return r;
+    // Whoever had the key gets this slot's old one in its place; a key a file added beyond
+    // the slots is only taken away.
+    for (const BindingTarget& other : Actions()) {
+        std::vector<std::string>* keys = KeysOf(other);
+        if (!keys) continue;
+        Slots s = SlotsOf(*keys);
+        for (BindingSlot from : {BindingSlot::Primary, BindingSlot::Secondary, BindingSlot::Pad}) {
+            if (SlotRef(s, from) != *name || (other == target && from == slot)) continue;
+            SlotRef(s, from) = previous;
+            r.swappedWith = other;
+            r.swappedSlot = from;
+            r.swappedKey = previous;
+        }
+        auto extra = std::remove(s.extra.begin(), s.extra.end(), *name);
+        if (extra != s.extra.end() && !r.swappedWith) {
+            r.swappedWith = other;
+            r.swappedSlot = slot;
+        }
+        s.extra.erase(extra, s.extra.end());
+        *keys = ListOf(s);
+    }
+    SetKey(target, slot, *name);
+    return r;
+}
+
+void InputBindings::ResetToDefaults() {
+    InputBindings shipped = Defaults();
+    for (const auto& [name, keys] : shipped.buttons) buttons[name] = keys;
+    for (const auto& [name, axis] : shipped.axes) {
+        axes[name].negative = axis.negative;
+        axes[name].positive = axis.positive;
+    }
+}
+
+Json InputBindings::ToJson() const {
+    Json j = {{"buttons", Json::object()}, {"axes", Json::object()}};
+    for (const BindingTarget& t : Actions()) {
+        const std::vector<std::string>* keys = KeysOf(t);
+        Json list = keys ? Json(*keys) : Json::array();
+        if (t.direction == 0) j["buttons"][t.action] = list;
+        else j["axes"][t.action][t.direction < 0 ? "negative" : "positive"] = list;
+    }
+    return j;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ void Feed(Input& input, Window* window, const SDL_Event& e) {
             input.KeyEvent(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(c);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
@@ -63,16 +66,27 @@ void Feed(Input& input, Window* window, const SDL_Event& e) {
         }
         case SDL_FINGERUP: input.PointerEvent(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {}, false); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();  // no key stays stuck
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.ReleaseAll();  // no key stays stuck
+                input.WindowFocusEvent(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                input.WindowFocusEvent(true);
+            }
             break;
         default: break;
     }
 }
 }  // namespace
 
-void SdlInput::OpenControllers() {
+bool SdlInput::OpenControllers() {
+    // A headless run has no video to bring the controllers up with it; they need only this.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    }
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
+    return true;
 }
 
 void SdlInput::PumpEvents(Input& input, Window* window) {

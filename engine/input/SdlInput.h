@@ -10,8 +10,9 @@ class Window;
 
 class SdlInput {
 public:
-    // Opens the controllers already plugged in; later ones open as they arrive.
-    static void OpenControllers();
+    // Opens the controllers already plugged in; later ones open as they arrive. Starts the
+    // controller subsystem when nothing has (a headless run); false when it cannot.
+    static bool OpenControllers();
     // Handles every pending event. Without a window, pointers are in the coordinates of the
     // window the event came from.
     static void PumpEvents(Input& input, Window* window);

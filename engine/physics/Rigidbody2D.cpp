@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {
@@ -73,7 +74,8 @@ void Rigidbody2D::MovePosition(Vector2 p) {
     }
     // Reach it by the next step, as a velocity, so contacts along the way are seen.
     b2Vec2 from = B2(body_)->GetPosition();
-    B2(body_)->SetLinearVelocity({(p.x - from.x) / FixedDeltaTime, (p.y - from.y) / FixedDeltaTime});
+    const float step = Time::fixedDeltaTime();
+    B2(body_)->SetLinearVelocity({(p.x - from.x) / step, (p.y - from.y) / step});
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

@@ -106,6 +106,29 @@ void Animator::Play(const std::string& state) {
     FireEvents(0);
 }
 
+float Animator::SecondsToEvent(std::string_view name) const {
+    if (!clip_ || speed <= 0 || clip_->frames.empty()) return -1;
+    auto fires = [&](int frame) {
+        for (const auto& e : clip_->events)
+            if (e.frame == frame && e.event.name == name) return true;
+        return false;
+    };
+    const int count = static_cast<int>(clip_->frames.size());
+    float ahead = clip_->frames[static_cast<std::size_t>(frame_)].duration - timeInFrame_;
+    // Once round the clip is enough: every frame is reached within it.
+    for (int step = 1, frame = frame_; step <= count; ++step) {
+        if (frame == count - 1) {
+            if (!clip_->loop) return -1;
+            frame = 0;
+        } else {
+            ++frame;
+        }
+        if (fires(frame)) return ahead / speed;
+        ahead += clip_->frames[static_cast<std::size_t>(frame)].duration;
+    }
+    return -1;
+}
+
 void Animator::ShowFrame() {
     if (!clip_ || clip_->frames.empty()) return;
     if (auto* sr = GetComponent<SpriteRenderer>()) sr->sprite.path = clip_->frames[static_cast<std::size_t>(frame_)].sprite;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/Assets.h"
@@ -72,6 +73,10 @@ public:
     int playCount() const { return plays_; }
     int currentFrame() const { return frame_; }
     bool HasState(const std::string& state) const;
+    // Seconds of game time until the playing clip next comes to a frame carrying the named
+    // event (a looping clip coming round again counts); negative when it never will, as for a
+    // clip that holds its last frame or a paused animator.
+    float SecondsToEvent(std::string_view name) const;
 
 private:
     void ShowFrame();

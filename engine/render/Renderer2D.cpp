@@ -32,6 +32,10 @@ constexpr int ChunkTiles = 8;
 // A texture not drawn for this many frames gives its memory back (a square of tiles out of
 // view, a text no longer shown); drawn again, it is made anew.
 constexpr std::size_t IdleFrames = 120;
+// An outline flash: the silhouette shows only at the rim, so it is drawn stronger than an
+// overlay would be; one art pixel is a 32nd of a unit.
+constexpr float OutlineStrength = 2.5f;
+constexpr float ArtPixelsPerUnit = 32;
 }  // namespace
 
 void Renderer2D::SetScreenPass(ScreenPass pass) { screenPass = pass; }
@@ -446,6 +450,16 @@ void Renderer2D::DrawSprite(SpriteRenderer& s, const View& view) {
                 calls_ += flashes ? 2 : 1;
             }
         }
+    } else if (flashes && s.flashOutline) {
+        // The silhouette one art pixel out on each side, behind the sprite: only its rim shows.
+        Color rim = s.flashColor;
+        rim.a = Mathf::Clamp01(s.flashAmount * OutlineStrength) * s.color.a;
+        float px = std::max(1.0f, std::round(view.ppu / ArtPixelsPerUnit));
+        const Vector2 sides[] = {{-px, 0}, {px, 0}, {0, -px}, {0, px}};
+        for (Vector2 d : sides)
+            window_.Draw(silhouette, src, {dst.x + d.x, dst.y + d.y, dst.w, dst.h}, rim, angle, center, mirrored);
+        window_.Draw(f->texture, src, dst, s.color, angle, center, mirrored);
+        calls_ += 5;
     } else {
         window_.Draw(f->texture, src, dst, s.color, angle, center, mirrored);
         if (flashes) window_.Draw(silhouette, src, dst, flash, angle, center, mirrored);

@@ -1,7 +1,9 @@
 #pragma once
 // Draws one sprite at its object's transform, tinted by its colour, in the order of its
 // sorting layer and order in layer. Its material offers a flash (a tint towards
-// "_FlashColor" by "_FlashAmount") and a texture offset ("_MainTex").
+// "_FlashColor" by "_FlashAmount", or with "_FlashOutline" set an outline of that colour
+// around the sprite instead, for players who want fewer flashes) and a texture offset
+// ("_MainTex").
 #include <string>
 
 #include "engine/content/Assets.h"
@@ -32,6 +34,7 @@ public:
     float flashAmount = 0;
     // Added to what lies beneath instead of drawn over it: a glow lights the wall, never hides it.
     bool additive = false;
+    bool flashOutline = false;
     Vector2 textureOffset{};
 
     // The material's properties by name, as effects address them.
@@ -40,6 +43,7 @@ public:
     }
     void SetMaterialFloat(const std::string& property, float v) {
         if (property == "_FlashAmount") flashAmount = v;
+        if (property == "_FlashOutline") flashOutline = v != 0;
     }
     float GetMaterialFloat(const std::string& property) const { return property == "_FlashAmount" ? flashAmount : 0; }
     void SetTextureOffset(const std::string& property, Vector2 offset) {

@@ -501,10 +501,28 @@ const Image* Window::TracedImage(int texture) const {
     return image ? &*image : nullptr;
 }
 
-void Window::ToggleFullscreen() {
-    if (!impl_->window || settings_.headless) return;
-    bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void Window::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+
+bool Window::fullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetFullscreen(bool full) {
+    if (!impl_->window || settings_.headless || full == fullscreen()) return;
+    SDL_SetWindowFullscreen(impl_->window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+int Window::LargestScaleThatFits(int w, int h) const {
+    SDL_Rect usable{0, 0, 0, 0};
+    int display = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    return std::max(1, std::min(usable.w / std::max(1, w), usable.h / std::max(1, h)));
+}
+
+void Window::SetScale(int scale, int w, int h) {
+    if (!impl_->window || settings_.headless || scale < 1 || fullscreen()) return;
+    SDL_SetWindowSize(impl_->window, w * scale, h * scale);
+    SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 }  // namespace engine

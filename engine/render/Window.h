@@ -128,6 +128,12 @@ public:
     // The window's picture as EndFrame left it.
     std::optional<Image> ReadPixels();
     void ToggleFullscreen();
+    bool fullscreen() const;
+    void SetFullscreen(bool full);
+    // The largest whole multiple of a w x h picture whose window fits the screen (at least 1).
+    int LargestScaleThatFits(int w, int h) const;
+    // Sizes the window (out of fullscreen) to `scale` times a w x h picture, centred.
+    void SetScale(int scale, int w, int h);
 
     // Records every draw into the view from now on, until StopTrace hands them over.
     void StartTrace();

@@ -20,11 +20,18 @@ public:
     static void Describe(ClassBuilder<Canvas>& b) {
         b.Field("renderMode", &Canvas::renderMode)
             .Field("sortingLayerName", &Canvas::sortingLayerName)
-            .Field("sortingOrder", &Canvas::sortingOrder);
+            .Field("sortingOrder", &Canvas::sortingOrder)
+            .Field("scaleFactor", &Canvas::scaleFactor)
+            .Field("textScaled", &Canvas::textScaled);
     }
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;
+    // Every element's size, offset and font drawn this much larger, each about its anchor
+    // (the HUD at the player's size).
+    float scaleFactor = 1;
+    // The texts follow the player's text size (UiText::SetTextSizeScale): dialogs, bubbles, menus.
+    bool textScaled = false;
     Ref<Camera> worldCamera;  // empty: the main camera
 
     void SetWorldCamera(Camera* camera);

@@ -57,7 +57,7 @@ void DrawText(Renderer2D& r, const UiText& t, Color c) {
     std::string shown = t.DisplayedText();
     UiRect rect = t.ScreenRect();
     const Image* glyphs =
-        FontLibrary::Shared().Render(t.font, t.fontSize, shown, t.wrap ? static_cast<int>(rect.w) : 0, t.alignment);
+        FontLibrary::Shared().Render(t.font, t.DrawnFontSize(), shown, t.wrap ? static_cast<int>(rect.w) : 0, t.alignment);
     if (!glyphs) return;
     float w = static_cast<float>(glyphs->width()), h = static_cast<float>(glyphs->height());
     float left = rect.x;

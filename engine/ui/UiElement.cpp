@@ -28,8 +28,9 @@ UiRect UiElement::ScreenRect() const {
     } else {
         at = {anchor.x * ViewWidth, anchor.y * ViewHeight};
     }
-    at = at + offset;
-    return {std::round(at.x - pivot.x * size.x), std::round(at.y - pivot.y * size.y), size.x, size.y};
+    const float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+    at = at + offset * s;
+    return {std::round(at.x - pivot.x * size.x * s), std::round(at.y - pivot.y * size.y * s), size.x * s, size.y * s};
 }
 
 float UiElement::Alpha() const { return CanvasGroup::EffectiveAlpha(*gameObject()); }

@@ -37,6 +37,11 @@ public:
     }
     // What is drawn: the term's translation, or the text.
     std::string DisplayedText() const;
+    // The size the font is drawn at: fontSize times its canvas's scale, and times the
+    // player's text size on a canvas whose texts follow it.
+    int DrawnFontSize() const;
+    static void SetTextSizeScale(float scale);
+    static float TextSizeScale();
 };
 
 }  // namespace engine

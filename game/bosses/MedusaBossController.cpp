@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioManager.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/enemies/EnemyAgentPlatformer2D.h"
 #include "game/ui/BossHealthBar.h"
 #include "game/spells/SpellHolderController.h"
@@ -64,6 +65,8 @@ void MedusaBossController::OnEnemyUpdate() {
 
 // The attack animation's event: the spell leaves towards where the hero stands now.
 void MedusaBossController::OnAnimationAttack() {
+    if (AttackWarning* warning = GetComponent<AttackWarning>()) warning->Stop();
+    MedusaAttackState::EndWindUp(*this);
     if (!Player()) return;
     engine::Vector2 direction = GetDirectionToPlayer().Normalized();
     if (SpellHolderController* holder = GetComponent<SpellHolderController>())
@@ -78,6 +81,8 @@ void MedusaBossController::OnDie() {
     if (DamageFeedbackEffect* feedback = GetDamageFeedbackEffect()) feedback->PlayBlinkDamageEffect();
     // A dying boss no longer hurts the hero who beat her.
     if (DamageController* hitBox = GetDamageController()) hitBox->Desactive();
+    if (AttackWarning* warning = GetComponent<AttackWarning>()) warning->Stop();
+    MedusaAttackState::EndWindUp(*this);
     StartRoutine(DieEffect());
 }
 

@@ -1,5 +1,6 @@
 #include "game/bosses/MedusaMoveState.h"
 
+#include "game/bosses/AttackWarning.h"
 #include "game/enemies/EnemyAgentPlatformer2D.h"
 #include "game/enemies/EnemyGameObject.h"
 #include "game/enemies/WayPointManager.h"
@@ -23,7 +24,11 @@ void MedusaMoveState::OnStateUpdate() {
     EnemyGameObject* enemy = Enemy();
     EnemyAgentPlatformer2D* agent = enemy ? enemy->GetEnemyAgent() : nullptr;
     if (!agent || !agent->positionToMove) return;
-    if (agent->GetDistanceToTargetPosition() < ArrivedDistance) {
+    const float left = agent->GetDistanceToTargetPosition();
+    // Every move ends in a cast: the wind-up shows while she slows into place.
+    if (medusaMoveStateData && left < medusaMoveStateData->moveSpeed * WarningLeadSeconds)
+        if (AttackWarning* warning = enemy->GetComponent<AttackWarning>()) warning->Warn(WarningLeadSeconds + MaxWindUpSeconds);
+    if (left < ArrivedDistance) {
         agent->StopAgent();
         enemy->StateFinishedSuccessfully();
     }

@@ -15,6 +15,10 @@ struct MedusaMoveStateData : EnemyStateData {
 class MedusaMoveState : public EnemyState {
 public:
     static constexpr float ArrivedDistance = 0.1f;
+    // The warning of the cast that follows starts this long before she arrives; it ends when
+    // the spell leaves, at the latest this long after.
+    static constexpr float WarningLeadSeconds = 0.25f;
+    static constexpr float MaxWindUpSeconds = 1.5f;
 
     MedusaMoveStateData* medusaMoveStateData = nullptr;
 

@@ -18,6 +18,7 @@ public:
     // The amount is not passed on: the reporter only learns that it was hit.
     void TakeDamage(float damagePoints) override;
     bool DamageWasTaken() override { return true; }
+    engine::Component* DamageBearer() override { return dynamic_cast<engine::Component*>(collisionReporter.Get()); }
 
     void OnCollisionEnter2D(const engine::Contact2D& contact) override { Enter(contact); }
     void OnTriggerEnter2D(const engine::Contact2D& contact) override { Enter(contact); }

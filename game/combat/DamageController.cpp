@@ -30,13 +30,15 @@ bool DamageController::IsTarget(const std::string& tag) const {
 void DamageController::OnTriggerEnter2D(const engine::Contact2D& contact) {
     if (!active) return;
     if (!IsTarget(contact.otherTag)) return;
-    DealDamage(contact.other, damagePoints, damageSfx);
+    // One hit per target until re-armed, however many of its colliders it touches.
+    blow_.Hit(contact.other, damagePoints, damageSfx);
     // A hit box that went away with this hit (a spell that bursts, say) has nothing to re-arm.
     if (gameObject()->IsDestroying() || IsDestroying() || !gameObject()->activeInHierarchy()) return;
     StartRoutine(_Rearm(contact.otherRigidbody));
 }
 
 void DamageController::Activate(float duration) {
+    blow_.Clear();
     SetColliderEnabled(true);
     active = true;
     StartRoutine(_Activate(duration));
@@ -57,6 +59,7 @@ engine::Routine DamageController::_Activate(float duration) {
 engine::Routine DamageController::_Rearm(engine::Ref<engine::Rigidbody2D> touched) {
     SetColliderEnabled(false);
     co_await engine::WaitForSeconds(RearmSeconds);
+    blow_.Clear();
     SetColliderEnabled(true);
     // A target resting inside has fallen asleep by now, and a sleeping body meets no new
     // collider: wake it so the contact begins again.

@@ -1,6 +1,7 @@
 #pragma once
 // A hit box: a trigger collider that hurts what it touches, when its tag is listed.
-// Enemy attacks arm and disarm it; traps and spells leave it armed all the time.
+// Enemy attacks arm and disarm it; traps and spells leave it armed all the time. Between two
+// re-arms it hurts each target once, however many of the target's colliders it touches.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/combat/CombatProtocol.h"
 
 namespace game {
 
@@ -41,6 +43,7 @@ private:
     engine::Routine _Activate(float duration);
     engine::Routine _Rearm(engine::Ref<engine::Rigidbody2D> touched);
     void SetColliderEnabled(bool enabled);
+    Blow blow_;
 };
 
 }  // namespace game

@@ -18,6 +18,11 @@ void DamageDelegator::Awake() {
     if (!damageFeedbackEffect) damageFeedbackEffect = GetComponent<DamageFeedbackEffect>();
 }
 
+engine::Component* DamageDelegator::DamageBearer() {
+    engine::GameObject* parent = parentDamageTarget.Get();
+    return parent ? dynamic_cast<engine::Component*>(parent->GetComponent<IDamageDelegator>()) : nullptr;
+}
+
 void DamageDelegator::TakeDamage(float damagePoints) {
     if (DamageFeedbackEffect* effect = damageFeedbackEffect.Get()) effect->PlayDamageEffect();
     if (engine::GameObject* parent = parentDamageTarget.Get()) {

@@ -25,6 +25,7 @@ public:
     void Awake() override;
     void TakeDamage(float damagePoints) override;
     bool DamageWasTaken() override { return true; }
+    engine::Component* DamageBearer() override;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@ void WeakPointController::Describe(engine::ClassBuilder<WeakPointController>& b)
     b.Field("damageFeedback", &WeakPointController::damageFeedback).Field("damageSfx", &WeakPointController::damageSfx);
 }
 
+engine::Component* WeakPointController::DamageBearer() { return dynamic_cast<engine::Component*>(weakPoint.Get()); }
+
 void WeakPointController::TakeDamage(float damagePoints) {
     if (!damageSfx.empty()) {
         if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(damageSfx);

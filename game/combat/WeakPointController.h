@@ -21,6 +21,7 @@ public:
 
     void TakeDamage(float damagePoints) override;
     bool DamageWasTaken() override { return true; }
+    engine::Component* DamageBearer() override;
 };
 
 }  // namespace game

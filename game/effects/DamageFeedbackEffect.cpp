@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 
@@ -63,7 +64,9 @@ engine::Routine DamageFeedbackEffect::_Blink() {
 engine::Routine DamageFeedbackEffect::_Shake(float speed, float duration) {
     float elapsed = 0;
     while (elapsed < duration) {
-        float offset = factorX * std::cos(elapsed * speed);
+        // Still when the player has turned the shaking off.
+        bool still = GameSettings::Current().screenShake == ScreenShake::Off;
+        float offset = still ? 0.0f : factorX * std::cos(elapsed * speed);
         transform()->SetLocalPosition({initialLocalPosition.x + offset, initialLocalPosition.y, 0});
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
@@ -72,7 +75,11 @@ engine::Routine DamageFeedbackEffect::_Shake(float speed, float duration) {
 }
 
 void DamageFeedbackEffect::SetFlashAmount(float amount) {
-    if (engine::SpriteRenderer* r = renderer.Get()) r->SetMaterialFloat(FlashAmountProperty, amount);
+    engine::SpriteRenderer* r = renderer.Get();
+    if (!r) return;
+    // Fewer flashes: the same colour, as an outline round the sprite rather than over it.
+    r->SetMaterialFloat(FlashOutlineProperty, GameSettings::Current().reducedFlashes ? 1.0f : 0.0f);
+    r->SetMaterialFloat(FlashAmountProperty, amount);
 }
 
 void DamageFeedbackEffect::SetFlashColor(Color color) {

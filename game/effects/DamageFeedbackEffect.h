@@ -16,6 +16,7 @@ public:
     static constexpr float FlashSeconds = 0.2f;
     static constexpr const char* FlashColorProperty = "_FlashColor";
     static constexpr const char* FlashAmountProperty = "_FlashAmount";
+    static constexpr const char* FlashOutlineProperty = "_FlashOutline";
 
     float blinkSpeed = 1;    // radians per second
     float shakeSpeed = 100;

@@ -540,8 +540,9 @@ void EnemyGameObject::TakeDamage(float damagePoints) {
     TakeDamageDelegated(damagePoints);
 }
 
+// Once dead, health stays at zero: the blows that follow change nothing.
 void EnemyGameObject::TakeDamageDelegated(float damagePoints) {
-    if (isGod) return;
+    if (isGod || enemyIsDied) return;
     if (DamageFeedbackEffect* feedback = damageFeedbackEffect.Get()) feedback->PlayDamageEffect();
     health -= damagePoints;
     OnTakeDamage();
@@ -551,6 +552,7 @@ void EnemyGameObject::TakeDamageDelegated(float damagePoints) {
 }
 
 void EnemyGameObject::WeakPointTakeDamage(float damagePoints) {
+    if (enemyIsDied) return;
     health -= damagePoints;
     DeathCheck();
 }
@@ -561,6 +563,7 @@ void EnemyGameObject::ShakeFeedback(float speed, float duration) {
 
 void EnemyGameObject::DeathCheck() {
     if (health > 0 || enemyIsDied) return;
+    health = 0;
     if (engine::GameObject* corpse = MakeCorpse()) {
         corpse->SetActive(true);
         corpse->transform()->SetParent(nullptr, true);

@@ -160,6 +160,7 @@ public:
     // ---- interface slots
     void TakeDamage(float damagePoints) override;
     bool DamageWasTaken() override { return true; }
+    bool TurnsHitsAway() override { return isGod || delegateHealth || enemyIsDeffending || enemyIsDied; }
     void OnUsePowerUp() override {}
     void OnAnimationAttack() override {}
     void WeakPointTakeDamage(float damagePoints) override;

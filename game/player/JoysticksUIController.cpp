@@ -2,7 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchControl.h"
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/ControlSettings.h"
 #include "game/core/LazySingleton.h"
 
 namespace game {
@@ -24,7 +29,32 @@ void JoysticksUIController::Awake() {
     }
 }
 
+void JoysticksUIController::ApplyLayout() {
+    TouchLayout layout = ControlSettings::Touch();
+    constexpr float Aspect = static_cast<float>(engine::UiElement::ViewWidth) / engine::UiElement::ViewHeight;
+    engine::Transform* root = transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* control = root->GetChild(i)->gameObject();
+        auto* touch = control->GetComponent<engine::TouchControl>();
+        if (!touch) continue;
+        Place base = templatePlaces.try_emplace(control->name, Place{touch->screenPosition, touch->radius}).first->second;
+        float scale = static_cast<float>(layout.size) / 100.0f;
+        float r = base.radius * scale;
+        float x = layout.leftHanded ? 1 - base.position.x : base.position.x;
+        // Grown away from the screen's nearest bottom corner, so controls that did not
+        // overlap still don't, and each stays whole on the screen.
+        engine::Vector2 corner{x < 0.5f ? 0.0f : 1.0f, 1.0f};
+        engine::Vector2 at{corner.x + (x - corner.x) * scale, corner.y + (base.position.y - corner.y) * scale};
+        touch->radius = r;
+        touch->screenPosition = {std::clamp(at.x, r / Aspect, 1 - r / Aspect), std::clamp(at.y, r, 1 - r)};
+    }
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group && layout.opacity != 100) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    if (group) group->alpha = static_cast<float>(layout.opacity) / 100.0f;
+}
+
 void JoysticksUIController::LateUpdate() {
+    ApplyLayout();
     const engine::Input& input = engine::Input::Of(world());
     engine::Transform* root = transform();
     for (int i = 0; i < root->childCount(); ++i) {
@@ -51,6 +81,8 @@ void JoysticksUIController::LateUpdate() {
             // Up on the stick is up on the screen, where y grows downwards.
             knob->offset = {input.GetAxis(key + ".Horizontal") * reach, -input.GetAxis(key + ".Vertical") * reach};
         } else {
+            // A button's label rides on it, wherever the layout puts it.
+            for (engine::UiText* label : control->GetComponentsInChildren<engine::UiText>(true)) label->anchor = touch->screenPosition;
             bool held = input.GetButton(key);
             image->color = held ? engine::Color{1, 0.95f, 0.7f, 1} : engine::Color{1, 1, 1, 0.8f};
         }

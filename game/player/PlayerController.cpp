@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
 #include "game/player/HeroInteractables.h"
 #include "game/player/IPlayerStateReporter.h"
 #include "game/world/CameraController.h"
@@ -233,8 +234,10 @@ void PlayerController::PlayAnimation(AnimationId animationId) {
 // ---------------------------------------------------------------- damage
 
 void PlayerController::TakeDamage(float damagePoints) {
-    if (playerIsRecovering || playerIsDead || isGod) return;
+    const GameSettings& assist = GameSettings::Current();
+    if (playerIsRecovering || playerIsDead || isGod || assist.invincible) return;
     if (GameManager* gm = GameManager::instance(); gm && !gm->InGame()) return;
+    if (assist.halfDamage) damagePoints *= HalfDamageShare;
     playerGotDamage = true;
     playerIsRecovering = true;
     if (DamageFeedbackEffect* effect = HitFeedback()) effect->PlayBlinkDamageEffect();
@@ -293,7 +296,7 @@ void PlayerController::Die() {
 }
 
 void PlayerController::RestartGameObject() {
-    SetHealth(RebirthHealth);
+    SetHealth(GameSettings::Current().fullHealthRebirth ? MaxHealth : RebirthHealth);
     playerIsDead = false;
     if (PowerUpHolderController* holder = powerUpHolder.Get()) holder->RemoveWeapon();
     if (AnimatorController* a = animatorController.Get()) a->PlayAnimation(AnimationId::Idle);

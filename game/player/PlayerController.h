@@ -72,6 +72,7 @@ public:
     // A use of the power-up holds the hero this long.
     static constexpr float PowerUpUseSeconds = 1;
     static constexpr float RebirthHealth = 1;
+    static constexpr float HalfDamageShare = 0.5f;  // the assist option's share of each hit
     // The hit blinking the hero gets while its template carries no feedback effect of its own.
     // The test weapon, until power-ups land: a hit box swung in front of the hero. Its key
     // is a debug key, bound only when the game runs with --debug (BindDebugKeys).

@@ -31,10 +31,10 @@ void BossHealthBar::Follow(EnemyGameObject* boss, const std::string& bossName) {
     boss_ = boss;
     maxHealth_ = boss && boss->health > 0 ? boss->health : 1;
     if (engine::UiText* text = nameText.Get()) text->SetText(bossName);
-    Update();
+    LateUpdate();
 }
 
-void BossHealthBar::Update() {
+void BossHealthBar::LateUpdate() {
     EnemyGameObject* boss = boss_.Get();
     if (!boss) {
         // Her removal ends the fight; a bar never given a boss stays until it is.

@@ -31,7 +31,9 @@ public:
     // The part of the bar still filled, 0 to 1.
     float Fraction() const { return fraction_; }
 
-    void Update() override;
+    // After every frame's hits, whatever dealt them (contacts, routines, updates): a hit shows
+    // in the frame it lands.
+    void LateUpdate() override;
 
 private:
     engine::Ref<EnemyGameObject> boss_;

@@ -41,7 +41,7 @@ void DialogueUI::FitBox(const std::string& line) {
     if (!text || !box) return;
     // Sized for the whole line before it is typed, so the box does not grow letter by letter.
     const engine::Image* glyphs = engine::FontLibrary::Shared().Render(
-        text->font, text->fontSize, line, text->wrap ? static_cast<int>(text->size.x) : 0, text->alignment);
+        text->font, text->DrawnFontSize(), line, text->wrap ? static_cast<int>(text->size.x) : 0, text->alignment);
     float padding = box->size.y - text->size.y;  // the frame's top and bottom together
     text->size.y = glyphs ? static_cast<float>(glyphs->height()) : static_cast<float>(text->fontSize);
     box->size.y = text->size.y + padding;

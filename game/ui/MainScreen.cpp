@@ -10,6 +10,7 @@
 #include "game/scenes/SaveSystem.h"
 #include "game/scenes/SceneHelper.h"
 #include "game/ui/MainScreenController.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/ScreenFocus.h"
 #include "game/ui/SlotsScreen.h"
 
@@ -113,10 +114,16 @@ void MainScreen::ShowAchievements() {
     if (PlayServicesController* services = PlayServicesController::instance()) services->ShowAchievementsUI();
 }
 
+void MainScreen::ShowOptions() {
+    if (!active) return;
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clickSfx);
+    OptionsScreen::Open();
+}
+
 void MainScreen::OnUiBack() {
     // Only the menu itself answers: not under a dialog or a service screen (they take the
     // press themselves), nor once a choice has taken it off.
-    if (!ScreenFocus::Blocked(gameObject())) ExitGame();
+    if (!ScreenFocus::Blocked(gameObject()) && !OptionsScreen::TakesInput()) ExitGame();
 }
 
 bool MainScreen::OnUiCall(const std::string& method) {
@@ -125,6 +132,7 @@ bool MainScreen::OnUiCall(const std::string& method) {
     else if (method == "ExitGame") ExitGame();
     else if (method == "ShowLeaderBoard") ShowLeaderBoard();
     else if (method == "ShowAchievements") ShowAchievements();
+    else if (method == "ShowOptions") ShowOptions();
     else return false;
     return true;
 }

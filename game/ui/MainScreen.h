@@ -36,6 +36,7 @@ public:
     void ExitGame();
     void ShowLeaderBoard();
     void ShowAchievements();
+    void ShowOptions();
     void ShowScreen();
     void UpdateMainCamera();
 

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LazySingleton.h"
 #include "game/scenes/SceneHelper.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/ScreenFocus.h"
 #include "game/ui/ScreenInGameController.h"
 
@@ -60,20 +61,25 @@ void PauseMenu::QuitToMenu() {
     if (SceneHelper* helper = SceneHelper::instance()) helper->LoadScene(SceneId::MainScreen);
 }
 
+void PauseMenu::ShowOptions() {
+    if (open) OptionsScreen::Open();
+}
+
 void PauseMenu::Update() {
-    if (open && world().frameCount() != openedOnFrame &&
+    if (open && world().frameCount() != openedOnFrame && !OptionsScreen::TakesInput() &&
         engine::Input::Of(world()).GetButtonDown(ScreenInGameController::PauseButton))
         Resume();
 }
 
 void PauseMenu::OnUiBack() {
-    if (open && world().frameCount() != openedOnFrame) Resume();
+    if (open && world().frameCount() != openedOnFrame && !OptionsScreen::TakesInput()) Resume();
 }
 
 bool PauseMenu::OnUiCall(const std::string& method) {
-    if (method != "Resume" && method != "QuitToMenu") return false;
+    if (method != "Resume" && method != "QuitToMenu" && method != "ShowOptions") return false;
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clickSfx);
     if (method == "Resume") Resume();
+    else if (method == "ShowOptions") ShowOptions();
     else QuitToMenu();
     return true;
 }

@@ -35,6 +35,7 @@ public:
     void Open();
     void Resume();
     void QuitToMenu();
+    void ShowOptions();
     bool IsOpen() const { return open; }
     // Open in the running game: the windowed app then stops game time until it closes.
     static bool GamePaused() {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
 #include "game/core/LazySingleton.h"
 #include "game/scenes/SaveSystem.h"
 #include "game/ui/LoadingScreen.h"
@@ -61,7 +62,12 @@ void ScreenInGameController::Update() {
     bool tapped = PauseTapped();
     // Not under the loading overlay: the menu would open unseen and stop the load's clock with it.
     bool loading = world().FindObjectOfType<LoadingScreen>() != nullptr;
-    if (gm && gm->InGame() && !loading && (tapped || engine::Input::Of(world()).GetButtonDown(PauseButton)))
+    if (auto* canvas = GetComponent<engine::Canvas>())
+        canvas->scaleFactor = static_cast<float>(GameSettings::Current().hudSize) / 100.0f;
+    engine::Input& input = engine::Input::Of(world());
+    // Pausing when the window goes to the back is the player's choice (on unless turned off).
+    bool away = GameSettings::Current().pauseOnFocusLoss && input.GetButtonDown(engine::Input::WindowFocusLostButton);
+    if (gm && gm->InGame() && !loading && (tapped || away || input.GetButtonDown(PauseButton)))
         if (PauseMenu* pause = PauseMenu::instance()) pause->Open();
 }
 

@@ -3,6 +3,8 @@
 #include "game/achievements/PlayServicesController.h"
 #include "game/ui/AchievementNotice.h"
 #include "game/ui/AchievementsScreen.h"
+#include "game/ui/ControlHint.h"
+#include "game/ui/ControlsScreen.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/DialogueUI.h"
 #include "game/ui/HandIndicatorController.h"
@@ -12,6 +14,7 @@
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/MainScreenController.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ScreenInGameController.h"
 #include "game/ui/SlotItemUI.h"
@@ -34,6 +37,9 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Add<DialogUI>();
     registry.Add<DialogueUI>();
     registry.Add<PauseMenu>();
+    registry.Add<OptionsScreen>();
+    registry.Add<ControlsScreen>();
+    registry.Add<ControlHint>();
     registry.Add<AchievementsScreen>();
     registry.Add<LeaderboardScreen>();
     registry.Add<AchievementNotice>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameSettings.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -114,7 +115,7 @@ void CameraController::LateUpdate() {
     PlayerController* hero = PlayerController::instance();
     if (!hero || movingCamera || !boundaryData || !cameraSize) return;
     if (cameraIsShaking) {
-        float wave = std::cos(engine::Time::time() * shakeSpeed) * shakeAmplitude;
+        float wave = std::cos(engine::Time::time() * shakeSpeed) * shakeAmplitude * ShakeShare();
         shakeVector = {shakeFactor.x * wave, shakeFactor.y * wave, 0};
     }
     if (shake) {
@@ -192,6 +193,15 @@ engine::Routine CameraController::StartMoveCameraToRoomSmoth(std::shared_ptr<con
         co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
+}
+
+// The player's choice of shake: full, a gentle share, or none at all.
+float CameraController::ShakeShare() {
+    switch (GameSettings::Current().screenShake) {
+        case ScreenShake::Reduced: return ReducedShakeShare;
+        case ScreenShake::Off: return 0;
+        default: return 1;
+    }
 }
 
 void CameraController::StartShake(Vector2 factor, float duration, float speed, float amplitude) {

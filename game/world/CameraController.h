@@ -64,6 +64,8 @@ public:
     engine::Routine StartMoveCameraToRoomSmoth(std::shared_ptr<const BoundaryData> bounds);
     void StopMoveCamera() { movingCamera = false; }
 
+    static constexpr float ReducedShakeShare = 0.3f;
+    static float ShakeShare();
     void ShakeVerticalCameraSmooth();
     void ShakeVerticalCameraMedium();
     void ShakeVerticalCameraHeavy();

@@ -12,12 +12,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/BuiltGame.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/render/Image.h"
 
 namespace fs = std::filesystem;
 using testing_support::GameExecutable;
@@ -330,5 +332,57 @@ TEST_F(CommandLine, ABrokenFloorOrAnimationIsShownOnceAndTheExitCodeTellsTheTrut
         std::ifstream in(Path("run.log"));
         std::string log((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(Occurrences(log, c.once), 1u) << line << ": once in the log\n" << log;
+    }
+}
+
+// The options that change play are recorded with the run and replayed with it, whatever the
+// replaying player has set; a recording older than them replays at full speed. The settings
+// tool names a bad field with its file.
+TEST_F(CommandLine, ARecordingPlaysWithTheOptionsItWasRecordedWith) {
+    Write("slow.json", R"({"version":1,"gameSpeed":60,"invincible":true})");
+    Write("plain.json", R"({"version":1})");
+    std::string rec = Path("slow.rec");
+    Result record = Run({"--headless", "--settings", Path("slow.json"), "--frames", "120", "--record", rec, "--log", ""});
+    ASSERT_EQ(record.exitCode, 0) << record.output;
+    EXPECT_NE(record.output.find("(1.2 s of game time)"), std::string::npos) << record.output;
+    std::ifstream in(rec);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_NE(header.find(R"("gameSpeed":60)"), std::string::npos) << header;
+    EXPECT_NE(header.find(R"("invincible":1)"), std::string::npos) << header;
+
+    Result replay = Run({"--headless", "--settings", Path("plain.json"), "--replay", rec, "--log", ""});
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("Ran 120 frames in MainScreen (1.2 s of game time)"), std::string::npos) << replay.output;
+
+    const std::string walk = (fs::path(NIGHTSPIRE_SOURCE_ROOT) / "tests/fixtures/Floor1Walk.rec").string();
+    Result old = Run({"--headless", "--settings", Path("slow.json"), "--replay", walk, "--frames", "120", "--log", ""});
+    ASSERT_EQ(old.exitCode, 0) << old.output;
+    EXPECT_NE(old.output.find("(2 s of game time)"), std::string::npos) << old.output;
+
+    Write("bad.json", R"({"version":1,"musicVolume":"loud"})");
+    Result show = Run({"settings", "show", "--settings", Path("bad.json")});
+    EXPECT_EQ(show.exitCode, 0) << show.output;
+    EXPECT_NE(show.output.find(Path("bad.json") + ": field \"musicVolume\""), std::string::npos) << show.output;
+    EXPECT_NE(show.output.find("\"musicVolume\": 100"), std::string::npos) << show.output;
+}
+
+// In a window (the off-screen driver), the window scale of the settings sizes the window to
+// that multiple of the 640 x 360 view; "fit" leaves it at --width and --height.
+TEST_F(CommandLine, TheWindowScaleSizesTheWindow) {
+    struct Case {
+        const char* settings;
+        int width, height;
+    };
+    for (Case c : {Case{R"({"version":1,"windowScale":1})", 640, 360}, Case{R"({"version":1,"windowScale":0})", 1280, 720}}) {
+        SCOPED_TRACE(c.settings);
+        Write("window.json", c.settings);
+        Result run = Run({"--settings", Path("window.json"), "--frames", "5", "--screenshot", Path("window.png"), "--log", ""});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::string error;
+        std::optional<engine::Image> shot = engine::Image::Load(Path("window.png"), &error);
+        ASSERT_TRUE(shot) << error;
+        EXPECT_EQ(shot->width(), c.width);
+        EXPECT_EQ(shot->height(), c.height);
     }
 }

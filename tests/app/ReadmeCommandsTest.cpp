@@ -39,11 +39,12 @@ const std::map<std::string, Expected> Table = {
     {"save set --slot 0 --scene Floor3 --score 500 --time 120 --deaths 1", {0, "Slot0: deaths 1", ""}},
     {"save slots --data-dir /tmp/saves", {0, "Slot0: empty", ""}},
     {"--list-scenes", {0, "Floor1", ""}},
+    {"settings show", {0, "\"musicVolume\": 100", ""}},
     {"--export-editor-types types.json", {0, "", "types.json"}},
     {"--headless --frames 600 --screenshot shot.png", {0, "Ran 600 frames in MainScreen", "shot.png"}},
     {"--headless --replay tests/fixtures/Floor1Walk.rec", {0, "Ran 2760 frames in Floor1", ""}},
     {"--headless --replay tests/fixtures/Floor1ToFloor2.rec", {0, "Ran 3219 frames in Floor2", ""}},
-    {"--headless --replay tests/fixtures/SpiderFight.rec", {0, "Ran 2367 frames in Floor6", ""}},
+    {"--headless --replay tests/fixtures/SpiderFight.rec", {0, "Ran 5851 frames in Floor6", ""}},
     {"--headless --scene Floor3 --frames 120 --screenshot title.png", {0, "Ran 120 frames in Floor3", "title.png"}},
 };
 

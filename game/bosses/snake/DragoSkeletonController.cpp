@@ -2,7 +2,10 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/bosses/snake/SnakeBossSupport.h"
 #include "game/effects/RemoveGroundEffect.h"
 #include "game/spells/SpellHolderController.h"
@@ -19,7 +22,8 @@ void DragoSkeletonController::Describe(engine::ClassBuilder<DragoSkeletonControl
         .Field("followWayPointsStateData", &D::followWayPointsStateData)
         .Field("snakeHeadController", &D::snakeHeadController)
         .Field("healthBar", &D::healthBar)
-        .Field("bossName", &D::bossName);
+        .Field("bossName", &D::bossName)
+        .Field("attackWarning", &D::attackWarning);
 }
 
 void DragoSkeletonController::OnEnemyAwake() {
@@ -31,14 +35,38 @@ void DragoSkeletonController::OnEnemyAwake() {
     if (WayPointManager* points = GetWayPointManager()) points->transform()->SetParent(nullptr, true);
     snake_boss::FaceTheHero(*this);
     BossHealthBar::ShowFor(*this, healthBar, bossName, shownHealthBar_);
+    Rest();
+}
+
+void DragoSkeletonController::Rest() {
     dragoSkeletonState = ExecuteState(DragoSkeletonState::IdleEnemyState);
+    restStartedAt_ = engine::Time::time();
 }
 
 // Trips and pauses alternate for as long as it lives.
 void DragoSkeletonController::OnEnemyUpdate() {
     using S = DragoSkeletonState;
     if (dragoSkeletonState == S::IdleEnemyState && stateFinished) dragoSkeletonState = ExecuteState(S::FollowWayPointsState);
-    if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) dragoSkeletonState = ExecuteState(S::IdleEnemyState);
+    if (dragoSkeletonState == S::FollowWayPointsState && stateFinished) Rest();
+    UpdateWarning();
+}
+
+// It glows while it pauses, in the pause's last moments before a trip (its earliest end is
+// known, a drawn one is not) and as its clip nears each spit's frame.
+void DragoSkeletonController::UpdateWarning() {
+    AttackWarning* warning = attackWarning.Get();
+    if (!warning) return;
+    bool coming = false;
+    if (dragoSkeletonState == DragoSkeletonState::IdleEnemyState && !enemyIsDied) {
+        const float exit = idleEnemyStateData.exitTime;
+        coming = exit > 0 && engine::Time::time() >= restStartedAt_ + exit - TripWarningSeconds;
+        engine::Animator* animator = gameCharacterAnimator ? gameCharacterAnimator->GetComponent<engine::Animator>() : nullptr;
+        const float spitIn = animator ? animator->SecondsToEvent(SpitEvent) : -1;
+        // Half a frame of slack: the clip's timing is counted in frames.
+        coming |= spitIn >= 0 && spitIn <= SpitWarningSeconds + 0.5f * engine::Time::deltaTime();
+    }
+    if (coming && !warning->IsWarning()) warning->Warn(WarningMaxSeconds);
+    if (!coming && warning->IsWarning()) warning->Stop();
 }
 
 void DragoSkeletonController::OnAnimationAttack() {
@@ -59,6 +87,7 @@ void DragoSkeletonController::BreakGround(const engine::Contact2D& contact) {
 }
 
 void DragoSkeletonController::OnDie() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     snake_boss::SwitchOffHitBoxes(*this, snakeHeadController.Get());
     StartRoutine(_Die());
 }

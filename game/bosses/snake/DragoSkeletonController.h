@@ -16,6 +16,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class DragoSkeletonController : public EnemyGameObject, public IEnemyWaking {
@@ -26,6 +27,10 @@ public:
 
     static constexpr float ExplosionSeconds = 0.5f;
     static constexpr const char* GroundTag = "RemoveGroundEffect";
+    static constexpr float TripWarningSeconds = 0.5f;  // it glows this long before each trip
+    static constexpr float SpitWarningSeconds = 0.45f; // and this long before each spit
+    static constexpr const char* SpitEvent = "Attack";  // the clip event a spit comes out on
+    static constexpr float WarningMaxSeconds = 3;  // what is coming ends the glow, not its time
 
     DragoSkeletonState dragoSkeletonState = DragoSkeletonState::Inactive;
     IdleEnemyStateData idleEnemyStateData;
@@ -34,6 +39,8 @@ public:
     engine::Ref<SnakeHeadController> snakeHeadController;
     engine::TemplateRef healthBar;
     std::string bossName = "Drago Skeleton";
+    // Glows before each trip and before each spit.
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}
@@ -48,8 +55,11 @@ public:
 private:
     engine::Routine _Die();
     void BreakGround(const engine::Contact2D& contact);
+    void Rest();
+    void UpdateWarning();
 
     engine::Ref<BossHealthBar> shownHealthBar_;
+    float restStartedAt_ = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/bosses/snake/SnakeBossSupport.h"
 #include "game/spells/SpellHolderController.h"
 #include "game/ui/BossHealthBar.h"
@@ -18,7 +19,8 @@ void DragonFireController::Describe(engine::ClassBuilder<DragonFireController>& 
         .Field("enemyWaveStaticMovement", &D::enemyWaveStaticMovement)
         .Field("snakeHeadController", &D::snakeHeadController)
         .Field("healthBar", &D::healthBar)
-        .Field("bossName", &D::bossName);
+        .Field("bossName", &D::bossName)
+        .Field("attackWarning", &D::attackWarning);
 }
 
 void DragonFireController::OnEnemyAwake() {
@@ -35,14 +37,17 @@ void DragonFireController::OnEnemyAwake() {
 // After each pause it breathes fire only if the hero is within reach; otherwise it waits on.
 void DragonFireController::OnEnemyUpdate() {
     using S = CarnivorousPlantState;
-    if (carnivorousPlantState == S::IdleEnemyState && stateFinished && playerIsInAttackRange)
+    if (carnivorousPlantState == S::IdleEnemyState && stateFinished && playerIsInAttackRange) {
         carnivorousPlantState = ExecuteState(S::EnemyAttackState);
+        if (AttackWarning* warning = attackWarning.Get()) warning->Warn(WarningMaxSeconds);
+    }
     if (carnivorousPlantState == S::EnemyAttackState && stateFinished)
         carnivorousPlantState = ExecuteState(S::IdleEnemyState);
 }
 
 void DragonFireController::OnAnimationAttack() {
     if (enemyIsDied) return;
+    StopWarning();
     if (SpellHolderController* holder = GetComponent<SpellHolderController>()) holder->Attack();
 }
 
@@ -50,10 +55,18 @@ void DragonFireController::StopSway() {
     if (EnemyWaveStaticMovement* sway = enemyWaveStaticMovement.Get()) sway->StopMove();
 }
 
-void DragonFireController::OnEnemySleep() { StopSway(); }
+void DragonFireController::StopWarning() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
+}
+
+void DragonFireController::OnEnemySleep() {
+    StopSway();
+    StopWarning();
+}
 
 void DragonFireController::OnDie() {
     StopSway();
+    StopWarning();
     snake_boss::SwitchOffHitBoxes(*this, snakeHeadController.Get());
     StartRoutine(_Die());
 }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class DragonFireController : public EnemyGameObject, public IEnemyWaking {
@@ -24,6 +25,7 @@ public:
     static void Describe(engine::ClassBuilder<DragonFireController>& b);
 
     static constexpr float ExplosionSeconds = 0.5f;
+    static constexpr float WarningMaxSeconds = 3;  // the breath's own event ends the glow sooner
 
     CarnivorousPlantState carnivorousPlantState = CarnivorousPlantState::Inactive;
     IdleEnemyStateData idleEnemyStateData;
@@ -32,6 +34,9 @@ public:
     engine::Ref<SnakeHeadController> snakeHeadController;
     engine::TemplateRef healthBar;
     std::string bossName = "Dragon Fire";
+    // Glows from the moment it decides to breathe until the fire is out: the attack's own
+    // delay (content) gives the glow its lead.
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}
@@ -44,6 +49,7 @@ public:
 private:
     engine::Routine _Die();
     void StopSway();
+    void StopWarning();
 
     engine::Ref<BossHealthBar> shownHealthBar_;
 };

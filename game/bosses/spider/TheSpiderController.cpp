@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/bosses/AttackWarning.h"
 #include "engine/core/World.h"
 #include "game/player/PlayerController.h"
 #include "game/spells/SpellHolderController.h"
@@ -27,7 +28,8 @@ void TheSpiderController::Describe(engine::ClassBuilder<TheSpiderController>& b)
         .Field("dropHeightAboveHero", &TheSpiderController::dropHeightAboveHero)
         .Field("hangAnimation", &TheSpiderController::hangAnimation)
         .Field("healthBar", &TheSpiderController::healthBar)
-        .Field("bossName", &TheSpiderController::bossName);
+        .Field("bossName", &TheSpiderController::bossName)
+        .Field("attackWarning", &TheSpiderController::attackWarning);
 }
 
 void TheSpiderController::OnEnemyAwake() {
@@ -38,6 +40,8 @@ void TheSpiderController::OnEnemyAwake() {
     engine::GameObject* thread = spiderWeb.Get();
     if (thread) initialSpiderWebScaleY = thread->transform()->localScale().y;
     nextPhaseStarted_ = false;
+    dropComing_ = false;
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     spiderState = ExecuteState(SpiderState::IdleEnemyState);
     // The thread hangs from the ceiling, not from the spider.
     if (thread) thread->transform()->SetParent(nullptr, true);
@@ -73,6 +77,18 @@ void TheSpiderController::OnEnemyUpdate() {
         timeLaunch = engine::Time::time() + rateLaunch;
         if (SpellHolderController* holder = GetComponent<SpellHolderController>()) holder->Attack();
     }
+    UpdateWarning();
+}
+
+// One glow for whatever is coming: a drop, from the start of its crawl to the bottom (the crawl
+// may end at once, and the drop follows after only its own short wait), and each web, for a
+// moment before it falls.
+void TheSpiderController::UpdateWarning() {
+    AttackWarning* warning = attackWarning.Get();
+    if (!warning) return;
+    const bool coming = dropComing_ || engine::Time::time() >= timeLaunch - WebWarningSeconds;
+    if (coming && !warning->IsWarning()) warning->Warn(WarningMaxSeconds);
+    if (!coming && warning->IsWarning()) warning->Stop();
 }
 
 // The frozen axis of the goal is the spider's own: the agent steers along the whole difference,
@@ -87,6 +103,8 @@ void TheSpiderController::Move(bool vertical, Vector2 goal) {
 }
 
 engine::Routine TheSpiderController::MoveX() {
+    dropComing_ = true;
+    UpdateWarning();
     co_await engine::WaitForSeconds(PhaseWaitSeconds);
     PlayerController* hero = Player();
     const Vector2 goal = hero ? Vector2(hero->transform()->position()) : Vector2(transform()->position());
@@ -117,6 +135,7 @@ engine::Routine TheSpiderController::MoveDownY() {
 }
 
 engine::Routine TheSpiderController::MoveUpY() {
+    dropComing_ = false;
     co_await engine::WaitForSeconds(BottomWaitSeconds);
     spiderState = SpiderState::MoveUpY;
     nextPhaseStarted_ = false;

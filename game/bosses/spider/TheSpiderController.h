@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class TheSpiderController : public EnemyGameObject {
@@ -26,6 +27,10 @@ public:
     static constexpr float PhaseWaitSeconds = 0.2f;   // before the crawl and before the drop
     static constexpr float BottomWaitSeconds = 1.0f;  // at the bottom of the drop
     static constexpr float ThreadScalePerUnit = 14;   // the thread picture is 1/14 unit tall
+    static constexpr float WebWarningSeconds = 0.5f;  // it glows this long before each web
+    // Longer than any crawl across the arena, its waits and the drop: what is coming ends the
+    // glow, not its time.
+    static constexpr float WarningMaxSeconds = 12;
 
     SpiderState spiderState = SpiderState::Inactive;
     MoveToPositionStateData moveToPositionStateData;
@@ -45,6 +50,8 @@ public:
     // The HUD's bar with its name, made when it first wakes; none without a template.
     engine::TemplateRef healthBar;
     std::string bossName = "The Spider";
+    // Glows from the start of each crawl until the drop is over, and before each web.
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}
@@ -62,8 +69,10 @@ private:
     void Move(bool vertical, engine::Vector2 goal);
     void StretchThread();
     void ShowHealthBar();
+    void UpdateWarning();
 
     bool nextPhaseStarted_ = false;  // the next phase's routine waits to begin its move
+    bool dropComing_ = false;        // from the start of the crawl to the bottom of the drop
     engine::Ref<BossHealthBar> shownHealthBar_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -13,7 +14,8 @@ namespace game {
 void WizardCloudController::Describe(engine::ClassBuilder<WizardCloudController>& b) {
     b.Field("blinkEffect", &WizardCloudController::blinkEffect)
         .Field("lightningController", &WizardCloudController::lightningController)
-        .Field("speed", &WizardCloudController::speed);
+        .Field("speed", &WizardCloudController::speed)
+        .Field("attackWarning", &WizardCloudController::attackWarning);
 }
 
 // The cloud hangs where it was made, whatever its master does next.
@@ -24,6 +26,10 @@ void WizardCloudController::Start() {
 
 void WizardCloudController::FinishPresentation() {
     if (BlinkEffect* blink = blinkEffect.Get()) blink->StopBlinkEffect();
+}
+
+void WizardCloudController::Forewarn() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->Warn(WarningMaxSeconds);
 }
 
 void WizardCloudController::Attack() { StartRoutine(AttackRutine()); }
@@ -39,6 +45,7 @@ engine::Routine WizardCloudController::AttackRutine() {
         co_await engine::NextFrame();
     }
     co_await engine::WaitForSeconds(StrikeDelaySeconds);
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     if (LightningController* lightning = lightningController.Get()) lightning->Attack();
     co_await engine::WaitForSeconds(AfterStrikeSeconds);
     if (std::shared_ptr<IWizardCloudController> reporter = wizardCloud.lock()) reporter->AttackWasFinished();

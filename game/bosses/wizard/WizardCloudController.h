@@ -11,7 +11,10 @@
 #include "game/bosses/wizard/LightningController.h"
 #include "game/effects/BlinkEffect.h"
 
+
 namespace game {
+
+class AttackWarning;
 
 class WizardCloudController : public engine::Component {
 public:
@@ -20,10 +23,14 @@ public:
     static constexpr float ArrivalDistance = 0.1f;
     static constexpr float StrikeDelaySeconds = 0.2f;  // over the target, before the bolt
     static constexpr float AfterStrikeSeconds = 0.6f;  // the bolt and its fires, before the report
+    // The longest a cast and a slide across the arena take; the strike ends the glow sooner.
+    static constexpr float WarningMaxSeconds = 12;
 
     engine::Ref<BlinkEffect> blinkEffect;
     engine::Ref<LightningController> lightningController;
     float speed = 2;
+    // Glows from the moment its master begins the cast until the bolt falls.
+    engine::Ref<AttackWarning> attackWarning;
     // The state waiting for this attack; a state object, so held weakly.
     std::weak_ptr<IWizardCloudController> wizardCloud;
 
@@ -31,6 +38,8 @@ public:
 
     void SetWizardCloudReporter(std::weak_ptr<IWizardCloudController> reporter) { wizardCloud = std::move(reporter); }
     void FinishPresentation();
+    // The cast has begun: the cloud announces its strike, before it even slides.
+    void Forewarn();
     void Attack();
     engine::Routine AttackRutine();
 };

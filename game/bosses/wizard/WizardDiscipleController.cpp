@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/ui/BossHealthBar.h"
 #include "game/world/IFinalBossStateReporter.h"
 
@@ -17,7 +18,8 @@ void WizardDiscipleController::Describe(engine::ClassBuilder<WizardDiscipleContr
         .Field("wizardDiscipleFadeInStateData", &WizardDiscipleController::wizardDiscipleFadeInStateData)
         .Field("wizardCloudController", &WizardDiscipleController::wizardCloudController)
         .Field("healthBar", &WizardDiscipleController::healthBar)
-        .Field("bossName", &WizardDiscipleController::bossName);
+        .Field("bossName", &WizardDiscipleController::bossName)
+        .Field("attackWarning", &WizardDiscipleController::attackWarning);
 }
 
 void WizardDiscipleController::OnEnemyAwake() {
@@ -42,8 +44,11 @@ void WizardDiscipleController::PutInWayPoint() {
 
 void WizardDiscipleController::ExecuteAttack() {
     auto attack = NewState<WizardDiscipleAttackState>(wizardDiscipleAttackStateData);
-    if (WizardCloudController* cloud = GetWizardCloudController())
+    if (WizardCloudController* cloud = GetWizardCloudController()) {
         cloud->SetWizardCloudReporter(std::static_pointer_cast<IWizardCloudController>(attack));
+        cloud->Forewarn();
+    }
+    if (AttackWarning* warning = attackWarning.Get()) warning->Warn(WizardCloudController::WarningMaxSeconds);
     ExecuteState(std::move(attack));
 }
 
@@ -67,11 +72,13 @@ void WizardDiscipleController::OnEnemyUpdate() {
 
 // Only a cast in progress sends the cloud: an event raised while fading does nothing.
 void WizardDiscipleController::OnAnimationAttack() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     if (!CurrentStateIs<WizardDiscipleAttackState>()) return;
     if (WizardCloudController* cloud = GetWizardCloudController()) cloud->Attack();
 }
 
 void WizardDiscipleController::OnDie() {
+    if (AttackWarning* warning = attackWarning.Get()) warning->Stop();
     if (DamageFeedbackEffect* feedback = GetDamageFeedbackEffect()) feedback->PlayBlinkDamageEffect();
     StartRoutine(DieEffect());
 }

@@ -17,6 +17,7 @@
 
 namespace game {
 
+class AttackWarning;
 class BossHealthBar;
 
 class WizardDiscipleController : public EnemyGameObject, public IEnemyWaking {
@@ -33,6 +34,8 @@ public:
     // The HUD's bar with its name, made when it first wakes; none without a template.
     engine::TemplateRef healthBar;
     std::string bossName = "Wizard Disciple";
+    // He glows through each cast; his cloud takes the warning on until it strikes.
+    engine::Ref<AttackWarning> attackWarning;
 
     void OnEnemyAwake() override;
     void OnEnemyStart() override {}

@@ -155,13 +155,20 @@ TEST(Input, RecordingHeadersOfEachVersion) {
         bool reads;
         const char* scene;   // as read
         const char* logged;  // in the error when refused
+        std::map<std::string, int> options = {};  // as read
     };
     const Case cases[] = {
         {"version 1", R"({"format":"nightspire-input","seed":3,"version":1})", true, "", ""},
         {"version 2", R"({"format":"nightspire-input","language":"Spanish","platform":"android","scene":"Floor2","seed":3,"version":2})",
          true, "Floor2", ""},
-        {"a later version", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":3})",
-         false, "", "version 3 is not one this game reads"},
+        {"version 3", R"({"format":"nightspire-input","language":"English","options":{"gameSpeed":60,"invincible":1},"platform":"pc","scene":"Floor2","seed":3,"version":3})",
+         true, "Floor2", "", {{"gameSpeed", 60}, {"invincible", 1}}},
+        {"version 3 without its options", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":3})",
+         false, "", "options"},
+        {"an option that is no number", R"({"format":"nightspire-input","language":"English","options":{"gameSpeed":"slow"},"platform":"pc","scene":"Floor2","seed":3,"version":3})",
+         false, "", "options.gameSpeed"},
+        {"a later version", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":4})",
+         false, "", "version 4 is not one this game reads"},
         {"version 0", R"({"format":"nightspire-input","seed":3,"version":0})", false, "", "version 0"},
         {"no version", R"({"format":"nightspire-input","seed":3})", false, "", "version"},
         {"version 2 without its scene", R"({"format":"nightspire-input","language":"English","platform":"pc","seed":3,"version":2})",
@@ -181,6 +188,7 @@ TEST(Input, RecordingHeadersOfEachVersion) {
         if (c.reads) {
             EXPECT_EQ(header.seed, 3u);
             EXPECT_EQ(header.scene, c.scene);
+            EXPECT_EQ(header.options, c.options);
         } else {
             EXPECT_TRUE(w.Log().Contains(c.logged)) << w.Log().Dump();
         }
@@ -188,7 +196,8 @@ TEST(Input, RecordingHeadersOfEachVersion) {
     // What is recorded reads back as it was given.
     TestWorld w;
     std::string file = ::testing::TempDir() + "written.rec";
-    ASSERT_TRUE(w.Input().StartRecording(file, {.seed = 9, .scene = "Floor4", .language = "Spanish", .platform = "android"}));
+    ASSERT_TRUE(w.Input().StartRecording(
+        file, {.seed = 9, .scene = "Floor4", .language = "Spanish", .platform = "android", .options = {{"halfDamage", 1}}}));
     w.StepFrames(2);
     RecordingHeader back;
     ASSERT_TRUE(Input::ReadHeader(file, back));
@@ -197,6 +206,7 @@ TEST(Input, RecordingHeadersOfEachVersion) {
     EXPECT_EQ(back.scene, "Floor4");
     EXPECT_EQ(back.language, "Spanish");
     EXPECT_EQ(back.platform, "android");
+    EXPECT_EQ(back.options, (std::map<std::string, int>{{"halfDamage", 1}}));
 }
 
 // An unknown name is an error that names it; that action keeps its default and the rest

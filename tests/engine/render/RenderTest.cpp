@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -245,4 +246,51 @@ TEST(Render, AnAdditiveSpriteLightsWhatIsBeneathInsteadOfCoveringIt) {
         EXPECT_NEAR(centre.r, c.red, 2);
         EXPECT_NEAR(centre.b, c.blue, 2);
     }
+}
+
+// A flash as an outline (fewer flashes for the player who asks) leaves the sprite itself as
+// it is and shows the flash colour in a rim just outside it.
+TEST(Render, AnOutlineFlashShowsARimOutsideTheSpriteAndLeavesItsInsideAlone) {
+    auto render = [](bool outline, float amount) {
+        TestWorld w;
+        auto& r = w.world().AddModule<Renderer2D>(
+            RenderSettings{.width = 320, .height = 180, .viewWidth = 320, .viewHeight = 180, .headless = true});
+        EXPECT_TRUE(r.ok());
+        GameObject* cam = w.Create("cam", {0, 0});
+        cam->tag = "MainCamera";
+        auto* c = cam->AddComponent<Camera>();
+        c->orthographicSize = 2;
+        c->backgroundColor = {0, 0, 1, 1};
+        auto* block = w.Spawn<SpriteRenderer>("block", {0, 0});
+        block->sprite.path = "Tiles/tower.png#brick";
+        block->flashAmount = amount;
+        block->flashColor = {1, 0, 0, 1};
+        block->flashOutline = outline;
+        w.StepFrames(1);
+        std::string shot = ::testing::TempDir() + "outline-test.png";
+        EXPECT_TRUE(r.SaveScreenshot(shot));
+        std::string error;
+        std::optional<Image> image = Image::Load(shot, &error);
+        std::remove(shot.c_str());
+        return image ? *image : Image{};
+    };
+    Image plain = render(false, 0), rim = render(true, 0.4f), overlay = render(false, 0.4f);
+    ASSERT_GT(plain.width(), 0);
+    // The sprite's box in the plain frame: everything that is not the blue background.
+    auto background = [](Rgba p) { return p.b == 255 && p.r == 0 && p.g == 0; };
+    int left = plain.width(), right = -1, top = plain.height(), bottom = -1;
+    for (int py = 0; py < plain.height(); ++py)
+        for (int px = 0; px < plain.width(); ++px)
+            if (!background(plain.At(px, py))) {
+                left = std::min(left, px), right = std::max(right, px);
+                top = std::min(top, py), bottom = std::max(bottom, py);
+            }
+    ASSERT_GT(left, 1) << "the sprite is drawn, inside the frame";
+    ASSERT_GT(right, left);
+    const int y = (top + bottom) / 2, x = (left + right) / 2;
+    EXPECT_GT(rim.At(left - 1, y).r, 150) << "the rim, one art pixel out";
+    EXPECT_EQ(plain.At(left - 1, y).r, 0);
+    EXPECT_GT(rim.At(right + 1, y).r, 150);
+    EXPECT_EQ(rim.At(x, y), plain.At(x, y)) << "the inside shows the sprite itself";
+    EXPECT_NE(overlay.At(x, y), plain.At(x, y)) << "where the overlay would have tinted it";
 }

@@ -4,12 +4,28 @@
 // its music playing; then the boss gone, the doors open, the music over and the way up free.
 // A fight is played by a script (which records it when the fight's variable names a file) or
 // replayed from its committed recording with no script.
+//
+// What a fight test uses:
+// - `Fight`: the floors, the recording, the seed, how to find the boss, and the names of its
+//   attack states (`attackStates`, counted from the boss's own count of runs unless `timesRun`
+//   counts them another way).
+// - `Road`: the scripted way through the floor; its `Fight` step takes a `FightPlayer`'s
+//   `Fighting()`, the player every fight is played by: from the boss's waking it uses what the
+//   hero holds (a potion, the book) at every opening, and starts to move away 0.3 s after each
+//   warning of the boss (its AttackWarning components) begins.
+// - `Scripted` / `Replayed` play it and return a `Report`; both print the fight line
+//   `fight: <class> <s> s, attacks <n>, boss took <n>, hero took <n>` to stdout.
+// - `ExpectAWonFight` (the arena, the music, the way up) and `ExpectAFairFight` (45 to 120 s
+//   from waking to death, every attack seen twice, the hero hit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +34,11 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/combat/DamageController.h"
 #include "game/enemies/EnemyGameObject.h"
+#include "game/powerups/PowerUpHolderController.h"
+#include "game/powerups/PowerUpPickUpController.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/world/BossAreaManager.h"
 #include "game/world/RoomDoor.h"
@@ -42,6 +61,10 @@ struct Fight {
     std::function<game::EnemyGameObject*(engine::World&)> boss;
     const char* throwSound = PotionThrow;  // what the hero's weapon sounds like leaving the hand
     bool healthSeenSpent = true;           // false for a boss that vanishes the frame it dies
+    // The boss's attack states by class name; the fight line gives the fewest runs of any.
+    std::vector<std::string> attackStates = {};
+    // How often the boss has run an attack state so far; by default its own count of executions.
+    std::function<int(game::EnemyGameObject&, const std::string& state)> timesRun = {};
 };
 
 template <typename Boss>
@@ -151,6 +174,116 @@ private:
     bool seenBoss_ = false;
 };
 
+// The player every fight is played by. From the boss's waking it keeps `standOff` to the boss's
+// side (the side with room), facing it, and uses what the hero holds (a potion, the book) at
+// every opening: the weapon ready, the hero on the ground, the boss in reach. Out of uses, it
+// fetches the nearest pick-up in the battle zone. 0.3 s after each warning of the boss begins
+// (a new one on any AttackWarning of the boss's tree) it moves away from the boss for
+// `dodgeSeconds`, past it when a wall is behind; a late dodge can still be hit.
+class FightPlayer {
+public:
+    static constexpr int DodgeDelayFrames = 18;  // 0.3 s
+    static constexpr int ThrowCooldownFrames = 40;  // one press per use: the use takes a moment
+
+    struct Stance {
+        float left, right;        // where the hero may stand in the battle zone
+        float standOff = 2.2f;    // sideways from the boss, where the hero waits
+        float dodgeSeconds = 0.8f;
+        // A use now can meet the boss (its height and distance); by default within 2.3 units
+        // above the hero and 1.2 to 3.2 units to the side.
+        std::function<bool(engine::Vector3 hero, engine::Vector3 boss)> inReach = {};
+    };
+
+    explicit FightPlayer(Stance stance) : stance_(std::move(stance)) {}
+    FightPlayer(const FightPlayer&) = delete;  // its Fighting() holds on to it
+    FightPlayer& operator=(const FightPlayer&) = delete;
+
+    Road::Fighting Fighting() {
+        return [this](engine::Input& in, game::PlayerController& hero, game::EnemyGameObject& boss) { Frame(in, hero, boss); };
+    }
+
+    // The weapon in the hero's hand can be used now.
+    static bool WeaponReady(game::PlayerController& hero) {
+        game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
+        game::PowerUpGameObject* weapon = holder ? holder->powerUpGameObject.Get() : nullptr;
+        return weapon && holder->powerUpAmount() != 0 && weapon->CanAttack();
+    }
+    static bool HasUses(game::PlayerController& hero) {
+        game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
+        return holder && holder->HasPowerUp() && holder->powerUpAmount() != 0;
+    }
+    static int WarningsGiven(game::EnemyGameObject& boss) {
+        int n = 0;
+        for (game::AttackWarning* w : boss.gameObject()->GetComponentsInChildren<game::AttackWarning>(true))
+            n += w->warningsGiven();
+        return n;
+    }
+
+    void Frame(engine::Input& in, game::PlayerController& hero, game::EnemyGameObject& boss) {
+        ++frame_;
+        --cooldown_;
+        Road::Axes(in, 0, 0);
+        if (!boss.active || boss.enemyIsDied) return;  // asleep yet, or beaten
+        const engine::Vector3 h = hero.transform()->position();
+        const engine::Vector3 b = boss.transform()->position();
+        const int warnings = WarningsGiven(boss);
+        if (warnings > warnings_) dodgeAt_ = frame_ + DodgeDelayFrames;
+        warnings_ = warnings;
+        const float dx = b.x - h.x;
+        const float toBoss = dx >= 0 ? 1.0f : -1.0f;
+
+        if (dodgeAt_ >= 0 && frame_ >= dodgeAt_) {
+            if (frame_ == dodgeAt_) {
+                dodgeSide_ = -toBoss;
+                const float room = 1.5f;
+                if ((dodgeSide_ < 0 && h.x - room < stance_.left) || (dodgeSide_ > 0 && h.x + room > stance_.right))
+                    dodgeSide_ = -dodgeSide_;  // a wall behind: past the boss instead
+            }
+            if (frame_ < dodgeAt_ + static_cast<int>(stance_.dodgeSeconds * 60)) {
+                Road::Axes(in, dodgeSide_, 0);
+                return;
+            }
+            dodgeAt_ = -1;
+        }
+
+        float goal = b.x - toBoss * stance_.standOff;
+        if (goal < stance_.left || goal > stance_.right) goal = b.x + toBoss * stance_.standOff;
+        if (!HasUses(hero)) NearestPickUp(hero, goal);
+        goal = std::clamp(goal, stance_.left, stance_.right);
+        float axis = std::fabs(goal - h.x) > 0.3f ? (goal > h.x ? 1.0f : -1.0f) : 0.0f;
+        const bool facing = hero.transform()->localEulerAngles().y < 90 ? dx >= 0 : dx < 0;
+        if (axis == 0 && !facing) axis = toBoss * 0.2f;  // a nudge to face it
+        Road::Axes(in, axis, 0);
+        if (cooldown_ > 0 || !facing || !hero.playerIsOnGround || !WeaponReady(hero) || !InReach(h, b)) return;
+        in.ScriptTap("Attack");
+        cooldown_ = ThrowCooldownFrames;
+    }
+
+private:
+    bool InReach(engine::Vector3 h, engine::Vector3 b) const {
+        if (stance_.inReach) return stance_.inReach(h, b);
+        const float side = std::fabs(b.x - h.x);
+        return b.y - h.y < 2.3f && side > 1.2f && side < 3.2f;
+    }
+    // Sets `x` to the nearest pick-up in the battle zone, if there is one.
+    void NearestPickUp(game::PlayerController& hero, float& x) const {
+        const float at = hero.transform()->position().x;
+        bool found = false;
+        for (game::PowerUpPickUpController* p : engine::FindObjectsOfType<game::PowerUpPickUpController>()) {
+            const float px = p->transform()->position().x;
+            if (px < stance_.left || px > stance_.right) continue;
+            if (!found || std::fabs(px - at) < std::fabs(x - at)) x = px;
+            found = true;
+        }
+    }
+
+    Stance stance_;
+    int frame_ = 0, cooldown_ = 0;
+    int warnings_ = 0;
+    int dodgeAt_ = -1;  // the frame the hero starts to move away
+    float dodgeSide_ = 1;
+};
+
 // What a fight showed, frame by frame.
 struct Report {
     bool bossAppeared = false, bossGone = false;
@@ -162,6 +295,29 @@ struct Report {
     int heroHealthAtEnd = 0;
     int throws = 0;
     bool struckByHand = false;  // the hero's debug weapon came out
+    // From the boss's waking (found active for the first time) to its death, in frames.
+    int wokeAt = -1, diedAt = -1;
+    float bossTook = 0, heroTook = 0;        // health lost meanwhile
+    std::map<std::string, int> attackRuns;   // runs of each attack state meanwhile
+
+    float Seconds() const { return wokeAt >= 0 && diedAt >= wokeAt ? (diedAt - wokeAt) / 60.0f : 0; }
+    int FewestAttacks() const {
+        int fewest = attackRuns.empty() ? 0 : attackRuns.begin()->second;
+        for (const auto& [state, runs] : attackRuns) fewest = std::min(fewest, runs);
+        return fewest;
+    }
+    // What each fight test prints to stdout.
+    std::string Line(const char* bossClass) const {
+        char line[256];
+        std::snprintf(line, sizeof line, "fight: %s %.1f s, attacks %d, boss took %g, hero took %g", bossClass, Seconds(),
+                      FewestAttacks(), bossTook, heroTook);
+        return line;
+    }
+
+    // Fight bookkeeping, frame by frame.
+    std::string bossClass = "no boss";
+    float lastBossHealth = 0, lastHeroHealth = 0;
+    std::map<std::string, int> lastTimesRun;
 };
 
 // Called each frame the hero is on the fight's floor, before the frame runs.
@@ -175,7 +331,48 @@ inline game::RoomDoor* Door(Loader& f, const std::string& name) {
     return nullptr;
 }
 
-inline void Observe(Loader& f, const Fight& fight, Report& r, const Watcher& watch) {
+inline int TimesRun(const Fight& fight, game::EnemyGameObject& boss, const std::string& state) {
+    if (fight.timesRun) return fight.timesRun(boss, state);
+    auto it = boss.timesExecutedState.find(state);
+    return it == boss.timesExecutedState.end() ? 0 : it->second;
+}
+
+// From waking to death: the health both sides lost and the runs of each attack.
+inline void Keep(const Fight& fight, Report& r, game::EnemyGameObject* boss, game::PlayerController* hero, int frame) {
+    const bool fighting = r.wokeAt >= 0 && r.diedAt < 0;
+    if (boss && r.wokeAt < 0 && boss->active) {
+        r.wokeAt = frame;
+        r.bossClass = boss->TypeName();
+        r.lastBossHealth = boss->health;
+        if (hero) r.lastHeroHealth = hero->health;
+        for (const std::string& state : fight.attackStates) {
+            r.attackRuns[state] = 0;
+            r.lastTimesRun[state] = TimesRun(fight, *boss, state);
+        }
+        return;
+    }
+    if (!fighting) return;
+    if (hero) {
+        r.heroTook += std::max(0.0f, r.lastHeroHealth - hero->health);
+        r.lastHeroHealth = hero->health;
+    }
+    if (!boss) {  // gone the frame it died: what it had left was its last hit
+        r.bossTook += std::max(0.0f, r.lastBossHealth);
+        r.diedAt = frame;
+        return;
+    }
+    r.bossTook += std::max(0.0f, r.lastBossHealth - boss->health);
+    r.lastBossHealth = boss->health;
+    for (const std::string& state : fight.attackStates) {
+        const int now = TimesRun(fight, *boss, state);
+        int& last = r.lastTimesRun[state];
+        r.attackRuns[state] += now >= last ? now - last : now;  // a count started again
+        last = now;
+    }
+    if (boss->enemyIsDied) r.diedAt = frame;
+}
+
+inline void Observe(Loader& f, const Fight& fight, Report& r, const Watcher& watch, int frame) {
     if (f.Active() == fight.nextFloor) {
         if (game::PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame())
             r.reachedNextFloor = true;
@@ -183,6 +380,7 @@ inline void Observe(Loader& f, const Fight& fight, Report& r, const Watcher& wat
     }
     if (f.Active() != fight.floor) return;
     game::EnemyGameObject* boss = fight.boss(f.w.world());
+    Keep(fight, r, boss, f.Hero(), frame);
     game::RoomDoor* arena = Door(f, "ArenaDoor");
     game::RoomDoor* far = Door(f, "ArenaFarDoor");
     if (game::BossAreaManager* a = f.w.world().FindObjectOfType<game::BossAreaManager>(); a && a->inBossBattle)
@@ -214,15 +412,17 @@ inline Report Run(Loader& f, const Fight& fight, const Script& script, const Wat
         game::PlayerController* hero = f.Hero();
         if (script && hero && f.Active() == fight.floor) script(f, f.w.Input(), *hero, fight.boss(f.w.world()));
         f.w.StepFrames(1);
-        Observe(f, fight, report, watch);
+        Observe(f, fight, report, watch, i);
         if (!script && f.w.Input().replayFinished() && !report.reachedNextFloor) {
             f.w.StepSeconds(1);
-            Observe(f, fight, report, watch);
+            Observe(f, fight, report, watch, i + 60);
             break;
         }
     }
     if (auto* silent = engine::Audio::Silent())
         for (const auto& p : silent->played) report.throws += p.clip == fight.throwSound;
+    std::printf("%s\n", report.Line(report.bossClass.c_str()).c_str());
+    std::fflush(stdout);
     return report;
 }
 
@@ -242,6 +442,18 @@ inline void ExpectAWonFight(const Fight& fight, const Report& r, const char* wea
     EXPECT_GT(r.heroHealthAtEnd, 0);
     EXPECT_GT(r.throws, 0) << weapon << " thrown";
     EXPECT_FALSE(r.struckByHand) << "beaten with " << weapon << " alone";
+}
+
+// A fight worth winning: long enough to see every attack twice, short enough to keep, and one
+// where the hero is hit at least once.
+inline void ExpectAFairFight(const Fight& fight, const Report& r) {
+    EXPECT_GE(r.wokeAt, 0) << "the boss woke";
+    EXPECT_GE(r.diedAt, 0) << "the boss died";
+    EXPECT_GE(r.Seconds(), 45) << "seconds from waking to death";
+    EXPECT_LE(r.Seconds(), 120) << "seconds from waking to death";
+    EXPECT_FALSE(fight.attackStates.empty()) << "the fight names the boss's attacks";
+    for (const auto& [state, runs] : r.attackRuns) EXPECT_GE(runs, 2) << state << " seen at least twice";
+    EXPECT_GT(r.heroTook, 0) << "the hero was hit";
 }
 
 // The scripted fight from the floor's arrival, recorded when the fight's variable names a file.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/bosses/AttackWarning.h"
 #include "game/bosses/BossArenaOpener.h"
 #include "game/bosses/MedusaBossController.h"
 #include "game/core/GameManager.h"
@@ -92,18 +93,16 @@ TEST(MedusaPresentation, FadesInBlinksAndHandsOverToAMoveAfterFiveSeconds) {
 
 // A hit during the presentation counts as any hit; a deadly one ends the presentation there.
 TEST(MedusaPresentation, AHitDuringItCountsAndADeadlyOneStartsTheWholeDeathSequence) {
-    struct Case {
-        float damage;
-        bool dies;
-    };
-    for (const Case c : {Case{3, false}, Case{8, true}}) {
-        SCOPED_TRACE(c.damage);
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
         Fight f;
         ASSERT_NE(f.M(), nullptr);
+        const float full = f.M()->health;
+        const float damage = dies ? full : 3;
         f.w.StepSeconds(1);
-        f.M()->TakeDamage(c.damage);
-        EXPECT_FLOAT_EQ(f.M()->health, 8 - c.damage);
-        if (!c.dies) {
+        f.M()->TakeDamage(damage);
+        EXPECT_FLOAT_EQ(f.M()->health, full - damage);
+        if (!dies) {
             f.w.StepSeconds(3.9);  // 4.9 s in: still presenting
             EXPECT_EQ(f.M()->medusaBossState, MedusaState::MedusaPresentationState);
             f.w.StepSeconds(0.3);
@@ -236,6 +235,47 @@ TEST(MedusaAttack, TheSpellGoesAtTheHerosPositionAtTheCastAndAnAttackWithoutTheE
     }
 }
 
+// Every cast is announced: her sprite turns to the warning's tint at least 0.4 s before the
+// spell leaves, whether the attack follows a move or a rest; the tint goes with the cast, and
+// no warning is given that no cast follows.
+TEST(MedusaAttack, EveryCastIsWarnedAtLeastFourTenthsOfASecondAhead) {
+    for (std::uint64_t seed : {1u, 7u}) {
+        SCOPED_TRACE(seed);
+        Fight f(seed);
+        ASSERT_NE(f.M(), nullptr);
+        AttackWarning* warning = f.M()->GetComponent<AttackWarning>();
+        ASSERT_NE(warning, nullptr);
+        SpriteRenderer* sprite = f.M()->GetSpriteRenderer();
+        int warnings = 0, casts = 0, warnedAt = -1, afterRest = 0;
+        MedusaState before = f.M()->medusaBossState, last = before;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            const std::size_t played = Audio::Silent()->played.size();
+            f.w.StepFrames(1);
+            if (f.M()->medusaBossState != before) {
+                last = before;
+                before = f.M()->medusaBossState;
+                afterRest += before == MedusaState::MedusaAttackState && last == MedusaState::IdleEnemyState;
+            }
+            if (warning->warningsGiven() > warnings) {
+                warnings = warning->warningsGiven();
+                warnedAt = frame;
+                EXPECT_LT(sprite->color.g, 0.5f) << "tinted from the first frame";
+            }
+            for (std::size_t i = played; i < Audio::Silent()->played.size(); ++i) {
+                if (Audio::Silent()->played[i].clip != "Sounds/medusa_cast.wav") continue;
+                ++casts;
+                EXPECT_EQ(warnings, casts) << "a cast without its own warning";
+                EXPECT_GE(frame - warnedAt, 24) << "warned only " << frame - warnedAt << " frames ahead";
+                EXPECT_FALSE(warning->IsWarning());
+                EXPECT_FLOAT_EQ(sprite->color.g, 1) << "the tint goes with the cast";
+            }
+        }
+        EXPECT_GE(casts, 10);
+        EXPECT_GE(afterRest, 1) << "an attack straight after a rest was seen";
+        EXPECT_LE(warnings - casts, 1) << "only the last warning may still be waiting for its cast";
+    }
+}
+
 // She dies once: later hits neither restart the sequence nor add explosions; fifteen bursts
 // follow the death's own, and the arena opens (doors, music) only when she is gone.
 TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
@@ -254,12 +294,13 @@ TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
     ASSERT_NE(bar, nullptr) << "the fight shows her health";
     Ref<BossHealthBar> barRef = bar;
 
+    const float full = f.M()->health;
     f.w.StepSeconds(6);
     f.M()->TakeDamage(2);
     f.w.StepFrames(1);
-    EXPECT_FLOAT_EQ(bar->Fraction(), 0.75f);
+    EXPECT_FLOAT_EQ(bar->Fraction(), (full - 2) / full);
     const Vector2 diedAt = f.At();
-    f.M()->TakeDamage(9);
+    f.M()->TakeDamage(full + 1);
     ASSERT_TRUE(f.M()->enemyIsDied);
     EXPECT_FALSE(f.M()->active) << "frozen";
     ASSERT_NE(f.M()->GetDamageController(), nullptr);
@@ -299,4 +340,48 @@ TEST(MedusaDeath, RunsOnceEvenWhenHitDuringItAndTheArenaOpensOnlyAfterIt) {
     AudioSource* music = audio->audioSourceMusic.Get();
     ASSERT_NE(music, nullptr);
     EXPECT_LE(music->GetVolume(), 0) << "the boss music has ended";
+}
+
+namespace {
+
+// Hits her from its own Update, which runs after the bar's: the latest a hit can land in a frame
+// before the drawing.
+class LateStriker : public Component {
+public:
+    Ref<MedusaBossController> target;
+    float damage = 0;
+    void Update() override {
+        if (MedusaBossController* m = target.Get(); m && damage > 0) m->TakeDamage(damage);
+        damage = 0;
+    }
+};
+
+}  // namespace
+
+// The bar shows each hit in the frame it lands; a killing blow leaves health and bar at zero,
+// and the hits on her while she dies change neither.
+TEST(MedusaBar, ShowsAHitInTheFrameItLandsAndStopsAtZero) {
+    Fight f;
+    ASSERT_NE(f.M(), nullptr);
+    BossHealthBar* bar = f.w.world().FindObjectOfType<BossHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    auto* striker = f.w.Spawn<LateStriker>("Striker");
+    striker->target = f.M();
+    const float full = f.M()->health;
+    f.w.StepSeconds(6);
+    striker->damage = 2;
+    f.w.StepFrames(1);
+    EXPECT_FLOAT_EQ(bar->Fraction(), (full - 2) / full) << "shown in the frame of the hit";
+    striker->damage = full + 3;
+    f.w.StepFrames(1);
+    ASSERT_TRUE(f.M()->enemyIsDied);
+    EXPECT_FLOAT_EQ(f.M()->health, 0) << "a killing blow bigger than what was left";
+    EXPECT_FLOAT_EQ(bar->Fraction(), 0);
+    for (int i = 0; i < 3; ++i) {
+        striker->damage = 4;
+        f.w.StepSeconds(0.5);
+        ASSERT_NE(f.M(), nullptr);
+        EXPECT_FLOAT_EQ(f.M()->health, 0);
+        EXPECT_FLOAT_EQ(bar->Fraction(), 0);
+    }
 }

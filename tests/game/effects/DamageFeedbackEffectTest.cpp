@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/GameSettings.h"
 #include "game/effects/DamageFeedbackEffect.h"
 #include "support/TestWorld.h"
 
@@ -109,4 +110,30 @@ TEST(DamageFeedbackEffect, ShakesWithinFactorXAndReturnsToItsCreationPosition) {
     EXPECT_TRUE(left && right) << "it shakes from side to side";
     f.w.StepFrames(2);
     EXPECT_EQ(f.local(), home);
+}
+
+// The player's settings: shake off stills the hit jitter; fewer flashes draw the same flash
+// as an outline (the renderer draws the rim instead of the overlay).
+TEST(DamageFeedbackEffect, ShakeOffStillsTheJitterAndReducedFlashesTurnTheFlashIntoAnOutline) {
+    const GameSettings saved = GameSettings::Current();
+    GameSettings::Current().screenShake = ScreenShake::Off;
+    GameSettings::Current().reducedFlashes = true;
+    {
+        Flashing f;
+        f.w.StepFrames(1);
+        const Vector3 home = f.local();
+        f.effect->factorX = 0.2f;
+        f.effect->ShakeSprite(0.5f);
+        for (int i = 0; i < 30; ++i) {
+            f.w.StepFrames(1);
+            EXPECT_EQ(f.local(), home);
+        }
+        f.effect->PlayDamageEffect();
+        EXPECT_GT(f.amount(), 0);
+        EXPECT_TRUE(f.sprite->flashOutline);
+    }
+    GameSettings::Current() = saved;
+    Flashing f;
+    f.effect->PlayDamageEffect();
+    EXPECT_FALSE(f.sprite->flashOutline) << "the white overlay by default";
 }

@@ -175,8 +175,9 @@ TEST(EnemyHealth, GuardGodDelegationAndDeathWithCorpseAndEffectOnce) {
     EXPECT_EQ(e->health, 1);
     EXPECT_EQ(e->dies, 0);
     e->TakeDamageDelegated(1);  // exactly 0 kills
-    e->TakeDamageDelegated(1);  // after death: health falls, nothing repeats
-    EXPECT_EQ(e->health, -1);
+    e->TakeDamageDelegated(1);  // after death: health stays at zero, nothing repeats
+    e->WeakPointTakeDamage(1);
+    EXPECT_EQ(e->health, 0);
     EXPECT_EQ(e->dies, 1);
     EXPECT_TRUE(e->enemyIsDied);
     EXPECT_TRUE(corpse->activeSelf());

@@ -83,6 +83,42 @@ TEST(PlayerController, ReleasingJumpEarlyGivesALowerApex) {
     EXPECT_GT(tapped, 0.2f);
 }
 
+// The hero's reach, which every gap and ledge of a floor is built against: a held jump's
+// apex and the gap it crosses running at full speed (take-off to landing at the same height).
+// An assist that slows the game shortens each frame and each physics step, so the reach must
+// come out the same at 60 % as at full speed, or a floor built for one is broken at the other.
+struct Reach {
+    float apex = 0, gap = 0;
+};
+Reach MeasureReach(double speed) {
+    HeroFloor f;
+    f.w.world().SetGameSpeed(speed);
+    f.w.Input().ScriptAxis("Horizontal", -1);  // away from the ledge over the start
+    f.w.StepSeconds(0.3 / speed);               // up to full walking speed
+    float ground = f.y(), x0 = f.hero->transform()->position().x;
+    f.w.Input().ScriptHold("Jump", true);
+    Reach r;
+    for (int i = 0; i < 600; ++i) {
+        f.w.StepFrames(1);
+        r.apex = std::max(r.apex, f.y() - ground);
+        if (i > 5 && f.y() <= ground + 0.01f) break;
+    }
+    r.gap = x0 - f.hero->transform()->position().x;
+    return r;
+}
+
+TEST(PlayerController, TheReachFloorsAreBuiltOnHoldsAtEveryGameSpeed) {
+    Reach full = MeasureReach(1.0);
+    // Floors ask for at most a 5-unit gap and a 2.5-unit step: 80 % of the reach.
+    EXPECT_GE(full.apex, 2.5f / 0.8f) << "a held jump no longer clears the floors' steps";
+    EXPECT_GE(full.gap, 5.0f / 0.8f - 0.3f) << "a running jump no longer crosses the floors' gaps";
+    Reach slow = MeasureReach(0.6);
+    std::printf("reach: held apex %.2f, running gap %.2f at full speed; %.2f, %.2f at 60%%\n", full.apex,
+                full.gap, slow.apex, slow.gap);
+    EXPECT_NEAR(slow.apex, full.apex, full.apex * 0.03f);
+    EXPECT_NEAR(slow.gap, full.gap, full.gap * 0.03f);
+}
+
 TEST(PlayerController, WalksFacesAndKeepsTheLastFacing) {
     HeroFloor f;
     float x0 = f.hero->transform()->position().x;

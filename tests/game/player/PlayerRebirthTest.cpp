@@ -6,6 +6,7 @@
 #include "HeroFixture.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/UiButton.h"
+#include "game/core/GameSettings.h"
 #include "game/player/PlayerDeadBody.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/ui/GameOverScreen.h"
@@ -247,4 +248,28 @@ TEST(PlayerRebirth, TheHeroIsRebornWholeWhateverItWasDoingWhenItDied) {
         EXPECT_NEAR(after.jump, before.jump, 0.05f) << "jumps its normal height";
         EXPECT_NEAR(after.wallX, before.wallX, 0.05f) << "stopped by the wall";
     }
+}
+
+// The assist options: a rebirth with full health, hits that take half, and none that hurt.
+TEST(PlayerRebirth, AssistGivesFullHealthOnRebirthHalvesDamageAndInvincibilityIgnoresHits) {
+    const GameSettings saved = GameSettings::Current();
+    GameSettings::Current().fullHealthRebirth = true;
+    {
+        DeadOnFloor1 d;
+        Loader& f = d.f;
+        d.Restart();
+        ASSERT_TRUE(f.StepUntil([&] { return f.Hero()->isControlable && f.gm->InGame(); })) << f.w.Log().Dump();
+        PlayerController* hero = f.Hero();
+        EXPECT_FLOAT_EQ(hero->health, 20);
+
+        GameSettings::Current().halfDamage = true;
+        hero->TakeDamage(4);
+        EXPECT_FLOAT_EQ(hero->health, 18);
+        f.w.StepSeconds(3);  // past the recovery
+        GameSettings::Current().invincible = true;
+        hero->TakeDamage(4);
+        EXPECT_FLOAT_EQ(hero->health, 18);
+        EXPECT_FALSE(hero->playerIsRecovering);
+    }
+    GameSettings::Current() = saved;
 }

@@ -85,7 +85,8 @@ TEST(GameOverScreen, SpeaksThePlayersLanguage) {
     GameOverScreen* screen = s.Show();
     std::vector<std::string> shown;
     for (UiText* text : screen->gameObject()->GetComponentsInChildren<UiText>()) shown.push_back(text->DisplayedText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"FIN DE LA PARTIDA", "La torre se queda con lo que toma.", "Reintentar"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"FIN DE LA PARTIDA", "La torre se queda con lo que toma.", "Reintentar",
+                                               "Intro Elegir  ·  Esc Volver"}));
 }
 
 TEST(GameOverScreen, HalfTheAdvertsAreInterstitialsOverManySeeds) {

@@ -75,6 +75,18 @@ struct Menu : scene_testing::Loader {
         Tap(d, d == Device::Keyboard ? "Return" : "a");
         return true;
     }
+    // Moves the focus to the button the shortest way on screen, a step at a time: `move` gets
+    // "up", "down", "left" or "right" and makes the device press it. False when it can't.
+    template <typename Move>
+    bool Navigate(engine::UiButton* target, Move move) {
+        if (!target) return false;
+        engine::Vector2 to = target->ScreenRect().Center();
+        for (int i = 0; i < 30 && Focused() != target; ++i) {
+            engine::Vector2 at = Focused() ? Focused()->ScreenRect().Center() : engine::Vector2{-1, -1};
+            move(!Focused() ? "down" : at.y < to.y - 1 ? "down" : at.y > to.y + 1 ? "up" : at.x < to.x ? "right" : "left");
+        }
+        return Focused() == target;
+    }
     // Escape on the keyboard, Start on a controller, the HUD's pause button for the mouse.
     void Pause(Device d) {
         if (d == Device::Keyboard) return Tap(d, "Escape");

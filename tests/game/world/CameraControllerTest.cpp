@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "WorldFixture.h"
+#include "game/core/GameSettings.h"
 #include "game/world/CameraBackgroundController.h"
 
 using namespace engine;
@@ -183,4 +184,34 @@ TEST(CameraBackgroundController, HangsItsObjectOnTheCameraAfterASecond) {
     f.w.StepSeconds(0.2);
     EXPECT_EQ(background->transform()->parent(), f.camera->transform());
     EXPECT_EQ(background->transform()->localPosition(), Vector3(0, 0, 5));
+}
+
+// The player's shake setting scales the camera's shakes; off leaves the camera exactly still
+// through the heaviest one.
+TEST(CameraController, TheShakeSettingScalesAHeavyShakeAndOffLeavesTheCameraStill) {
+    const GameSettings saved = GameSettings::Current();
+    struct Case {
+        ScreenShake setting;
+        float atLeast, atMost;  // how far the heavy shake moves the camera
+    };
+    for (Case c : {Case{ScreenShake::On, 1.0f, 3.0f}, Case{ScreenShake::Reduced, 0.3f, 0.9f},
+                   Case{ScreenShake::Off, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.setting));
+        GameSettings::Current().screenShake = c.setting;
+        HeroAndCamera f;
+        f.controller->SetBoundaries(Rect(-10, 30, -2, 20));
+        f.w.StepFrames(2);
+        const Vector3 rest = f.cam();
+        f.controller->ShakeVerticalCameraHeavy();
+        ASSERT_TRUE(f.controller->cameraIsShaking);
+        float most = 0;
+        for (int i = 0; i < 24; ++i) {
+            f.w.StepFrames(1);
+            most = std::max(most, std::fabs(f.cam().y - rest.y));
+            EXPECT_FLOAT_EQ(f.cam().x, rest.x);
+        }
+        EXPECT_GE(most, c.atLeast);
+        EXPECT_LE(most, c.atMost + 1e-4f);
+    }
+    GameSettings::Current() = saved;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/bosses/snake/DragoSkeletonController.h"
 #include "game/bosses/snake/DragonFireController.h"
 #include "game/bosses/snake/SnakeBodyController.h"
@@ -146,6 +147,28 @@ TEST(DragoSkeleton, ATripThroughSeveralGroundPiecesBreaksEachOneItTouches) {
     }
 }
 
+// A slab that comes back while the hero is down in the trench under it stays open, and undrawn,
+// until he has climbed out: he is never shut in beneath the floor.
+TEST(DragoSkeleton, ASlabNeverClosesOverTheHeroBeneathItAndClosesOnceHeIsOut) {
+    Arena<DragoSkeletonController> a("Bosses/DragoSkeleton", {16, 5, 0});
+    ASSERT_NE(a.B(), nullptr);
+    a.B()->DesactivateEnemy();
+    GameObject* go = a.w.Instantiate("Bosses/DragoGroundPiece", {4, 0.5f, 0});
+    ASSERT_NE(go, nullptr) << a.w.Log().Dump();
+    auto* piece = go->GetComponent<RemoveGroundEffect>();
+    auto* ground = go->GetComponent<Collider2D>();
+    auto* picture = go->GetComponent<SpriteRenderer>();
+    a.PlaceHero({4, -1});  // below the piece
+    piece->RemoveGround();
+    a.w.StepSeconds(piece->delayDisable + 1);  // broken, and past the moment it comes back
+    EXPECT_FALSE(ground->enabled()) << "closed over the hero";
+    EXPECT_FALSE(picture->enabled()) << "drawn whole over a hole";
+    a.PlaceHero({-8, -1});  // out, and well away
+    a.w.StepFrames(2);
+    EXPECT_TRUE(ground->enabled());
+    EXPECT_TRUE(picture->enabled());
+}
+
 // Both bosses die the same way: their hit boxes go quiet at once, one explosion rises from each
 // weak point in turn half a second apart, and then head, body and route are gone, whatever the
 // segments were doing. Without weak points they vanish at once.
@@ -179,7 +202,7 @@ TEST(SnakeBossDeath, OneExplosionPerWeakPointThenNothingIsLeft) {
 
         GameObject* bossObject = a.B()->gameObject();
         GameObject* bodyObject = head->snakeBody.Get();
-        weakPoints.front().Get()->TakeDamage(100);
+        weakPoints.front().Get()->TakeDamage(a.B()->health);
         ASSERT_TRUE(a.B()->enemyIsDied);
         for (DamageController* hitBox : a.w.world().FindObjectsOfType<DamageController>(true)) {
             GameObject* root = hitBox->transform()->root()->gameObject();

@@ -58,9 +58,7 @@ public:
                 return SkeletonDone(in, hero, Skeleton(f), frames);
             })
             .Walk(62, Gate::CanMove, true)  // into the arena, past the activator
-            .Fight([this](Input& in, PlayerController& hero, game::EnemyGameObject& boss) {
-                Fight(in, hero, static_cast<WizardDiscipleController&>(boss));
-            })
+            .Fight(player_.Fighting())
             .Walk(99.8f, Gate::CanMove, true)  // through the far door to the floor door
             .Up();
     }
@@ -78,28 +76,6 @@ private:
         if (axis == 0) Throw(in, hero);
         return false;
     }
-    // Stand beside him on the side with more room, facing him, and throw whenever the book is
-    // back; with no books left, fetch the nearest pick-up.
-    void Fight(Input& in, PlayerController& hero, WizardDiscipleController& wizard) {
-        const Vector3 h = hero.transform()->position();
-        const Vector3 m = wizard.transform()->position();
-        in.ScriptAxis("Vertical", 0);
-        float goal;
-        if (BooksLeft(hero) == 0 && refills_ < 2) {
-            goal = refills_ == 0 ? 58.5f : 83.0f;
-            if (std::fabs(h.x - goal) < 0.3f) ++refills_;
-        } else {
-            const float side = m.x > (ArenaLeft + ArenaRight) / 2 ? -1.0f : 1.0f;
-            goal = m.x + side * Reach;
-        }
-        goal = std::min(std::max(goal, ArenaLeft), ArenaRight);
-        float axis = std::fabs(goal - h.x) > 0.15f ? (goal > h.x ? 1.0f : -1.0f) : 0.0f;
-        const float dx = m.x - h.x;
-        const bool facing = hero.transform()->localEulerAngles().y < 90 ? dx >= 0 : dx < 0;
-        if (axis == 0 && !facing) axis = (dx >= 0 ? 1.0f : -1.0f) * 0.2f;  // a nudge to face him
-        in.ScriptAxis("Horizontal", axis);
-        if (!wizard.enemyIsDied && axis == 0) Throw(in, hero);
-    }
     // One press per throw: the hero's use takes a moment before the book leaves.
     bool Throw(Input& in, PlayerController& hero) {
         if (cooldown_ > 0 || !hero.playerIsOnGround || !BookIsBack(hero)) return false;
@@ -107,14 +83,15 @@ private:
         cooldown_ = 40;
         return true;
     }
+    boss_fight::FightPlayer player_{{ArenaLeft, ArenaRight, Reach}};
     boss_fight::Road road_;
-    int refills_ = 0;
     int cooldown_ = 0;
 };
 
 const boss_fight::Fight Wizard{"Floor6", "Floor7", game::SceneId::Floor6,
                                NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec", "NIGHTSPIRE_RECORD_WIZARD", 24,
-                               boss_fight::Find<WizardDiscipleController>, ThrowSound};
+                               boss_fight::Find<WizardDiscipleController>, ThrowSound, true,
+                               {"WizardDiscipleAttackState"}};
 
 // The library's book, in the hero's hand.
 struct BookWatch {
@@ -129,6 +106,7 @@ struct BookWatch {
 void ExpectAWonBookFight(const boss_fight::Report& r, const BookWatch& b) {
     EXPECT_TRUE(b.bookPickedUp) << "the library's book";
     boss_fight::ExpectAWonFight(Wizard, r, "the book");
+    boss_fight::ExpectAFairFight(Wizard, r);
 }
 
 }  // namespace
