@@ -172,8 +172,11 @@ TEST(Roster, EveryEnemysProbesSitOnItsOwnObjectWhereItsTemplatePutsThem) {
         ASSERT_TRUE(enemy.Get()) << c.resourcePath;
         EXPECT_EQ(enemy->transform()->Find("Probes"), nullptr) << c.resourcePath;
         const Json& components = entry->at("components");
-        auto own = std::find_if(components.begin(), components.end(),
-                                [](const Json& k) { return k.contains("fields") && k["fields"].contains("corpse"); });
+        // The enemy's own component: the one whose fields name its probes.
+        auto own = std::find_if(components.begin(), components.end(), [&](const Json& k) {
+            return k.contains("fields") &&
+                   std::any_of(std::begin(fields), std::end(fields), [&](const char* f) { return k["fields"].contains(f); });
+        });
         ASSERT_NE(own, components.end()) << c.resourcePath;
         for (bool left : {false, true}) {
             enemy->SetLookAt(left ? Vector2::left() : Vector2::right());
