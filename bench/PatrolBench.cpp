@@ -271,10 +271,10 @@ public:
     }
 };
 
-// The roster's Skeleton as its template makes it, every component and probe included; the
-// scene sets its body, its walk's speed and its front probes to the scene's. It walks again
-// every frame by its own rule; the bench gives it the scene's idle by setting its walk's
-// speed to nothing for that second.
+// The roster's Skeleton as its template makes it, every component and probe included (its
+// probes on its own object, each at an offset); the scene sets its body, its walk's speed and
+// its probes to the scene's. It walks again every frame by its own rule; the bench gives it
+// the scene's idle by setting its walk's speed to nothing for that second.
 class SkeletonSide : public EngineSide {
 public:
     using EngineSide::EngineSide;
@@ -291,10 +291,11 @@ public:
             auto* box = go->GetComponent<BoxCollider2D>();
             box->SetSize({2 * Half, 2 * Half});
             box->SetOffset({0, Half});
-            SetProbe(s->groundCheckerB.Get(), {EdgeProbeAhead, Half}, EdgeProbeLength);
-            SetProbe(s->groundCheckerA.Get(), {-EdgeProbeAhead, Half}, EdgeProbeLength);
-            SetProbe(s->blockCheckerB.Get(), {0, Half}, WallProbeLength);
-            SetProbe(s->blockCheckerA.Get(), {0, Half}, WallProbeLength);
+            if (!SetProbe(s->groundCheckerB.Get(), go, {EdgeProbeAhead, Half}, EdgeProbeLength) ||
+                !SetProbe(s->groundCheckerA.Get(), go, {-EdgeProbeAhead, Half}, EdgeProbeLength) ||
+                !SetProbe(s->blockCheckerB.Get(), go, {0, Half}, WallProbeLength) ||
+                !SetProbe(s->blockCheckerA.Get(), go, {0, Half}, WallProbeLength))
+                return;
             s->walkOnGroundStateData.speed = Speed;
             if (StartFacing(i) < 0) s->SetLookAt(Vector2::left());
             skeletons_.push_back({s, PatrolClock(i)});
@@ -311,10 +312,15 @@ protected:
     }
 
 private:
-    static void SetProbe(game::LayerChecker* probe, engine::Vector2 at, float distance) {
-        if (!probe) return;
-        probe->transform()->SetLocalPosition({at.x, at.y, 0});
+    // The skeleton's probes sit on its own object, each at an offset from it.
+    bool SetProbe(game::LayerChecker* probe, engine::GameObject* skeleton, engine::Vector2 at, float distance) {
+        if (!probe || probe->gameObject() != skeleton) {
+            error_ = "Enemies/Skeleton's probes are not on its own object";
+            return false;
+        }
+        probe->offset = at;
         probe->distance = distance;
+        return true;
     }
     struct Walker {
         engine::Ref<game::SkeletonController> skeleton;

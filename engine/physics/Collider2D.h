@@ -7,6 +7,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,13 +25,18 @@ public:
         b.Field("isTrigger", &Collider2D::isTrigger)
             .Field("offset", &Collider2D::offset)
             .Field("friction", &Collider2D::friction)
-            .Field("bounciness", &Collider2D::bounciness);
+            .Field("bounciness", &Collider2D::bounciness)
+            .Field("ignoreLayers", &Collider2D::ignoreLayers);
     }
 
     bool isTrigger = false;
     Vector2 offset{};
     float friction = 0.4f;
     float bounciness = 0;
+    // Layers this collider never meets, whatever the layer matrix says: a hit box that only
+    // looks for the hero need not keep a contact with the floor under it every step. Read
+    // when the collider's shapes are made.
+    LayerMask ignoreLayers;
 
     void Awake() override;
     void OnEnable() override;

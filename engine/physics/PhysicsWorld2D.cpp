@@ -130,9 +130,11 @@ struct PhysicsWorld2D::Impl : public b2ContactListener, public b2ContactFilter {
     void EndContact(b2Contact* contact) override { Touch(contact, false); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        if (!ignore) return true;
-        int la = FixtureLayer(fa), lb = FixtureLayer(fb);
-        return !(((*ignore)[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u);
+        const int la = FixtureLayer(fa), lb = FixtureLayer(fb);
+        if (ignore && (((*ignore)[static_cast<std::size_t>(la & 31)] >> (lb & 31)) & 1u)) return false;
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        return !(a && a->ignoreLayers.Contains(lb)) && !(b && b->ignoreLayers.Contains(la));
     }
 
     void Touch(b2Contact* contact, bool begin) {

@@ -39,6 +39,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return result;
 }
+bool Unturned(const engine::Transform& t) {
+    const engine::Quaternion q = t.localRotation();
+    return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && t.localScale() == Vector3{1, 1, 1};
+}
 bool SameDirection(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 bool Touches(const engine::Ref<LayerChecker>& probe) {
     LayerChecker* p = probe.Get();
@@ -53,6 +57,10 @@ PlayerController* EnemyGameObject::Player() const { return playerController.Get(
 // ---------------------------------------------------------------- life cycle
 
 void EnemyGameObject::AwakeEnemy() {
+    if (!madeOnce_) {
+        madeOnce_ = true;
+        if (foldsProbes_) FoldProbes();
+    }
     rotation = transform()->localEulerAngles();
     active = true;
     collider2D = GetComponent<engine::Collider2D>();
@@ -143,6 +151,66 @@ void EnemyGameObject::ResumeState() {
     stateFinished = false;
     currentStateName = fresh->ClassName();
     ExecuteNewState(std::move(fresh));
+}
+
+// A probe authored as an object of its own (a transform and the probe, under a plain holder
+// such as "Probes") moves onto the enemy's own object at the same offset: the same queries
+// from the same points, without an object and a transform or two per probe to keep and walk
+// through on every query. Only the enemy's own probes, read once when it is made; a probe
+// under a turned or scaled holder stays where it is.
+void EnemyGameObject::FoldProbes() {
+    engine::GameObject* self = gameObject();
+    std::vector<engine::Ref<LayerChecker>*> slots = {
+        &playerVisionChecker, &attackRangeChecker, &groundCheckerA, &groundCheckerB, &footCheckerA,    &footCheckerB,
+        &wallCheckerA,        &wallCheckerB,       &blockCheckerA,  &blockCheckerB,  &ladderCheckerUp, &ladderCheckerDown};
+    OwnProbes(slots);
+    std::vector<std::pair<LayerChecker*, LayerChecker*>> moved;  // authored probe, its folded twin
+    std::vector<engine::GameObject*> holders;
+    for (engine::Ref<LayerChecker>* slot : slots) {
+        LayerChecker* probe = slot->Get();
+        if (!probe || probe->gameObject() == self) continue;
+        auto done = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == probe; });
+        if (done != moved.end()) {
+            *slot = done->second;  // one probe behind two fields (a wall probe that also blocks)
+            continue;
+        }
+        engine::GameObject* own = probe->gameObject();
+        if (own->transform()->childCount() > 0 || own->GetComponents<engine::Component>().size() != 2 ||
+            !own->activeSelf() || !probe->enabled())
+            continue;
+        // The offset from the enemy: the sum of local positions up a chain of plain holders,
+        // which is what the chain of transforms would have made of it.
+        Vector3 offset = own->transform()->localPosition();
+        const engine::Transform* up = own->transform()->parent();
+        bool plain = Unturned(*own->transform());
+        for (; plain && up && up != transform(); up = up->parent()) {
+            plain = Unturned(*up) && up->gameObject()->activeSelf();
+            offset = offset + up->localPosition();
+        }
+        if (!plain || up != transform() || offset.z != 0) continue;
+        auto* folded = self->AddComponent<LayerChecker>();
+        folded->colorRange = probe->colorRange;
+        folded->layerCheckerType = probe->layerCheckerType;
+        folded->targetLayerMask = probe->targetLayerMask;
+        folded->angle = probe->angle;
+        folded->direction = probe->direction;
+        folded->distance = probe->distance;
+        folded->size = probe->size;
+        folded->offset = {offset.x, offset.y};
+        moved.emplace_back(probe, folded);
+        *slot = folded;
+        holders.push_back(own);
+    }
+    // The emptied objects go, and a holder left with nothing in it after them.
+    for (engine::GameObject* own : holders) {
+        engine::Transform* holder = own->transform()->parent();
+        engine::Destroy(own);
+        if (!holder || holder == transform() || holder->gameObject()->GetComponents<engine::Component>().size() != 1)
+            continue;
+        const auto& children = holder->children();
+        if (std::all_of(children.begin(), children.end(), [](engine::Transform* c) { return c->gameObject()->IsDestroying(); }))
+            engine::Destroy(holder->gameObject());
+    }
 }
 
 void EnemyGameObject::EnableCollision() {
@@ -496,7 +564,7 @@ void EnemyGameObject::ShakeFeedback(float speed, float duration) {
 void EnemyGameObject::DeathCheck() {
     if (health > 0 || enemyIsDied) return;
     health = 0;
-    if (engine::GameObject* corpse = spriteDead.Get()) {
+    if (engine::GameObject* corpse = MakeCorpse()) {
         corpse->SetActive(true);
         corpse->transform()->SetParent(nullptr, true);
     }

@@ -177,6 +177,9 @@ public:
     virtual void OnTakeDamage() {}
     virtual void OnDie() = 0;
     virtual void OnEnemySleep() = 0;
+    // The corpse to leave on death, still under the enemy: `spriteDead` unless an enemy
+    // builds one then.
+    virtual engine::GameObject* MakeCorpse() { return spriteDead.Get(); }
 
     // ---- the state machine
     template <engine::DescribedEnum E>
@@ -273,6 +276,10 @@ protected:
     void Trace(const Args&... args) const {
         engine::Log::Trace(*this, args...);
     }
+    // Set by an enemy whose template's probes may move onto its own object when it is made.
+    bool foldsProbes_ = false;
+    // The probe fields of a concrete enemy beyond the shared ones, so that they move too.
+    virtual void OwnProbes(std::vector<engine::Ref<LayerChecker>*>&) {}
 
 private:
     void AwakeEnemy();
@@ -294,12 +301,14 @@ private:
     engine::Routine _GuardStandBy(bool* guard, float duration);
 
     void ResumeState();
+    void FoldProbes();
 
     bool requestedAsleep_ = false;  // previousState was asked for while asleep: started on waking
     bool asleep_ = false;           // put to sleep, not woken since
     std::shared_ptr<EnemyState> resumeState_;  // the last state started or due to start
     // Ray probes aim in the enemy's own frame: their authored angles, mirrored when it faces left.
     bool probesFacingLeft_ = false;
+    bool madeOnce_ = false;  // the awakening on creation has run
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ public:
 
     void OnEnemyAwake() override;
     void OnEnemyUpdate() override;
+    void OwnProbes(std::vector<engine::Ref<LayerChecker>*>& slots) override { slots.push_back(&playerVisionJump); }
     void OnAnimationAttack() override;
 };
 

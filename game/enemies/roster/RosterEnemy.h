@@ -7,17 +7,23 @@ namespace game {
 
 class RosterEnemy : public EnemyGameObject {
 public:
+    RosterEnemy() { foldsProbes_ = true; }
+
     engine::AudioClipRef hurtSfx;
     engine::AudioClipRef deathSfx;
+    // The corpse's template, built where the enemy dies (its pose is its place under the
+    // enemy): a living enemy carries no corpse. `spriteDead`, when set, is used instead.
+    engine::TemplateRef corpse;
 
     // Concrete enemies describe these last, after their own fields.
     template <typename T>
     static void DescribeSounds(engine::ClassBuilder<T>& b) {
-        b.Field("hurtSfx", &RosterEnemy::hurtSfx).Field("deathSfx", &RosterEnemy::deathSfx);
+        b.Field("hurtSfx", &RosterEnemy::hurtSfx).Field("deathSfx", &RosterEnemy::deathSfx).Field("corpse", &RosterEnemy::corpse);
     }
 
     void OnTakeDamage() override;
     void OnDie() override;
+    engine::GameObject* MakeCorpse() override;
     void OnEnemySleep() override {}
 
 protected:

@@ -23,6 +23,7 @@ public:
 
     void OnEnemyAwake() override;
     void OnEnemyUpdate() override;
+    void OwnProbes(std::vector<engine::Ref<LayerChecker>*>& slots) override { slots.push_back(&jumpRange); }
 
 private:
     engine::Routine _Leap();

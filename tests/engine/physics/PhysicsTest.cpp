@@ -157,6 +157,39 @@ TEST(Physics, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_LT(enemy->transform()->position().y, -1.0f);
 }
 
+// A hit box riding on a walker's body that ignores the ground meets the hero and not the
+// floor it stands on; the same box without the setting meets both, and the body under it
+// still stands on the floor.
+TEST(Physics, ACollidersIgnoredLayersMakeNoContactWithItWhateverTheMatrixSays) {
+    TestWorld w;
+    Ground(w, {-5, 0}, {std::string(10, '#')});
+    GameObject* walker = Crate(w, {0, 0.5f});
+    walker->layer = Layers::NameToLayer("Enemy");
+    ContactLog* logs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* box = w.world().CreateGameObject(i == 0 ? "ignoring" : "plain", {0, 0.5f}, {}, walker->transform());
+        box->layer = walker->layer;
+        auto* c = box->AddComponent<BoxCollider2D>();
+        c->isTrigger = true;
+        c->size = {1.2f, 1.2f};  // reaches into the floor
+        if (i == 0) c->ignoreLayers = LayerMask::GetMask({"Ground"});
+        logs[i] = box->AddComponent<ContactLog>();
+    }
+    GameObject* hero = Crate(w, {0, 3}, "Player");
+    hero->layer = Layers::NameToLayer("Player");
+    w.StepSeconds(1);
+    auto saw = [](const ContactLog* log, const std::string& what) {
+        for (const std::string& e : log->events)
+            if (e.rfind(what + " @", 0) == 0) return true;
+        return false;
+    };
+    EXPECT_FALSE(saw(logs[0], "enter trigger Ground"));
+    EXPECT_TRUE(saw(logs[0], "enter trigger Player"));
+    EXPECT_TRUE(saw(logs[1], "enter trigger Ground"));
+    EXPECT_TRUE(saw(logs[1], "enter trigger Player"));
+    EXPECT_NEAR(walker->transform()->position().y, 0.5f, 0.02f);
+}
+
 TEST(Physics, KinematicBodiesMoveByVelocityAndCodeTeleports) {
     TestWorld w;
     GameObject* lift = w.Create("lift", {0, 0});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RosterFixtures.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/activation/EnemyActivatorController.h"
@@ -64,6 +65,20 @@ const std::vector<RosterCase>& Roster() {
     return cases;
 }
 
+// The probe behind a probe field of the enemy, by the field's name.
+const LayerChecker* ProbeField(const EnemyGameObject& e, const std::string& field) {
+    const std::pair<const char*, const Ref<LayerChecker>*> slots[] = {
+        {"playerVisionChecker", &e.playerVisionChecker}, {"attackRangeChecker", &e.attackRangeChecker},
+        {"groundCheckerA", &e.groundCheckerA},           {"groundCheckerB", &e.groundCheckerB},
+        {"footCheckerA", &e.footCheckerA},               {"footCheckerB", &e.footCheckerB},
+        {"wallCheckerA", &e.wallCheckerA},               {"wallCheckerB", &e.wallCheckerB},
+        {"blockCheckerA", &e.blockCheckerA},             {"blockCheckerB", &e.blockCheckerB},
+        {"ladderCheckerUp", &e.ladderCheckerUp},         {"ladderCheckerDown", &e.ladderCheckerDown}};
+    for (const auto& [name, ref] : slots)
+        if (field == name) return ref->Get();
+    return nullptr;
+}
+
 }  // namespace
 
 // Ten seconds of every enemy beside the hero, seeded and headless: it starts in its first
@@ -101,12 +116,14 @@ TEST(Roster, EveryEnemyDiesIntoItsCorpseAndBurst) {
         ASSERT_TRUE(enemy.Get()) << c.resourcePath;
         room.w.StepSeconds(0.5);
         ASSERT_TRUE(enemy.Get()) << c.resourcePath;
-        Ref<GameObject> corpse = enemy->spriteDead.Get();
-        ASSERT_TRUE(corpse.Get()) << c.resourcePath << " has no corpse";
+        EXPECT_FALSE(enemy->spriteDead.Get()) << c.resourcePath << " carries its corpse while alive";
         const Vector3 at = enemy->transform()->position();
         const std::size_t before = room.w.world().FindObjectsOfType<ParticleSystem>().size();
         // Past any guard: the lance knight's shield would stop a plain hit.
         enemy->TakeDamageDelegated(enemy->health);
+        Ref<GameObject> corpse = enemy->spriteDead.Get();
+        ASSERT_TRUE(corpse.Get()) << c.resourcePath << " left no corpse";
+        EXPECT_FALSE(corpse->transform()->parent()) << c.resourcePath << "'s corpse stays on the enemy";
         room.w.StepFrames(2);
         EXPECT_GT(room.w.world().FindObjectsOfType<ParticleSystem>().size(), before) << c.resourcePath << ": no burst";
         room.w.StepSeconds(1.5);
@@ -117,6 +134,65 @@ TEST(Roster, EveryEnemyDiesIntoItsCorpseAndBurst) {
         EXPECT_NEAR(lies.x, at.x, 0.6f) << c.resourcePath;
         EXPECT_NEAR(lies.y, -1, 0.15f) << c.resourcePath << "'s corpse is not on the floor";
         EXPECT_EQ(room.w.Log().CountErrors(), 0u) << c.resourcePath << room.w.Log().Dump();
+    }
+}
+
+// Every enemy's probes sit on its own object, each where its template puts it: the probe
+// objects of the template are gone, and every probe asks from the authored point, turned
+// with the enemy.
+TEST(Roster, EveryEnemysProbesSitOnItsOwnObjectWhereItsTemplatePutsThem) {
+    const char* fields[] = {"playerVisionChecker", "attackRangeChecker", "groundCheckerA", "groundCheckerB",
+                            "footCheckerA",        "footCheckerB",       "wallCheckerA",   "wallCheckerB",
+                            "blockCheckerA",       "blockCheckerB",      "ladderCheckerUp", "ladderCheckerDown"};
+    for (const RosterCase& c : Roster()) {
+        std::shared_ptr<const Json> entry = Resources::LoadTemplate(c.resourcePath, nullptr);
+        ASSERT_TRUE(entry) << c.resourcePath;
+        // Where each probe field points in the template: the sum of the positions on its path.
+        auto authored = [&](const std::string& path, Vector2& at) {
+            const Json* e = entry.get();
+            at = {};
+            std::stringstream names(path);
+            for (std::string name; std::getline(names, name, '/');) {
+                const Json* next = nullptr;
+                if (auto children = e->find("children"); children != e->end())
+                    for (const Json& child : *children)
+                        if (child.value("name", "") == name) next = &child;
+                if (!next) return false;
+                e = next;
+                if (e->contains("position")) at = at + Vector2{(*e)["position"][0].get<float>(), (*e)["position"][1].get<float>()};
+            }
+            return true;
+        };
+        RosterRoom room;
+        ASSERT_TRUE(room.loaded);
+        room.MoveHero({20, -1, 0});
+        Ref<EnemyGameObject> enemy = room.Spawn(c.resourcePath, c.at);
+        ASSERT_TRUE(enemy.Get()) << c.resourcePath;
+        room.w.StepFrames(1);
+        ASSERT_TRUE(enemy.Get()) << c.resourcePath;
+        EXPECT_EQ(enemy->transform()->Find("Probes"), nullptr) << c.resourcePath;
+        const Json& components = entry->at("components");
+        // The enemy's own component: the one whose fields name its probes.
+        auto own = std::find_if(components.begin(), components.end(), [&](const Json& k) {
+            return k.contains("fields") &&
+                   std::any_of(std::begin(fields), std::end(fields), [&](const char* f) { return k["fields"].contains(f); });
+        });
+        ASSERT_NE(own, components.end()) << c.resourcePath;
+        for (bool left : {false, true}) {
+            enemy->SetLookAt(left ? Vector2::left() : Vector2::right());
+            for (const char* field : fields) {
+                const Json& f = (*own)["fields"];
+                if (!f.contains(field)) continue;
+                Vector2 at;
+                ASSERT_TRUE(authored(f[field].get<std::string>(), at)) << c.resourcePath << " " << field;
+                const LayerChecker* probe = ProbeField(*enemy.Get(), field);
+                ASSERT_TRUE(probe) << c.resourcePath << " " << field;
+                EXPECT_EQ(probe->gameObject(), enemy->gameObject()) << c.resourcePath << " " << field;
+                const Vector2 want = Vector2(enemy->transform()->TransformPoint({at.x, at.y, 0}));
+                EXPECT_NEAR(probe->Origin().x, want.x, 1e-5) << c.resourcePath << " " << field << (left ? " facing left" : "");
+                EXPECT_NEAR(probe->Origin().y, want.y, 1e-5) << c.resourcePath << " " << field;
+            }
+        }
     }
 }
 
