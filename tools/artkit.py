@@ -384,6 +384,27 @@ def pack(cells, max_width=1024, gap=0):
     return sheet, frames
 
 
+class Atlas:
+    """A sheet of a fixed size filled as pictures come: left to right in rows, a new row when
+    the next picture does not fit. For generators that draw and place their frames as they go;
+    pack() lays out a list of cells known up front."""
+
+    def __init__(self, w, h, ppu=PIXELS_PER_UNIT):
+        self.image, self.ppu, self.frames, self._cursor = Image(w, h), ppu, {}, (0, 0, 0)
+
+    def put(self, name, img, pivot):
+        x, y, row = self._cursor
+        if x + img.w > self.image.w:
+            x, y, row = 0, y + row, 0
+        self.image.blit(img, x, y)
+        self.frames[name] = {"x": x, "y": y, "w": img.w, "h": img.h, "pivot": list(pivot)}
+        self._cursor = (x + img.w, y, max(row, img.h))
+
+    def save(self, name):
+        """Writes <name>.png and <name>.json, name relative to the output folder."""
+        write_atlas(name, self.image, self.frames, self.ppu)
+
+
 def write_sheet(name, cells, max_width=1024, gap=0, ppu=PIXELS_PER_UNIT):
     """Packs cells and writes <name>.png and <name>.json (name relative to the output folder,
     "Sprites/hero"). Answers the frames."""

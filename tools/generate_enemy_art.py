@@ -1109,7 +1109,7 @@ def enemy_template(t):
     oy = 0.0 if flying else h / 2  # fliers' origin is their centre
     fields = {
         "health": t.get("health", 2), "takingDamageDuration": 0.2, "enemyType": "Flying" if flying else "Terrestial",
-        "damageFeedbackEffect": "Sprite", "gameCharacterAnimator": "Sprite", "spriteDead": "Corpse",
+        "damageFeedbackEffect": "Sprite", "gameCharacterAnimator": "Sprite",
         "dieEffect": "Enemies/Effects/" + look["effect"] if look["effect"] != "BloodBurst" else "Effects/BloodBurst",
         "hurtSfx": sound(family, "hurt"), "deathSfx": sound(family, "death"),
     }
@@ -1131,6 +1131,11 @@ def enemy_template(t):
                        "blockCheckerA": "Probes/WallBack", "blockCheckerB": "Probes/WallFront",
                        "ladderCheckerUp": "Probes/LadderUp", "ladderCheckerDown": "Probes/LadderDown"})
     probes += t.get("extra_probes", [])
+    # Probes the enemy's behaviours never read are left out: each one is a query every frame.
+    unused = set(t.get("unused_probes", ()))
+    probes = [p for p in probes if p["name"] not in unused]
+    fields = {k: v for k, v in fields.items() if not (isinstance(v, str) and v[len("Probes/"):] in unused
+                                                          and v.startswith("Probes/"))}
     fields.update(t.get("fields", {}))
     entry = t.get("entry", "Idle")
     sprite_child = {"name": "Sprite", "components": [
@@ -1141,8 +1146,9 @@ def enemy_template(t):
     if t.get("blink"):
         sprite_child["components"].append({"type": "BlinkEffect"})
         fields["blinkEffect"] = "Sprite"
-    # The corpse plays its fall once where the enemy died and rests on the last frame.
-    corpse = {"name": "Corpse", "active": False, "position": [0, 0 if not flying else -h / 2], "components": [
+    # The corpse plays its fall once where the enemy died and rests on the last frame. It is a
+    # template of its own, built only when the enemy dies.
+    corpse = {"name": "Corpse", "position": [0, 0 if not flying else -h / 2], "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Enemies/%s.png#corpse" % art, "sortingLayerName": "Items"}},
         {"type": "Animator", "fields": {"controller": "Animations/Enemies/%s.json" % art, "entryState": "Dead"}}]}
     # The corpse drops to the floor below: a flier's out of the air, a hopper's from mid-hop.
@@ -1150,11 +1156,17 @@ def enemy_template(t):
     corpse["components"] += [
         {"type": "Rigidbody2D", "fields": {"mass": 0.5, "gravityScale": 1, "freezeRotation": True}},
         {"type": "BoxCollider2D", "fields": {"size": [0.4, 0.1], "offset": [0, 0.05], "friction": 1}}]
-    children = [sprite_child, corpse]
+    os.makedirs(artkit.out_path("Resources", "Enemies", "Corpses"), exist_ok=True)
+    with open(artkit.out_path("Resources", "Enemies", "Corpses", name + ".json"), "w") as f:
+        json.dump(corpse, f, indent=1)
+        f.write("\n")
+    fields["corpse"] = "Enemies/Corpses/" + name
+    children = [sprite_child]
     if t.get("damage", 2) > 0:
+        # The hit box only ever meets the hero: the floor is kept out of its contacts.
         children.append({"name": "HitBox", "layer": "Enemy", "components": [
             {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [round(w * 0.9, 3), round(h * 0.9, 3)],
-                                                 "offset": [0, round(oy, 3)]}},
+                                                 "offset": [0, round(oy, 3)], "ignoreLayers": ["Ground"]}},
             {"type": "DamageController", "fields": {"damagePoints": t.get("damage", 2), "targetTags": ["Player"],
                                                     "damageSfx": sound(family, "attack")}}]})
     children += t.get("extra_children", [])
@@ -1234,7 +1246,8 @@ AXE_CAST = caster("ParabolicSpellLauncher", "Projectiles/Axe", (0.5, 1.4), force
 TEMPLATES = [
     # ---- the early tower's walkers and fliers
     dict(name="Skeleton", art="skeleton", controller="SkeletonController", size=(0.5, 1.5), health=2, damage=2,
-         entry="Walk", vision=(4, 2), fields={"walkOnGroundStateData": {"speed": 1.2}}),
+         entry="Walk", vision=(4, 2), fields={"walkOnGroundStateData": {"speed": 1.2}},
+         unused_probes=("Vision", "AttackRange", "LadderUp", "LadderDown")),
     dict(name="Zombie", art="zombie", controller="ZombieController", size=(0.55, 1.5), health=3, damage=2, entry="Rise",
          fields={"spawnEnemyStateData": rec("zombie", "Rise", 0.9),
                  "walkOnGroundStateData": rec("zombie", "Walk", speed=0.8)}),

@@ -26,19 +26,8 @@ HOT, HOT_LIGHT = (214, 62, 36), (255, 196, 140)
 LAVA, LAVA_LIGHT, LAVA_DARK = (236, 110, 24), (255, 214, 90), (150, 40, 12)
 def main():
 
-    atlas = Image(512, 768)
-    frames = {}
-    cursor = [0, 0, 0]  # x, y, row height
-
-
-    def put(name, img, pivot):
-        """Packs the picture into the atlas, left to right in rows."""
-        x, y, row = cursor
-        if x + img.w > atlas.w:
-            x, y, row = 0, y + row, 0
-        atlas.blit(img, x, y)
-        frames[name] = {"x": x, "y": y, "w": img.w, "h": img.h, "pivot": list(pivot)}
-        cursor[:] = [x + img.w, y, max(row, img.h)]
+    atlas = artkit.Atlas(512, 768)
+    put = atlas.put
 
 
     def sprite(name):
@@ -259,7 +248,7 @@ def main():
     for i in range(4):
         put("moving_chain_%d" % i, chain(192, i * 4, 16), (0.5, 0))
 
-    artkit.write_atlas(os.path.join("Sprites", "mechanisms"), atlas, frames)
+    atlas.save(os.path.join("Sprites", "mechanisms"))
 
     # ---------------------------------------------------------------- animations
 

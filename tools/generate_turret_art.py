@@ -24,18 +24,8 @@ HOT, HOT_LIGHT = (214, 62, 36), (255, 196, 140)
 BRASS, BRASS_DARK = (214, 170, 70), (140, 100, 36)
 
 def main():
-    atlas = Image(128, 64)
-    frames = {}
-    cursor = [0, 0, 0]
-
-
-    def put(name, img, pivot):
-        x, y, row = cursor
-        if x + img.w > atlas.w:
-            x, y, row = 0, y + row, 0
-        atlas.blit(img, x, y)
-        frames[name] = {"x": x, "y": y, "w": img.w, "h": img.h, "pivot": list(pivot)}
-        cursor[:] = [x + img.w, y, max(row, img.h)]
+    atlas = artkit.Atlas(128, 64)
+    put = atlas.put
 
 
     def disc(img, cx, cy, r, c, edge=None):
@@ -80,7 +70,7 @@ def main():
     shell.rect(1, 1, 6, 2, BRASS)
     put("turret_shell", shell, (0.5, 0.5))
 
-    artkit.write_atlas(os.path.join("Sprites", "turret_sprites"), atlas, frames)
+    atlas.save(os.path.join("Sprites", "turret_sprites"))
 
     rate = 22050
     rnd = random.Random(26)

@@ -34,22 +34,6 @@ FLAMES = {"Blue": ((70, 140, 255), (200, 230, 255)), "Orange": ((255, 130, 30), 
           "Green": ((70, 210, 90), (210, 255, 200))}
 
 
-class Atlas:
-    def __init__(self, w, h, ppu=32):
-        self.img, self.ppu, self.frames, self.cursor = Image(w, h), ppu, {}, [0, 0, 0]
-
-    def put(self, name, img, pivot):
-        x, y, row = self.cursor
-        if x + img.w > self.img.w:
-            x, y, row = 0, y + row, 0
-        self.img.blit(img, x, y)
-        self.frames[name] = {"x": x, "y": y, "w": img.w, "h": img.h, "pivot": list(pivot)}
-        self.cursor[:] = [x + img.w, y, max(row, img.h)]
-
-    def save(self, name):
-        self.img.save(artkit.out_path("Sprites", name + ".png"))
-        with open(artkit.out_path("Sprites", name + ".json"), "w") as f:
-            json.dump({"pixelsPerUnit": self.ppu, "frames": self.frames}, f, indent=1)
 
 
 
@@ -88,7 +72,7 @@ def hull(trim):
 
 
 def main():
-    vehicle = Atlas(256, 128)
+    vehicle = artkit.Atlas(256, 128)
     for i, trim in enumerate(TRIMS):
         vehicle.put("vehicle_skin_%d" % i, hull(trim), (0.5, 1.0))
 
@@ -113,7 +97,7 @@ def main():
 
     for k in range(4):
         vehicle.put("vehicle_explosion_%d" % k, blast(k), (0.5, 0.5))
-    vehicle.save("vehicle_sprites")
+    vehicle.save(os.path.join("Sprites", "vehicle_sprites"))
 
 
     # ---------------------------------------------------------------- the flames
@@ -133,13 +117,13 @@ def main():
         return img
 
 
-    flames = Atlas(96, 96, ppu=160)
+    flames = artkit.Atlas(96, 96, ppu=160)
     for name, (outer, core) in FLAMES.items():
         for size in ("Small", "Big"):
             for phase in range(2):
                 flames.put("vehicle_flame_%s%s_%d" % (name, size, phase), flame(outer, core, size == "Big", phase),
                            (0.5, 1.0))
-    flames.save("vehicle_flames")
+    flames.save(os.path.join("Sprites", "vehicle_flames"))
 
     artkit.write_animation("vehicle_fire", {
         name + size: {"loop": True, "frames": frames_of("vehicle_flames", ["vehicle_flame_%s%s_%d" % (name, size, p)
@@ -172,10 +156,10 @@ def main():
         return img
 
 
-    rocks = Atlas(128, 48)
+    rocks = artkit.Atlas(128, 48)
     for i, (r, seed) in enumerate(((10, 3), (14, 5), (7, 9))):
         rocks.put("rock_%d" % i, rock(r, seed), (0.5, 0.5))
-    rocks.save("rock_sprites")
+    rocks.save(os.path.join("Sprites", "rock_sprites"))
 
 
     # ---------------------------------------------------------------- sounds
