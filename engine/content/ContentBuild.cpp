@@ -297,6 +297,11 @@ bool ContentBuild::AddComponents(GameObject* go, const Json& list, const std::st
             ok = false;
             continue;
         }
+        if (!info->create) {  // a registered record of fields, not something to add to an object
+            AddError(ContentErrorText(file, path, "", "\"" + ShortText(type) + "\" is not a component class"));
+            ok = false;
+            continue;
+        }
         std::unique_ptr<Component> comp = info->create();
         Component* raw = go->AddComponent(std::move(comp), info->hooks);
         FieldContext where{this, &file, &path, type, base};

@@ -82,9 +82,12 @@ bool SceneFiles::Populate(World& world, Scene& scene, const std::string& name) {
     return BuildScene(world, scene, name, ParsedFrom(name, nullptr)).RunToEnd();
 }
 
-std::shared_ptr<const void> SceneFiles::Prepare(const std::string& name) {
-    if (!HasScene(name)) return nullptr;  // Build answers for it on the main thread
-    return std::make_shared<const ParsedScene>(Parse(name));
+std::shared_ptr<const void> SceneFiles::Prepare(const std::string& name) { return PrepareTask(name)(); }
+
+std::function<std::shared_ptr<const void>()> SceneFiles::PrepareTask(const std::string& name) {
+    if (!HasScene(name)) return [] { return std::shared_ptr<const void>(); };  // Build answers for it
+    // Only the name: reading and parsing use no state of this object.
+    return [name]() -> std::shared_ptr<const void> { return std::make_shared<const ParsedScene>(Parse(name)); };
 }
 
 bool SceneFiles::Build(World& world, Scene& scene, const std::string& name, const std::shared_ptr<const void>& prepared) {

@@ -15,6 +15,7 @@ public:
     // Reads and parses the scene's file on the load's worker thread; Build makes the objects
     // from it on the main thread, so the frames go on while a floor is read.
     std::shared_ptr<const void> Prepare(const std::string& name) override;
+    std::function<std::shared_ptr<const void>()> PrepareTask(const std::string& name) override;
     bool Build(World& world, Scene& scene, const std::string& name, const std::shared_ptr<const void>& prepared) override;
     SceneSteps BuildSteps(World& world, Scene& scene, std::string name, std::shared_ptr<const void> prepared) override;
     static std::string FileOf(const std::string& name);

@@ -344,7 +344,7 @@ SceneSteps TiledMap::BuildSteps(World& world, Scene& scene, std::string assetPat
                 GameObject* go = nullptr;
                 if (Resources::Exists(kind)) {
                     go = build.BuildTemplate(kind, nullptr, assetPath, label);
-                } else if (const ClassInfo* ci = registry.Find(kind)) {
+                } else if (const ClassInfo* ci = registry.Find(kind); ci && ci->create) {
                     go = world.CreateGameObject(oname.empty() ? kind : oname);
                     go->AddComponent(ci->create(), ci->hooks);
                 } else {

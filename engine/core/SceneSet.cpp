@@ -46,8 +46,7 @@ std::shared_ptr<AsyncOperation> SceneSet::Request(const std::string& name, std::
     pending_ = op;
     pendingFrame_ = frame;
     if (prepare && source_ && source_->HasScene(name)) {
-        ISceneSource* source = source_;
-        preparing_ = std::async(std::launch::async, [source, name] { return source->Prepare(name); });
+        preparing_ = std::async(std::launch::async, source_->PrepareTask(name));
     }
     return op;
 }

@@ -2,6 +2,7 @@
 // The scenes a world has loaded: the active one, the others, the persistent scene of objects
 // kept across changes, and the scene load waiting for its frame.
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ public:
     // is handed to Build on the main thread, where the objects are made. By default nothing
     // is prepared and Build is Populate.
     virtual std::shared_ptr<const void> Prepare(const std::string& /*name*/) { return nullptr; }
+    // Prepare as the task the worker runs. A source whose preparation needs nothing of the
+    // source itself answers a task that does not point back at it, so the worker is safe even
+    // when its owner's scope ends before the world's (and so before the worker is joined).
+    virtual std::function<std::shared_ptr<const void>()> PrepareTask(const std::string& name) {
+        return [this, name] { return Prepare(name); };
+    }
     virtual bool Build(World& world, Scene& scene, const std::string& name,
                        const std::shared_ptr<const void>& /*prepared*/) {
         return Populate(world, scene, name);

@@ -303,7 +303,7 @@ void World::PrepareScene(const std::string& name) {
     if (!source || !source->HasScene(name)) return;  // the load itself reports it
     ahead_ = std::make_unique<SceneAhead>();
     ahead_->name = name;
-    ahead_->preparing = std::async(std::launch::async, [source, name] { return source->Prepare(name); });
+    ahead_->preparing = std::async(std::launch::async, source->PrepareTask(name));
 }
 
 const std::string& World::preparingScene() const {

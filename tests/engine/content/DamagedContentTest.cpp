@@ -75,6 +75,8 @@ TEST(DamagedContent, EveryMistakeInAMapNamesItsFieldAndTheRestLoads) {
         {"tile a string", Map("", "0,0,0,\"7\", 1,2,3,7"), "field \"data\": cell (3, 0): expected a tile number, found \"7\""},
         {"many bad tiles", Map("", "8,9,10,11, 1,2,3,7"), "cell (0, 0): tile 8 is not in the tile set (tiles 1 to 7) (and 3 more)"},
         {"tile size a text", R"({"tilewidth": "32", "layers": []})", "field \"tilewidth\": expected a whole number"},
+        {"a record of fields as the type", Map(R"({"id": 2, "name": "Bad", "type": "CrouchEnemyStateData"})"),
+         "field \"type\": \"CrouchEnemyStateData\" is neither a template nor a class"},
         {"nested 5000 deep", Map(R"({"id": 2, "name": "Bad", "type": "Camera", "properties": [{"name": "x", "value": )" + Nested(5000) + "}]}"),
          "nested deeper than 64 levels"},
     };
@@ -128,6 +130,8 @@ TEST(DamagedContent, EveryMistakeInATemplateNamesItsObjectAndField) {
         {"a long text quoted short", R"({"name": "T", "components": [{"type": "SpriteRenderer", "fields": {"sortingOrder": ")" +
                                          std::string(100000, 'x') + R"("}}]})",
          "expected a whole number from -2147483648 to 2147483647, found the text \"xxxxxxxx"},
+        {"a record of fields as a component", R"({"name": "T", "components": [{"type": "CrouchEnemyStateData"}]})",
+         "\"CrouchEnemyStateData\" is not a component class"},
         {"nested 5000 deep", R"({"name": "T", "components": [{"type": "SpriteRenderer", "fields": {"sortingOrder": )" + Nested(5000) + "}}]}",
          "Resources/Things/T.json: nested deeper than 64 levels"},
     };

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/content/SceneFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -214,4 +215,20 @@ TEST(SceneAhead, AFloorMadeInPiecesIsTheFloorMadeAtOnce) {
     ASSERT_EQ(ahead.dump.size(), atOnce.dump.size());
     for (std::size_t i = 0; i < ahead.dump.size(); ++i) ASSERT_EQ(ahead.dump[i], atOnce.dump[i]) << "object " << i;
     EXPECT_EQ(ahead.log, atOnce.log);
+}
+
+// A run's scene files may go before its world does (declared after it), with a floor still
+// being read on the worker: the worker's task must need nothing of them (the sanitizer build
+// reports a task that reads through the gone source).
+TEST(SceneAhead, TheWorkerNeedsNothingOfTheSourceItWasAskedBy) {
+    World world;
+    {
+        SceneFiles scenes;
+        world.SetSceneSource(&scenes);
+        world.PrepareScene("Floor2");
+        world.LoadSceneAsync("Floor2");
+        world.SetSceneSource(nullptr);
+    }
+    world.Frame();
+    EXPECT_EQ(world.preparingScene(), "Floor2");
 }
