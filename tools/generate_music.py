@@ -438,7 +438,7 @@ class Score:
         m = min(n, int(seconds * 1.5 * RATE))
         t = np.arange(m) / RATE
         size = 1 << (n + m - 1).bit_length()  # a fast transform's length
-        spec = np.fft.rfft(send, size)
+        spectrum = np.fft.rfft(send, size)
         freqs = np.fft.rfftfreq(size, 1 / RATE)
         damp = 1 / (1 + (freqs / 5000) ** 2)
         out = []
@@ -446,7 +446,7 @@ class Score:
             ir = _noise(m, seed) * np.exp(-6.9 * t / seconds)
             ir[: int(0.015 * RATE)] = 0  # the first reflections come a little late
             ir *= level / math.sqrt(np.sum(ir ** 2))
-            wet = np.fft.irfft(spec * np.fft.rfft(ir, size) * damp, size)
+            wet = np.fft.irfft(spectrum * np.fft.rfft(ir, size) * damp, size)
             # what rings past the loop's end sounds again at its start
             wet[:m] += wet[n:n + m]
             out.append(wet[:n])
