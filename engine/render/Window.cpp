@@ -369,20 +369,25 @@ void Window::FillRect(TextureHandle white, DrawRect target, Color color) {
     SDL_RenderFillRectF(impl_->renderer, &r);
 }
 
-void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
-    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
+namespace {
+// Draws one copy of a texture under another blend mode, then gives it back the usual one.
+template <typename DrawFn>
+void DrawWithBlend(SDL_Texture* t, SDL_BlendMode mode, DrawFn draw) {
     if (!t) return;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    Draw(texture, source, target, tint);
+    SDL_SetTextureBlendMode(t, mode);
+    draw();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+}  // namespace
+
+void Window::DrawOpaque(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
+    DrawWithBlend(impl_->renderer ? impl_->Texture(texture.id) : nullptr, SDL_BLENDMODE_NONE,
+                  [&] { Draw(texture, source, target, tint); });
 }
 
 void Window::DrawAdditive(TextureHandle texture, PixelRect source, DrawRect target, Color tint) {
-    SDL_Texture* t = impl_->renderer ? impl_->Texture(texture.id) : nullptr;
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
-    Draw(texture, source, target, tint);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    DrawWithBlend(impl_->renderer ? impl_->Texture(texture.id) : nullptr, SDL_BLENDMODE_ADD,
+                  [&] { Draw(texture, source, target, tint); });
 }
 
 void Window::DrawPieces(TextureHandle texture, const std::vector<Piece>& pieces) {
