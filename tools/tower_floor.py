@@ -8,6 +8,7 @@ bosses) it places itself.
 One tile is one unit; row r of the map spans y from -(r + 1) to -r, as in the other floor
 scripts, so a thing standing on the floor line of row FLOOR_ROW is placed at y = -FLOOR_ROW."""
 import json
+import os
 
 from floor_effects import PARALLAX, open_wall
 from tiled_map import props, write_floor
@@ -143,14 +144,24 @@ class TowerFloor:
         write_floor(self.name, self.w, self.h, background, decorations, ground, self.objects, props(**self.notes))
 
 
-def placeholder(name, last=False):
-    """A quiet room with its arrival door (and the door up unless it is the last floor built),
-    standing in for a floor until its content is made."""
+def chapter_of(name):
+    """The chapter's (name, music) of a floor, from content/Chapters.json."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Chapters.json")
+    with open(path) as f:
+        for chapter in json.load(f)["chapters"]:
+            if int(name[len("Floor"):]) in chapter["floors"]:
+                return chapter["name"], chapter["music"]
+    return None, None
+
+
+def placeholder(name):
+    """A quiet room with its arrival door and the door up, in its chapter's music, standing in
+    for a floor until its content is made (the door up from the top floor ends the game)."""
     f = TowerFloor(name, 30)
     f.hall(0, 30, "A frame for the scene loader: the floor's rooms come with the tower's content.")
     f.torches |= {(8, 9), (22, 9)}
     f.windows |= {(10, 5), (20, 5)}
-    f.start()
-    if not last:
-        f.exit_door(24)
+    level, music = chapter_of(name)
+    f.start(level_name=level, music=music)
+    f.exit_door(24)
     f.write()

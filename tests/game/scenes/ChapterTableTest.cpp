@@ -134,8 +134,8 @@ TEST(ChapterTable, TheContentsTableCoversTheTowerInTheCataloguesOrder) {
         EXPECT_EQ((*points)[i]["levelId"], engine::EnumName(levels[i].levelId)) << "chapter " << i + 1 << "'s point";
 }
 
-// A level loads its first floor; a level of no chapter, or one whose floor is not built yet,
-// ends at the main screen without leaving the overlay up.
+// A level loads its first floor; a level of no chapter ends at the main screen without leaving
+// the overlay up.
 TEST(ChapterTable, ALevelLoadsItsFirstFloorAndAnyOtherEndsAtTheMainScreen) {
     struct Case {
         int level;
@@ -145,7 +145,7 @@ TEST(ChapterTable, ALevelLoadsItsFirstFloorAndAnyOtherEndsAtTheMainScreen) {
     const Case cases[] = {
         {static_cast<int>(LevelId::TheClockTower), "Floor4", "Floor title: Floor 4"},
         {266, "MainScreen", "No chapter is level 266"},
-        {static_cast<int>(LevelId::MainTower), "MainScreen", "There is no scene Floor10"},
+        {static_cast<int>(LevelId::MainTower), "Floor10", "Floor title: Floor 10"},
     };
     for (const Case& c : cases) {
         Loader f;

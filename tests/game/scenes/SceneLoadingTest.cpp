@@ -107,7 +107,7 @@ TEST(SceneLoading, ScenesThatAreNotThereEndAtTheMainScreenWithAnError) {
         const char* error;
     };
     const Case cases[] = {
-        {"a floor with no scene", SceneId::Floor14, "There is no scene Floor14"},
+        {"a floor with no scene", SceneId::Floor20, "There is no scene Floor20"},
         {"a number that is no scene", static_cast<SceneId>(999), "There is no scene number 999"},
     };
     for (const Case& c : cases) {
