@@ -55,7 +55,7 @@ struct Options {
     std::string platform;
     std::string language;  // empty: the device's
     std::string scene = "MainScreen";
-    std::string record, replay, bindings, screenshot, exportTypes;
+    std::string record, replay, bindings, screenshot, exportTypes, exportObjectTypes;
     int width = 1280, height = 720;
     bool renderAllFrames = false;
     bool listScenes = false;
@@ -429,6 +429,9 @@ int main(int argc, char** argv) {
         ->check(KnownLanguage());
     app.add_option("--export-editor-types", o.exportTypes,
                    "Write the game's classes and their fields for the level editor to FILE, then exit");
+    app.add_option("--export-object-types", o.exportObjectTypes,
+                   "Write an object type per template, with the fields a map may set on it, for the level editor "
+                   "to FILE, then exit");
     std::string dataDir, settingsFile;
     app.add_option("--settings", settingsFile,
                    "Settings file to read and write (default: settings.json in the data folder)");
@@ -496,14 +499,22 @@ int main(int argc, char** argv) {
     }
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
         engine::Log::Error("Couldn't open the log file ", o.logFile);
-    if (!o.exportTypes.empty()) {
-        std::ofstream out(o.exportTypes);
-        out << engine::EditorTypes::Export(engine::TypeRegistry::Global()).dump(2) << '\n';
-        if (!out) {
-            engine::Log::Error("Couldn't write ", o.exportTypes);
-            return 1;
+    if (!o.exportTypes.empty() || !o.exportObjectTypes.empty()) {
+        auto write = [](const std::string& file, const engine::Json& types) {
+            if (file.empty()) return true;
+            std::ofstream out(file);
+            out << types.dump(2) << '\n';
+            if (!out) engine::Log::Error("Couldn't write ", file);
+            return static_cast<bool>(out);
+        };
+        bool ok = write(o.exportTypes, engine::EditorTypes::Export(engine::TypeRegistry::Global()));
+        if (!o.exportObjectTypes.empty()) {
+            std::vector<std::string> errors;
+            ok = write(o.exportObjectTypes, engine::EditorTypes::ExportObjectTypes(engine::TypeRegistry::Global(), &errors)) && ok;
+            for (const std::string& e : errors) engine::Log::Error(e);
+            ok = ok && errors.empty();
         }
-        return 0;
+        return ok ? 0 : 1;
     }
     if (!o.replay.empty())
         if (std::optional<int> end = TakeReplayStart(o, app.count("--scene") > 0)) return *end;

@@ -41,6 +41,7 @@ const std::map<std::string, Expected> Table = {
     {"--list-scenes", {0, "Floor1", ""}},
     {"settings show", {0, "\"musicVolume\": 100", ""}},
     {"--export-editor-types types.json", {0, "", "types.json"}},
+    {"--export-object-types objecttypes.json", {0, "", "objecttypes.json"}},
     {"--headless --frames 600 --screenshot shot.png", {0, "Ran 600 frames in MainScreen", "shot.png"}},
     {"--headless --replay tests/fixtures/Floor1Walk.rec", {0, "Ran 2760 frames in Floor1", ""}},
     {"--headless --replay tests/fixtures/Floor1ToFloor2.rec", {0, "Ran 3219 frames in Floor2", ""}},
