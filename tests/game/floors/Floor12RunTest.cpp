@@ -34,7 +34,7 @@ public:
             .Jump(26, 20, Road::Gate::Always, 110.0f)
             .Then(walk_.Go(112.6f))
             .Jump(26, 20, Road::Gate::Always, 116.0f)
-            .Then(walk_.Go(145.8f))          // past the knights and into the rest, to the door up
+            .Then(walk_.Go(151.8f))          // past the knights and into the rest, to the door up
             .Up();
     }
     Road& road() override { return road_; }
