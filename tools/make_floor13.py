@@ -59,7 +59,9 @@ def build():
     hall_at(f, *ROOST, FLOOR_ROW, 2, "The roost drops bats while the hero is under it; two knights hold the floor.",
             view_rows=rows)
     doorway_at(f, ROOST[0], FLOOR_ROW, "RoostDoor")
+    # The roost is a breach in the wall under the vault, the night behind it: bats come out of it.
     f.place("BatRoost", "Enemies/Spawners/BatRoost", 87, y + 8)
+    f.openings.append((85, 3, 89, 6))
     f.place("RoostPotions", "PowerUps/PotionPickUp", 74, y)
     f.place("RoostHeart", "Collectables/Heart", 78, y)
     # More where the knights stand: a player out of throws walks on to the next.
