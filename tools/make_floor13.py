@@ -5,11 +5,11 @@ tower_floor.TowerFloor:
   Entry         the arrival door, potions, two vampire bats under the vault and a fish man on
                 the floor ahead: the beasts begin
   CrumbleBridge a trench twenty wide bridged by crumbling slabs: cross without stopping while
-                the hell hound runs below; a wolf man waits on the far side
+                the hell hound runs below and a bat swoops; a wolf man waits on the far side
   Roost         bats drop from the roost under the ceiling while the hero is beneath it, and a
                 lance knight and a dark knight hold the floor: potions and a heart on the way in
-  LavaGap       a gap over a lava tank whose balls rise out of it, then a fish man and a wolf
-                man together
+  LavaGap       a gap over a lava tank whose balls rise out of it, then a fish man, a hell hound
+                and a wolf man together
   Rest          no enemy: a crumbling slab up to a high ledge with a heart and gems for those
                 who look, and the floor door up
 
@@ -53,7 +53,7 @@ def build():
     f.place("BridgePotions", "PowerUps/PotionPickUp", 31, y)
     f.torches |= {(31, 9), (45, 6), (62, 9)}
     f.windows |= {(39, 5), (51, 5), (64, 5)}
-    room_enemies(f, "CrumbleBridge", *BRIDGE, y - 3, 15, [("HellHound", 44, y - 3), ("WolfMan", 66, y)])
+    room_enemies(f, "CrumbleBridge", *BRIDGE, y - 3, 15, [("HellHound", 44, y - 3), ("VampireBat", 48, y + 6), ("WolfMan", 66, y)])
 
     # ------------------------------------------------------------ Roost
     hall_at(f, *ROOST, FLOOR_ROW, 2, "The roost drops bats while the hero is under it; two knights hold the floor.",
@@ -72,7 +72,7 @@ def build():
     room_enemies(f, "Roost", *ROOST, y, 12, [("LanceKnight", 95, y), ("DarkKnight", 100, y)])
 
     # ------------------------------------------------------------ LavaGap
-    hall_at(f, *LAVA, FLOOR_ROW, 2, "Jump the gap between the lava balls, then the fish man and the wolf man together.",
+    hall_at(f, *LAVA, FLOOR_ROW, 2, "Jump the gap between the lava balls, then a fish man, a hound and a wolf man together.",
             view_rows=(0, HEIGHT))
     doorway_at(f, LAVA[0], FLOOR_ROW, "LavaGapDoor")
     f.carve(LAVA_GAP[0], FLOOR_ROW, LAVA_GAP[1], FLOOR_ROW + 3)
@@ -80,7 +80,7 @@ def build():
     f.place("LavaPotions", "PowerUps/PotionPickUp", 118, y)
     f.torches |= {(107, 9), (120, 9), (130, 9)}
     f.windows |= {(125, 5)}
-    room_enemies(f, "LavaGap", *LAVA, y, 12, [("FishMan", 124, y), ("WolfMan", 129, y)])
+    room_enemies(f, "LavaGap", *LAVA, y, 12, [("FishMan", 122, y), ("HellHound", 126, y), ("WolfMan", 130, y)])
 
     # ------------------------------------------------------------ Rest
     hall_at(f, *REST, FLOOR_ROW, 2, "A rest before the door up; past it, a crumbling slab up to a ledge with a heart.",
