@@ -8,8 +8,9 @@ rooms by its buttresses, climbing as it goes (built with tower_floor.TowerFloor)
               a balcony on piers where a dark axe knight patrols under a hell owl (gems lie in
               the dark between the piers)
   VehicleHall a chasm eighteen wide on the gallery's level: ride the floating vehicle while a fly
-              demon dives at it under two owls; a chain platform at the bottom lifts a fallen
-              hero back up; potions and a heart on the far landing
+              demon dives at it under two owls; a fallen hero climbs the ladder up the far wall
+              (the vehicle does not come back) or rides a chain platform back up the near one;
+              potions and a heart on the far landing
   SawGallery  saws in the floor to jump, then a light axe knight and a dark one with a demon
               head over them: everything the floors below taught, at once (a potion and a
               heart before each knight)
@@ -21,13 +22,14 @@ rooms by its buttresses, climbing as it goes (built with tower_floor.TowerFloor)
 The low rooms stand on row 21 (y = -21), the gallery and the rooms after it on row 16 (y = -16):
 the climb between them is the lift's five. Required jumps are at most two up or three across."""
 from tower_floor import TowerFloor
-from upper_rooms import doorway_at, floating_vehicle, hall_at, room_enemies
+from upper_rooms import doorway_at, floating_vehicle, hall_at, ladder, room_enemies, write
 
 HEIGHT = 24
 LOW, HIGH = 21, 16           # the floor rows of the low rooms and of the gallery
 ENTRY, LIFT, CHASM, SAWS, REST = (0, 28), (28, 60), (60, 100), (100, 142), (142, 166)
 CHASM_X0, CHASM_X1 = 66, 83  # the chasm's open columns
 DECK_HALF, EDGE_GAP = 2, 0.2
+FAR_HOP = 0.7              # from the vehicle's deck over the ladder's column to the far edge
 MUSIC = "Music/big_room.ogg"
 
 
@@ -66,13 +68,16 @@ def build():
     room_enemies(f, "LiftHall", *LIFT, high - 5, 20, [("DarkAxeKnight", 52, high), ("HellOwl", 52, high + 6)])
 
     # ------------------------------------------------------------ VehicleHall
-    hall_at(f, *CHASM, HIGH, 2, "A chasm too wide to jump: ride the vehicle while the demons dive. "
-                                "The lift at the chasm's foot brings a fallen hero back up.", view_rows=(0, LOW + 3))
+    hall_at(f, *CHASM, HIGH, 2, "A chasm too wide to jump: ride the vehicle while the demon dives. "
+                                "A fallen hero climbs the ladder on the far wall, or rides the lift back up.", view_rows=(0, LOW + 3))
     doorway_at(f, CHASM[0], HIGH, "VehicleHallDoor")
     f.carve(CHASM_X0, HIGH, CHASM_X1, LOW - 1)
     f.place("ChasmLift", "Platforms/ChainPlatform", CHASM_X0 + 1.6, low)
+    # The vehicle stops short of the far edge, over the ladder out of the chasm: a hero who fell
+    # climbs it (the vehicle does not come back), one who rode steps off with a hop.
     near = CHASM_X0 + EDGE_GAP + DECK_HALF
-    far = CHASM_X1 + 1 - EDGE_GAP - DECK_HALF
+    far = CHASM_X1 - FAR_HOP - DECK_HALF
+    ladder(f, "ChasmLadder", CHASM_X1, low + 0.1, high + 1)
     floating_vehicle(f, "Vehicle", near, far, high)
     f.place("ChasmPotions", "PowerUps/PotionPickUp", 63, high)
     f.place("LandingPotions", "PowerUps/PotionPickUp", 88, high)
@@ -113,7 +118,7 @@ def build():
     for o in f.objects:  # the door up stands on the gallery's level, not the arrival's
         if o["name"] == "ExitDoor":
             o["y"] = HIGH * 32
-    f.write()
+    write(f)
 
 
 if __name__ == "__main__":

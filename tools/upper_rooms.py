@@ -1,6 +1,7 @@
 """What Floors 12 and 13 share beyond tower_floor.TowerFloor: rooms whose floor line and ceiling
 are their own (the big room climbs, so its halls stand at different heights), doorways at a
-given floor row, and a room's enemies asleep under one activator until the hero walks in.
+given floor row, ladders, the floating vehicle on a route of its own, and a room's enemies
+asleep under one activator until the hero walks in.
 
 One tile is one unit; row r spans y from -(r + 1) to -r, so a thing standing on floor row r is
 placed at y = -r."""
@@ -58,6 +59,37 @@ def room_enemies(f, room, x0, x1, bottom, height, enemies):
     return names
 
 
+LADDER_TILE = 7  # the tower tile set's ladder
+
+
+def ladder(f, name, col, bottom, top, width=1.0):
+    """A ladder up column `col` from y = `bottom` to y = `top`: its trigger, and its tiles, which
+    write() draws on the Decorations layer."""
+    f.place(name, "World/Ladder", col + 0.5, bottom,
+            [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (width, top - bottom)},
+             {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((top - bottom) / 2)}])
+    tiles = f.__dict__.setdefault("ladder_tiles", set())
+    for row in range(int(round(-top)), int(-bottom) + 1):
+        tiles.add((col, row))
+
+
+def write(f):
+    """Writes the floor as TowerFloor.write does, with its ladders drawn."""
+    f.write()
+    tiles = getattr(f, "ladder_tiles", set())
+    if not tiles:
+        return
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", f.name + ".tmj")
+    with open(path) as fh:
+        tmj = json.load(fh)
+    for layer in tmj["layers"]:
+        if layer["name"] == "Decorations":
+            for col, row in tiles:
+                layer["data"][row * f.w + col] = LADDER_TILE
+    with open(path, "w") as fh:
+        json.dump(tmj, fh, separators=(",", ":"))
+
+
 def vehicle_route(name, points):
     """Writes a way-point template under Resources/Vehicles (its children are the points, as offsets
     from where it is placed); returns its resource path."""
@@ -82,4 +114,4 @@ def floating_vehicle(f, name, near, far, y):
                     {"name": "wayPointManager", "type": "object", "value": route_id}])
 
 
-__all__ = ["hall_at", "doorway_at", "room_enemies", "floating_vehicle", "props"]
+__all__ = ["hall_at", "doorway_at", "room_enemies", "ladder", "write", "floating_vehicle", "props"]

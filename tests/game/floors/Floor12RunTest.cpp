@@ -29,7 +29,9 @@ public:
             .Then(Walker::Ride(-16.1f))        // up to the gallery
             .Then(walk_.Go(66.8f))           // along it, past its knight, to the chasm's edge
             .Then(Walker::StepTo(68.2f))       // onto the vehicle's deck
-            .Then(Walker::Ride(-16.6f, 81.0f))  // across, until it stops at the far edge
+            .Then(Walker::Ride(-16.6f, 79.5f))  // across, until it stops short of the far edge
+            .Then(Walker::StepTo(81.9f))        // to the deck's end, and a hop over the ladder's top
+            .Jump(26, 20, Road::Gate::Always, 84.5f)
             .Then(walk_.Go(106.6f))          // through the door to the first saw
             .Jump(26, 20, Road::Gate::Always, 110.0f)
             .Then(walk_.Go(112.6f))
