@@ -8,8 +8,8 @@ tower_floor.TowerFloor:
                 the hell hound runs below and a bat swoops; a wolf man waits on the far side
   Roost         bats drop from the roost under the ceiling while the hero is beneath it, and a
                 lance knight and a dark knight hold the floor: potions and a heart on the way in
-  LavaGap       a gap over a lava tank whose balls rise out of it, then a fish man, a hell hound
-                and a wolf man together
+  LavaGap       a gap four wide over a lava tank whose balls rise out of it (a step in its far
+                side climbs out of it), then a fish man, a hell hound and a wolf man together
   Rest          no enemy: a crumbling slab up to a high ledge with a heart and gems for those
                 who look, and the floor door up
 
@@ -24,7 +24,7 @@ HEIGHT = 18
 ENTRY, BRIDGE, ROOST, LAVA, REST = (0, 28), (28, 70), (70, 104), (104, 134), (134, 158)
 TRENCH = (34, 54)          # the trench's open columns, three deep
 SLABS = [35.5 + 3 * i for i in range(7)]
-LAVA_GAP = (112, 114)      # open columns over the lava tank
+LAVA_GAP = (112, 115)      # open columns over the lava tank, four deep
 MUSIC = "Music/beast_tower.ogg"
 
 
@@ -75,8 +75,11 @@ def build():
     hall_at(f, *LAVA, FLOOR_ROW, 2, "Jump the gap between the lava balls, then a fish man, a hound and a wolf man together.",
             view_rows=(0, HEIGHT))
     doorway_at(f, LAVA[0], FLOOR_ROW, "LavaGapDoor")
+    # The tank stands in the gap's near three columns; the far one keeps a step two up, clear of
+    # the balls, so a hero who falls in climbs out on the far side.
     f.carve(LAVA_GAP[0], FLOOR_ROW, LAVA_GAP[1], FLOOR_ROW + 3)
-    f.place("LavaTank", "Hazards/LavaTank", (LAVA_GAP[0] + LAVA_GAP[1] + 1) / 2, y - 4)
+    f.carve(LAVA_GAP[1], FLOOR_ROW + 2, LAVA_GAP[1], FLOOR_ROW + 3, value=True)
+    f.place("LavaTank", "Hazards/LavaTank", (LAVA_GAP[0] + LAVA_GAP[1]) / 2, y - 4)
     f.place("LavaPotions", "PowerUps/PotionPickUp", 118, y)
     f.torches |= {(107, 9), (120, 9), (130, 9)}
     f.windows |= {(125, 5)}

@@ -49,7 +49,7 @@ public:
             .Then(walk_.Go(57.5f, false))  // over the slabs without a stop: they crumble underfoot
             .Then(walk_.Go(111.3f))      // past the wolf man, the roost and its knights, to the lava's edge
             .Then(Walker::WaitFor([this](scene_testing::Loader& f, game::PlayerController&) { return lava_.ClearToJump(f.w.world()); }))
-            .Jump(26, 20, Road::Gate::Always, 115.5f)
+            .Jump(26, 20, Road::Gate::Always, 116.5f)
             .Then(walk_.Go(141.8f))      // past the fish man and the wolf man, into the rest, to the door up
             .Up();
     }
