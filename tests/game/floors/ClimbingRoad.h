@@ -71,6 +71,15 @@ public:
         };
     }
 
+    // Walks left to x (back along a quiet room, to a door behind), and stops there on the ground.
+    static Road::Custom BackTo(float x) {
+        return [x](Loader&, Input& in, PlayerController& hero, int) {
+            const float at = hero.transform()->position().x;
+            Road::Axes(in, at > x ? -1.0f : 0.0f, 0);
+            return at <= x && hero.playerIsOnGround;
+        };
+    }
+
     // Stands until `now` holds.
     static Road::Custom WaitFor(std::function<bool(Loader&, PlayerController&)> now) {
         return [now](Loader& f, Input& in, PlayerController& hero, int) {

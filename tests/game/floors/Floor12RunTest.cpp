@@ -1,8 +1,9 @@
 // Floor12, the big room, as a player climbs it: past the plants at the arrival, up the chain
 // platform to the gallery and past its axe knight, across the chasm on the floating vehicle,
-// over the saws and through the two axe knights, to the floor door up. tests/fixtures/Floor12Run.rec
-// holds it; re-record it when Floor12 changes: NIGHTSPIRE_RECORD_FLOOR12=<absolute path of the
-// fixture> runs the scripted road below and writes the recording there.
+// over the saws and through the two axe knights, up the rest's lift to the heart on its shelf
+// and back to the floor door up. tests/fixtures/Floor12Run.rec holds it; re-record it when
+// Floor12 changes: NIGHTSPIRE_RECORD_FLOOR12=<absolute path of the fixture> runs the scripted
+// road below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,7 +37,10 @@ public:
             .Jump(26, 20, Road::Gate::Always, 110.0f)
             .Then(walk_.Go(112.6f))
             .Jump(26, 20, Road::Gate::Always, 116.0f)
-            .Then(walk_.Go(151.8f))          // past the knights and into the rest, to the door up
+            .Then(walk_.Go(160.4f))          // past the knights, through the rest and onto the lift
+            .Then(Walker::Ride(-11.1f))        // up to the shelf
+            .Then(Walker::BackTo(155.3f))      // over the gems and the heart
+            .Then(Walker::BackTo(151.9f))      // down off the shelf and back to the door up
             .Up();
     }
     Road& road() override { return road_; }

@@ -1,9 +1,10 @@
 // Floor13, the first floor of the beast tower, as a player crosses it: past the bats and the
 // fish man at the arrival, over the crumbling bridge without stopping, through the roost's bats
-// and its two knights, over the lava gap between two balls, past the fish man and the wolf man,
-// to the floor door up. tests/fixtures/Floor13Run.rec holds it; re-record it when Floor13
-// changes: NIGHTSPIRE_RECORD_FLOOR13=<absolute path of the fixture> runs the scripted road below
-// and writes the recording there.
+// and its two knights, over the lava gap between two balls, past the fish man, the hound and the
+// wolf man, up the rest's crumbling slab to the heart on its ledge and back to the floor door up.
+// tests/fixtures/Floor13Run.rec holds it; re-record it when Floor13 changes:
+// NIGHTSPIRE_RECORD_FLOOR13=<absolute path of the fixture> runs the scripted road below and
+// writes the recording there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,7 +51,11 @@ public:
             .Then(walk_.Go(111.3f))      // past the wolf man, the roost and its knights, to the lava's edge
             .Then(Walker::WaitFor([this](scene_testing::Loader& f, game::PlayerController&) { return lava_.ClearToJump(f.w.world()); }))
             .Jump(26, 20, Road::Gate::Always, 116.5f)
-            .Then(walk_.Go(141.8f))      // past the fish man and the wolf man, into the rest, to the door up
+            .Then(walk_.Go(144.6f))      // past the fish man, the hound and the wolf man, into the rest
+            .Jump(20, 10, Road::Gate::Always, 146.4f)  // onto the crumbling slab
+            .Jump(26, 10, Road::Gate::Always, 150.6f)  // and off it onto the ledge, before it falls
+            .Then(walk_.Go(155.6f, false))             // over the heart and the gems
+            .Then(Walker::BackTo(142.1f))              // down again, back to the door up
             .Up();
     }
     Road& road() override { return road_; }
