@@ -68,8 +68,9 @@ def build():
     room_enemies(f, "LiftHall", *LIFT, high - 5, 20, [("DarkAxeKnight", 52, high), ("HellOwl", 52, high + 6)])
 
     # ------------------------------------------------------------ VehicleHall
-    hall_at(f, *CHASM, HIGH, 2, "A chasm too wide to jump: ride the vehicle while the demon dives. "
-                                "A fallen hero climbs the ladder on the far wall, or rides the lift back up.", view_rows=(0, LOW + 3))
+    hall_at(f, *CHASM, HIGH, 2, "A chasm too wide to jump: ride the vehicle while the demon dives. A fallen hero "
+                                "climbs the ladder on the far wall, or rides the lift back up.",
+            view_rows=(0, LOW + 3))
     doorway_at(f, CHASM[0], HIGH, "VehicleHallDoor")
     f.carve(CHASM_X0, HIGH, CHASM_X1, LOW - 1)
     f.place("ChasmLift", "Platforms/ChainPlatform", CHASM_X0 + 1.6, low)

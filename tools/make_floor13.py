@@ -53,7 +53,8 @@ def build():
     f.place("BridgePotions", "PowerUps/PotionPickUp", 31, y)
     f.torches |= {(31, 9), (45, 6), (62, 9)}
     f.windows |= {(39, 5), (51, 5), (64, 5)}
-    room_enemies(f, "CrumbleBridge", *BRIDGE, y - 3, 15, [("HellHound", 44, y - 3), ("VampireBat", 48, y + 6), ("WolfMan", 66, y)])
+    room_enemies(f, "CrumbleBridge", *BRIDGE, y - 3, 15,
+                 [("HellHound", 44, y - 3), ("VampireBat", 48, y + 6), ("WolfMan", 66, y)])
 
     # ------------------------------------------------------------ Roost
     hall_at(f, *ROOST, FLOOR_ROW, 2, "The roost drops bats while the hero is under it; two knights hold the floor.",
@@ -72,7 +73,8 @@ def build():
     room_enemies(f, "Roost", *ROOST, y, 12, [("LanceKnight", 95, y), ("DarkKnight", 100, y)])
 
     # ------------------------------------------------------------ LavaGap
-    hall_at(f, *LAVA, FLOOR_ROW, 2, "Jump the gap between the lava balls, then a fish man, a hound and a wolf man together.",
+    hall_at(f, *LAVA, FLOOR_ROW, 2,
+            "Jump the gap between the lava balls, then a fish man, a hound and a wolf man together.",
             view_rows=(0, HEIGHT))
     doorway_at(f, LAVA[0], FLOOR_ROW, "LavaGapDoor")
     # The tank stands in the gap's near three columns; the far one keeps a step two up, clear of

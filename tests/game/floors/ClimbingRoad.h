@@ -1,6 +1,7 @@
 #pragma once
 // The steps the upper floors' roads are made of, beyond boss_fight::Road's own: a walk that
-// clears its way of walkers and gets itself unstuck from a door a flier sits against, a ride on whatever carries the hero (a lift, the floating vehicle), and a wait for a
+// clears its way of walkers and gets itself unstuck from a door a flier sits against, a ride on
+// whatever carries the hero (a lift, the floating vehicle), a walk back left, and a wait for a
 // moment the hero's state or a hazard's says is right.
 #include <algorithm>
 #include <cmath>

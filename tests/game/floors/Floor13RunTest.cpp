@@ -49,7 +49,9 @@ public:
         road_.Then(walk_.Go(33.4f))      // past the bats and the fish man, into the bridge's room
             .Then(walk_.Go(57.5f, false))  // over the slabs without a stop: they crumble underfoot
             .Then(walk_.Go(111.3f))      // past the wolf man, the roost and its knights, to the lava's edge
-            .Then(Walker::WaitFor([this](scene_testing::Loader& f, game::PlayerController&) { return lava_.ClearToJump(f.w.world()); }))
+            .Then(Walker::WaitFor([this](scene_testing::Loader& f, game::PlayerController&) {
+                return lava_.ClearToJump(f.w.world());  // then over the gap
+            }))
             .Jump(26, 20, Road::Gate::Always, 116.5f)
             .Then(walk_.Go(144.6f))      // past the fish man, the hound and the wolf man, into the rest
             .Jump(20, 10, Road::Gate::Always, 146.4f)  // onto the crumbling slab
