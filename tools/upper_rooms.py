@@ -68,9 +68,10 @@ def ladder(f, name, col, bottom, top, width=1.0):
     f.place(name, "World/Ladder", col + 0.5, bottom,
             [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (width, top - bottom)},
              {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((top - bottom) / 2)}])
-    tiles = f.__dict__.setdefault("ladder_tiles", set())
+    if not hasattr(f, "ladder_tiles"):
+        f.ladder_tiles = set()
     for row in range(int(round(-top)), int(-bottom) + 1):
-        tiles.add((col, row))
+        f.ladder_tiles.add((col, row))
 
 
 def write(f):
