@@ -1,0 +1,118 @@
+"""What Floors 12 and 13 share beyond tower_floor.TowerFloor: rooms whose floor line and ceiling
+are their own (the big room climbs, so its halls stand at different heights), doorways at a
+given floor row, ladders, the floating vehicle on a route of its own, and a room's enemies
+asleep under one activator until the hero walks in.
+
+One tile is one unit; row r spans y from -(r + 1) to -r, so a thing standing on floor row r is
+placed at y = -r."""
+import json
+import os
+
+from tiled_map import props
+
+
+def hall_at(f, x0, x1, floor_row, ceiling_row, comment=None, view_rows=None):
+    """A room spanning x0 to x1 like TowerFloor.hall, open from `ceiling_row` down to its own
+    floor line `floor_row`. The camera keeps to the room's rows (from two above the ceiling to
+    three below the floor, or `view_rows`) so it never shows the bricks of a room above or below."""
+    f.carve(x0 + 1, ceiling_row, x1 - 2, floor_row - 1)
+    name = f.room(x0, x1, comment)
+    top, bottom = view_rows or (max(0, ceiling_row - 2), min(f.h, floor_row + 3))
+    for o in f.objects:
+        if o["name"] == name:
+            for p in o["properties"]:
+                if p["name"] == "boundaryData":
+                    p["value"] = json.dumps({"boundaryX": {"min": 0, "max": x1 - x0},
+                                             "boundaryY": {"min": f.h - bottom, "max": f.h - top}})
+    return name
+
+
+def doorway_at(f, x, floor_row, name):
+    """The room door through the wall between two rooms at x, on floor row `floor_row`."""
+    f.carve(x - 1, floor_row - 3, x, floor_row - 1)
+    return f.place(name, "World/RoomDoor", x, -floor_row)
+
+
+# Patrollers walk a route placed with them; the rest need none.
+ROUTED = {"Soldier": "patrolStateData.wayPointManager"}
+
+
+def room_enemies(f, room, x0, x1, bottom, height, enemies):
+    """Places `enemies` [(template, x, y, {field: value})] asleep until the hero is inside the
+    zone from x0 to x1, `height` up from y = `bottom`; returns their names."""
+    names = []
+    for i, enemy in enumerate(enemies):
+        template, x, y = enemy[:3]
+        fields = enemy[3] if len(enemy) > 3 else {}
+        name = "%s%s%d" % (room, template, i + 1)
+        extra = [{"name": k, "type": "string" if isinstance(v, str) else "float", "value": v}
+                 for k, v in fields.items()]
+        if template in ROUTED:
+            route = f.place(name + "Route", "Enemies/Routes/PenRoute", x, y)
+            extra.append({"name": ROUTED[template], "type": "object", "value": route})
+        f.place(name, "Enemies/" + template, x, y, extra)
+        names.append(name)
+    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [
+        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
+        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
+        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
+    return names
+
+
+LADDER_TILE = 7  # the tower tile set's ladder
+
+
+def ladder(f, name, col, bottom, top, width=1.0):
+    """A ladder up column `col` from y = `bottom` to y = `top`: its trigger, and its tiles, which
+    write() draws on the Decorations layer."""
+    f.place(name, "World/Ladder", col + 0.5, bottom,
+            [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (width, top - bottom)},
+             {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((top - bottom) / 2)}])
+    if not hasattr(f, "ladder_tiles"):
+        f.ladder_tiles = set()
+    for row in range(int(round(-top)), int(-bottom) + 1):
+        f.ladder_tiles.add((col, row))
+
+
+def write(f):
+    """Writes the floor as TowerFloor.write does, with its ladders drawn."""
+    f.write()
+    tiles = getattr(f, "ladder_tiles", set())
+    if not tiles:
+        return
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes", f.name + ".tmj")
+    with open(path) as fh:
+        tmj = json.load(fh)
+    for layer in tmj["layers"]:
+        if layer["name"] == "Decorations":
+            for col, row in tiles:
+                layer["data"][row * f.w + col] = LADDER_TILE
+    with open(path, "w") as fh:
+        json.dump(tmj, fh, separators=(",", ":"))
+
+
+def vehicle_route(name, points):
+    """Writes a way-point template under Resources/Vehicles (its children are the points, as offsets
+    from where it is placed); returns its resource path."""
+    path = "Vehicles/" + name
+    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
+    with open(file, "w") as fh:
+        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
+    return path
+
+
+def floating_vehicle(f, name, near, far, y):
+    """A floating vehicle waiting at `near` that sets off once the hero is aboard and stops at `far`."""
+    route_id = f.place(name + "Route", vehicle_route(f.name + "Crossing", [(0, 0), (far - near, 0)]), near, y)
+    return f.place(name, "Vehicles/FloatingVehicle", near, y,
+                   [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
+                    {"name": "vehicleWeight", "type": "string", "value": "Middle"},
+                    {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
+                    {"name": "vehicleSkinId", "type": "string", "value": "Skin2"},
+                    {"name": "followPointsInLoop", "type": "bool", "value": True},
+                    {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
+                    {"name": "wayPointManager", "type": "object", "value": route_id}])
+
+
+__all__ = ["hall_at", "doorway_at", "room_enemies", "ladder", "write", "floating_vehicle", "props"]
