@@ -134,6 +134,10 @@ def saw_corridor(f):
     # Or ride the chain platform up to the gallery over the saws, and drop down past them.
     f.fill(77, HIGH + 1, 95, HIGH + 1)
     f.place("SawLift", "Platforms/ChainPlatform", 75.5, -LOW)
+    # The gallery's reward for those who ride up: gems and a heart.
+    for i, x in enumerate((83.5, 86.5)):
+        f.place("GalleryGem%d" % (i + 1), "Collectables/Gem", x, -HIGH - 1 + 0.3)
+    f.place("GalleryHeart", "Collectables/Heart", 89.5, -HIGH - 1 + 0.3)
     f.torches |= {(70, 5), (88, 10), (94, 10)}
     f.windows |= {(81, 5), (91, 5)}
     f.notes["comment_SawCorridor"] = ("Saws in the floor: jump them, throw the lever at the entrance to stop them, "
@@ -177,8 +181,12 @@ def laser_corridor(f):
     for i, x in enumerate((158, 163, 168, 173)):
         f.place("Laser%d" % (i + 1), "Hazards/Laser", x + 0.5, -(CEILING + 0.75),
                 props(startDelay=0.5 * i), rotation=90)
+    # A potion and a heart at the way in, before the walkers on the beat.
+    f.place("LaserPotion", "PowerUps/PotionPickUp", 155.5, -HIGH + 0.3)
+    f.place("LaserUrn", "ItemHolders/Urn", 157.5, -HIGH + 0.44,
+            props(forcePickUp=True, pickUpGameObject="Collectables/Heart"))
     f.torches |= {(155, 4), (177, 4)}
-    f.notes["comment_LaserCorridor"] = "Walk behind the wave of dark beams."
+    f.notes["comment_LaserCorridor"] = "Walk behind the wave of dark beams, past a wolf, the soldier and a plant."
 
 
 def lava_room(f):

@@ -1,5 +1,5 @@
 """What the hero finds on Floors 2 and 3: item holders to break (a candle and an urn, each
-holding what it draws when the floor loads), a heart, score gems and a potion. Called by
+holding what it draws when the floor loads), hearts, score gems and potions. Called by
 make_floors.py for each floor it writes; Floor1 places its own in make_floor1.py.
 
 Item holders stand with their centre half their height above the floor (their sprites hang
@@ -19,10 +19,15 @@ def place_pickups(place, floor_name, floor_y):
         place("Gem2", "Collectables/Gem", 31.5, floor_y + PICKUP_UP)
         place("Heart1", "Collectables/Heart", 34.5, floor_y + PICKUP_UP)
     elif floor_name == "Floor3":
-        # A potion before the ledge, an urn on it that always gives a heart, a candle by the
-        # trench and a gem at its bottom for those who drop in.
-        place("Potion1", "PowerUps/PotionPickUp", 9.5, floor_y + PICKUP_UP)
-        place("Urn1", "ItemHolders/Urn", 16.5, floor_y + 1 + URN_UP,
-              props(forcePickUp=True, pickUpGameObject="Collectables/Heart"))
-        place("Candle1", "ItemHolders/Candle", 22.5, floor_y + CANDLE_UP)
-        place("Gem1", "Collectables/Gem", 25.5, floor_y - 2 + PICKUP_UP)
+        # A potion in each room with walkers, at its way in; the gate's urn gives a heart. In
+        # the chapel before the arena, hearts (her arena has the potions); gems and a heart on
+        # its shelf, up the crumbling slabs.
+        for i, x in enumerate((9.5, 32.5, 61.5, 87.5)):
+            place("Potion%d" % (i + 1), "PowerUps/PotionPickUp", x, floor_y + PICKUP_UP)
+        place("Urn1", "ItemHolders/Urn", 14.5, floor_y + URN_UP)
+        place("Candle1", "ItemHolders/Candle", 112.5, floor_y + CANDLE_UP)
+        for i, x in enumerate((118.5, 124.5)):
+            place("ChapelHeart%d" % (i + 1), "Collectables/Heart", x, floor_y + PICKUP_UP)
+        place("ShelfHeart", "Collectables/Heart", 132.5, -7 + PICKUP_UP)
+        for i, x in enumerate((133.5, 134.5)):
+            place("ShelfGem%d" % (i + 1), "Collectables/Gem", x, -7 + PICKUP_UP)
