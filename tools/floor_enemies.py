@@ -37,10 +37,11 @@ FLOORS = {
         # The wolf is met behind the barrier, so it comes only when the lever lets it, with a
         # slime to slow the way to the lever.
         "LeverRoom": (44, 68, -16, 16, [("Slime", 57, -13), ("Wolf", 65, -13)]),
-        # The plant past the saws, casting at a hero who has stopped them.
-        "SawCorridor": (68, 100, -16, 16, [("Slime", 92, -13), ("CarnivorousPlant", 96.5, -13)]),
-        # The floor's test: a wolf and a plant on the soldier's beat, under the beams.
-        "LaserCorridor": (152, 180, -16, 16, [("Wolf", 166, -7), ("Soldier", 175, -7), ("CarnivorousPlant", 177.5, -7)]),
+        # Past the stopped saws, together: the plant casting between them, the soldier's beat and
+        # a second wolf by the far door. The beams and the lava further on are traps enough: their
+        # rooms have no walker, which the beams would burn anyway.
+        "SawCorridor": (68, 100, -16, 16, [("CarnivorousPlant", 88.5, -13), ("Soldier", 94.5, -13),
+                                           ("Wolf", 97, -13)]),
     },
     "Floor3": {
         # The gate: a slime and a wolf on open ground, the first of each on the floor, asleep

@@ -12,7 +12,10 @@ CANDLE_UP, URN_UP, PICKUP_UP = 0.69, 0.44, 0.3
 def place_pickups(place, floor_name, floor_y):
     """`place(name, kind, x, y, properties)` puts an object's foot point at world (x, y)."""
     if floor_name == "Floor2":
-        # A candle by the arrival, an urn on the step, gems past it and a heart before the exit.
+        # A potion at the arrival and one past the step, a candle by the arrival, an urn on the
+        # step, gems past it and a heart before the hall's door.
+        place("Potion1", "PowerUps/PotionPickUp", 9.5, floor_y + PICKUP_UP)
+        place("Potion2", "PowerUps/PotionPickUp", 30.5, floor_y + PICKUP_UP)
         place("Candle1", "ItemHolders/Candle", 12.5, floor_y + CANDLE_UP)
         place("Urn1", "ItemHolders/Urn", 21.5, floor_y + 2 + URN_UP)
         place("Gem1", "Collectables/Gem", 24.5, floor_y + 2 + PICKUP_UP)
