@@ -98,7 +98,7 @@ public:
             .Then(Throw([](PlayerController& hero) {
                 return !Find(hero, "Saw2")->GetComponent<game::ChainSawController>()->damage->activeSelf();
             }))
-            .Walk(104.6f, Gate::Always, false, clear)  // past the stopped saws, the slime and the plant
+            .Walk(104.6f, Gate::Always, false, clear)  // past the stopped saws, the plant, the soldier and the wolf
             .Then(StopAt(105.2f))
             .Then(Hop(27, 48))  // the crumbling slabs, one after another
             .Then(StopAt(108.6f))
@@ -107,9 +107,8 @@ public:
             .Then(Hop(27, 48))
             .Then(StopAt(116.6f))
             .Then(Hop(27, 36))                 // short of the door: it opens to a walk, not a landing
-            .Walk(127.5f, Gate::CanMove, true)  // through the door to the pit's edge
-            .Then(StopAt(126.3f))
-            .Then(HopTo(128.1f, 14))  // onto the chain's top, clear of the chain itself
+            .Walk(125.5f, Gate::CanMove, true)  // through the door, towards the pit
+            .Then(StopAt(128.2f))               // at its edge, under the chain's top
             .Then([this](Loader&, Input& in, PlayerController& hero, int frames) {  // and over, as the platform comes in
                 auto* deck = Find(hero, "Traveller")->transform()->Find("Platform");
                 Road::Axes(in, 0, 0);
@@ -118,7 +117,7 @@ public:
                 deckWas_ = d;
                 return frames > 5 && coming && d < 132.6f;
             })
-            .Then(HopTo(130.9f, 16))
+            .Then(HopTo(130.9f, 16))  // a low hop over the chain, onto the platform
             .Then([](Loader&, Input& in, PlayerController& hero, int frames) {  // stand on it to its far end
                 auto* deck = Find(hero, "Traveller")->transform()->Find("Platform");
                 const float goal = deck->position().x + 1;
@@ -126,7 +125,7 @@ public:
                 return frames > 30 && hero.playerIsOnGround && deck->position().x >= 139.4f;
             })
             .Then(Hop(27, 66))  // off its far end
-            .Walk(156, Gate::Always, false, clear)  // over the potion and the heart's urn
+            .Walk(156, Gate::Always, false, clear)  // past the heart's urn to the first beam
             .Then([this](Loader& f, Input& in, PlayerController& hero, int frames) { return Beams(f, in, hero, frames); })
             .Then(StopAt(185.3f))
             .Then([this](Loader&, Input& in, PlayerController& hero, int frames) { return LavaLow(in, hero, frames); })
