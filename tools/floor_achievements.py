@@ -1,5 +1,6 @@
 """What the floor scripts add for the online services, the music and the hero's words: the
-achievement zones of each floor, the floor's level manager with its music, and the speech
+achievement zones of each floor, the floor's level manager (its chapter gives it a name and
+music), and the speech
 bubble with the floor's lines (terms of content/Localization)."""
 import json
 
