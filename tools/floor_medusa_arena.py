@@ -37,8 +37,8 @@ def extend_floor3():
     path = os.path.join(SCENES, "Floor3.tmj")
     with open(path) as f:
         tmj = json.load(f)
-    HALL_W = tmj["width"]  # where the rooms before it end and the arena begins
-    a = HALL_W  # the arena's left edge: everything in it is placed from here
+    before = tmj["width"]  # the rooms before it end where the arena begins
+    a = before  # the arena's left edge: everything in it is placed from here
     ARENA = (a, a + ARENA_W)
     LANDING = (ARENA[1], ARENA[1] + LANDING_W)
     h = tmj["height"]
@@ -52,16 +52,16 @@ def extend_floor3():
 
     solid = [[True] * w for _ in range(h)]
     for y in range(h):
-        for x in range(HALL_W):
-            solid[y][x] = old_ground[y * HALL_W + x] != EMPTY
+        for x in range(before):
+            solid[y][x] = old_ground[y * before + x] != EMPTY
 
     def carve(x0, y0, x1, y1):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 solid[y][x] = False
 
-    # The hall's right wall thins to one tile, so the door between the rooms goes through two.
-    carve(HALL_W - 2, CEILING_ROW, HALL_W - 2, FLOOR_ROW - 1)
+    # The last room's right wall thins to one tile, so the door between the rooms goes through two.
+    carve(before - 2, CEILING_ROW, before - 2, FLOOR_ROW - 1)
     carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, FLOOR_ROW - 1)
     carve(LANDING[0] + 1, CEILING_ROW, LANDING[1] - 3, FLOOR_ROW - 1)
     doors = [("ArenaDoor", ARENA[0]), ("ArenaFarDoor", LANDING[0])]
@@ -78,10 +78,10 @@ def extend_floor3():
                 ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
                 background.append(EMPTY)
                 decorations.append(EMPTY)
-            elif x < HALL_W and old_ground[y * HALL_W + x] == EMPTY:
-                ground.append(EMPTY)  # the hall as it was
-                background.append(old_back[y * HALL_W + x])
-                decorations.append(old_decor[y * HALL_W + x])
+            elif x < before and old_ground[y * before + x] == EMPTY:
+                ground.append(EMPTY)  # the rooms before as they were
+                background.append(old_back[y * before + x])
+                decorations.append(old_decor[y * before + x])
             else:
                 ground.append(EMPTY)
                 background.append(WINDOW if (x, y) in windows else WALL)
