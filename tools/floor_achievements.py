@@ -1,5 +1,6 @@
 """What the floor scripts add for the online services, the music and the hero's words: the
-achievement zones of each floor, the floor's level manager with its music, and the speech
+achievement zones of each floor, the floor's level manager (its chapter gives it a name and
+music), and the speech
 bubble with the floor's lines (terms of content/Localization)."""
 import json
 
@@ -7,12 +8,10 @@ import json
 ZONES = {
     "Floor1": [("AchievementStart", 12.5, -17, "achievement_quellaro_al_ataque"),
                ("AchievementArena", 117, -31, "achievement_el_gigante")],
-    "Floor2": [("AchievementStep", 22, -11, "achievement_increible_habilidad")],
-    "Floor3": [("AchievementGap", 31, -13, "achievement_manitas_de_fuego")],
+    "Floor3": [("AchievementTrench", 72, -13, "achievement_manitas_de_fuego")],
 }
-LEVELS = {"Floor1": ("Cursed Forest", "Music/cursed_forest.ogg"),
-          "Floor2": ("The Village", "Music/cursed_forest.ogg"),
-          "Floor3": ("The Clock Tower", "Music/village.ogg")}
+# A level manager with no name or music of its own takes its chapter's (content/Chapters.json).
+LEVELS = {"Floor1", "Floor2", "Floor3"}
 LINES = {"Floor1": [("Floor1Line1", 1.5), ("Floor1Line2", 1.5)],
          "Floor2": [("Floor2Line1", 2)],
          "Floor3": [("Floor3Line1", 1.5)]}
@@ -28,10 +27,7 @@ def place_achievements(place, floor, hero_start):
         place(name, "Services/AchievementZone", x, y,
               [{"name": "unlockAchievement", "type": "string", "value": achievement}])
     if floor in LEVELS:
-        level_name, music = LEVELS[floor]
-        place("LevelManager", "Game/LevelManager", hero_start[0], hero_start[1],
-              [{"name": "levelName", "type": "string", "value": level_name},
-               {"name": "levelMusic", "type": "string", "value": music}])
+        place("LevelManager", "Game/LevelManager", hero_start[0], hero_start[1])
     if floor in LINES:
         place("SpeechBubble", "UI/Dialogs/SpeechBubble", hero_start[0], hero_start[1] + 2.6,
               [{"name": "firstDialogues", "type": "string", "value": _lines(LINES[floor])},

@@ -6,7 +6,7 @@ Called by the floor scripts with their own `place(name, kind, x, y, properties)`
     place_enemies(place, "Floor1")
 
 The early tower has the slow walkers and fliers (skeletons, bats, slimes, zombies, eyeballs,
-wolves) and a soldier or two. Walkers stand on floors long enough for their walk; fliers fly
+wolves), a plant or two and a soldier or two. Walkers stand on floors long enough for their walk; fliers fly
 above the hero's jump; nothing stands where a room's first view shows it on the arrival point.
 Each floor teaches, then tests: Floor1's hall teaches the potion on its urn, its gallery has
 two walkers before the pit and one on the far step, its shaft a bat overhead and a walker
@@ -34,15 +34,27 @@ FLOORS = {
         # The hall: a skeleton on the step, a zombie and an eyeball beyond it, a bat overhead.
         "Hall": (0, 44, -16, 16, [("Skeleton", 23, -11), ("Zombie", 34, -13), ("Eyeball", 38, -13),
                                   ("VampireBat", 28, -6)]),
-        "SawCorridor": (68, 100, -16, 16, [("Slime", 92, -13)]),
-        "LaserCorridor": (152, 180, -16, 16, [("Soldier", 175, -7)]),
+        # The wolf is met behind the barrier, so it comes only when the lever lets it, with a
+        # slime to slow the way to the lever.
+        "LeverRoom": (44, 68, -16, 16, [("Slime", 57, -13), ("Wolf", 65, -13)]),
+        # Past the stopped saws, together: the plant casting between them, the soldier's beat and
+        # a second wolf by the far door. The beams and the lava further on are traps enough: their
+        # rooms have no walker, which the beams would burn anyway.
+        "SawCorridor": (68, 100, -16, 16, [("CarnivorousPlant", 88.5, -13), ("Soldier", 94.5, -13),
+                                           ("Wolf", 97, -13)]),
     },
     "Floor3": {
-        # The hall before Medusa: a bat and a ghost high over it, above any jump; a skeleton
-        # walking the ledge, a zombie rising in the trench under the jump, and a soldier
-        # patrolling before the arena door.
-        "Hall": (0, 44, -16, 16, [("VampireBat", 30, -5.5), ("GhostSkeleton", 14, -4.5), ("Skeleton", 17.5, -12),
-                                  ("Zombie", 25.5, -15), ("Soldier", 38.5, -13)]),
+        # The gate: a slime and a wolf on open ground, the first of each on the floor, asleep
+        # until the hero has come a few steps from the arrival door.
+        "Gate": (12, 30, -16, 16, [("Slime", 19, -13), ("Wolf", 26, -13)]),
+        # A skeleton on the way to the lever, an eyeball rolling behind the barrier.
+        "LeverRoom": (30, 58, -16, 16, [("Skeleton", 40.5, -13), ("Eyeball", 53, -13)]),
+        # A bat and a ghost high over the trench, above any jump; a zombie rising past it.
+        "SpikeTrench": (58, 84, -16, 16, [("VampireBat", 65, -7.5), ("GhostSkeleton", 79, -8),
+                                          ("Zombie", 76.5, -13)]),
+        # Everything together: the plant casting, a skeleton, the soldier's beat and a wolf.
+        "Yard": (84, 114, -16, 16, [("CarnivorousPlant", 96.5, -13), ("Skeleton", 101, -13), ("Soldier", 106, -13),
+                                    ("Wolf", 110, -13)]),
     },
 }
 

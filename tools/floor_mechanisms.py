@@ -118,6 +118,7 @@ def lever_room(f):
     f.fill(59, CEILING, 61, LOW - 4)
     f.place("Lever1", "Mechanisms/Lever", 52.5, -(LOW - 2), props(mechanisms=names("Blocker1")))
     f.place("Blocker1", "Mechanisms/Blocker", 60.5, -LOW)
+    f.place("LeverPotion", "PowerUps/PotionPickUp", 50.5, -(LOW - 2) + 0.3)  # for the wolf behind the barrier
     f.torches |= {(47, 9), (57, 6), (64, 9)}
     f.windows |= {(52, 5)}
     f.notes["comment_LeverRoom"] = "The barrier reaches the low ceiling: only the lever on the step lowers it."
@@ -129,11 +130,18 @@ def saw_corridor(f):
     # The lever at the entrance stands on its right: its first throw, to the left, stops the saws.
     f.place("Lever2", "Mechanisms/Lever", 71.5, -LOW,
             props(mechanisms=names("Saw1", "Saw2", "Saw3"), leftPosition=True, **{"Animator.entryState": "IdleRight"}))
+    # Potions for the walkers past the saws: one at the entrance, one past the plant.
+    f.place("SawPotion", "PowerUps/PotionPickUp", 69.5, -LOW + 0.3)
+    f.place("SawPotion2", "PowerUps/PotionPickUp", 90.5, -LOW + 0.3)
     for i, x in enumerate((78, 85, 92)):
         f.place("Saw%d" % (i + 1), "Hazards/ChainSaw", x + 0.5, -LOW)  # half sunk in the floor
     # Or ride the chain platform up to the gallery over the saws, and drop down past them.
     f.fill(77, HIGH + 1, 95, HIGH + 1)
     f.place("SawLift", "Platforms/ChainPlatform", 75.5, -LOW)
+    # The gallery's reward for those who ride up: gems and a heart.
+    for i, x in enumerate((83.5, 86.5)):
+        f.place("GalleryGem%d" % (i + 1), "Collectables/Gem", x, -HIGH - 1 + 0.3)
+    f.place("GalleryHeart", "Collectables/Heart", 89.5, -HIGH - 1 + 0.3)
     f.torches |= {(70, 5), (88, 10), (94, 10)}
     f.windows |= {(81, 5), (91, 5)}
     f.notes["comment_SawCorridor"] = ("Saws in the floor: jump them, throw the lever at the entrance to stop them, "
@@ -177,6 +185,9 @@ def laser_corridor(f):
     for i, x in enumerate((158, 163, 168, 173)):
         f.place("Laser%d" % (i + 1), "Hazards/Laser", x + 0.5, -(CEILING + 0.75),
                 props(startDelay=0.5 * i), rotation=90)
+    # A heart at the way in, for a hero the beams have burnt.
+    f.place("LaserUrn", "ItemHolders/Urn", 157.5, -HIGH + 0.44,
+            props(forcePickUp=True, pickUpGameObject="Collectables/Heart"))
     f.torches |= {(155, 4), (177, 4)}
     f.notes["comment_LaserCorridor"] = "Walk behind the wave of dark beams."
 

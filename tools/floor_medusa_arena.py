@@ -1,16 +1,17 @@
 """Medusa's arena at the end of Floor3.
 
 `add_medusa_arena()` reads the Floor3 that make_floors.py has just written and widens it to the
-right, keeping everything already there (the arrival door, the hall and whatever else was
-placed in it):
+right, keeping everything already there (the rooms before it and whatever was placed in them):
 
-  Hall     (as written) its right wall gets the door into the arena
-  Arena    thirty wide: Medusa's battle zone; the activator a few steps in makes her appear
-  Landing  past the arena's far door, which stays shut until she is dead: the floor door up
+  (last room)  its right wall gets the door into the arena
+  Arena        thirty wide: Medusa's battle zone; the activator a few steps in makes her appear
+  Landing      past the arena's far door, which stays shut until she is dead: the floor door up
 
 The arena door locks behind the hero on entering (the arena's own door), the far door is
-authored shut, and both open when she has been removed. One tile is one unit; row r of the
-map spans y from -(r + 1) to -r, as in the other floor scripts."""
+authored shut, and both open when she has been removed. The arena is the same wherever the
+rooms before it end: everything in it is placed from its left edge, so her fight stays as it
+was tuned. One tile is one unit; row r of the map spans y from -(r + 1) to -r, as in the other
+floor scripts."""
 import json
 import os
 
@@ -20,11 +21,10 @@ from tiled_map import props, write_floor
 SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Scenes")
 EMPTY, TOP, BRICK, WALL, WINDOW, PILLAR, TORCH = 0, 1, 2, 3, 4, 5, 6
 
-HALL_W = 44          # Floor3's hall as make_floors.py writes it
-ARENA = (44, 74)     # world x of the arena room
-BATTLE = (46, 72)    # the battle zone: the camera narrows to it
-LANDING = (74, 96)   # world x of the landing
-FLOOR_ROW = 13       # the floor line, y = -13, as in the hall
+ARENA_W = 30         # the arena room
+BATTLE = (2, 28)     # the battle zone in it: the camera narrows to it
+LANDING_W = 22       # the landing past it
+FLOOR_ROW = 13       # the floor line, y = -13, as in the rooms before
 CEILING_ROW = 2
 
 
@@ -37,9 +37,13 @@ def extend_floor3():
     path = os.path.join(SCENES, "Floor3.tmj")
     with open(path) as f:
         tmj = json.load(f)
-    if tmj["width"] != HALL_W:
-        raise SystemExit("Floor3.tmj is %d wide, the arena expects the hall's %d" % (tmj["width"], HALL_W))
+    before = tmj["width"]  # the rooms before it end where the arena begins
+    a = before  # the arena's left edge: everything in it is placed from here
+    ARENA = (a, a + ARENA_W)
+    LANDING = (ARENA[1], ARENA[1] + LANDING_W)
     h = tmj["height"]
+    if h != 16:
+        raise SystemExit("Floor3.tmj is %d tall, the arena expects 16" % h)
     w = LANDING[1]
     layers = {layer["name"]: layer for layer in tmj["layers"]}
     old_ground = layers["Ground"]["data"]
@@ -48,25 +52,25 @@ def extend_floor3():
 
     solid = [[True] * w for _ in range(h)]
     for y in range(h):
-        for x in range(HALL_W):
-            solid[y][x] = old_ground[y * HALL_W + x] != EMPTY
+        for x in range(before):
+            solid[y][x] = old_ground[y * before + x] != EMPTY
 
     def carve(x0, y0, x1, y1):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 solid[y][x] = False
 
-    # The hall's right wall thins to one tile, so the door between the rooms goes through two.
-    carve(HALL_W - 2, CEILING_ROW, HALL_W - 2, FLOOR_ROW - 1)
+    # The last room's right wall thins to one tile, so the door between the rooms goes through two.
+    carve(before - 2, CEILING_ROW, before - 2, FLOOR_ROW - 1)
     carve(ARENA[0] + 1, CEILING_ROW, ARENA[1] - 2, FLOOR_ROW - 1)
     carve(LANDING[0] + 1, CEILING_ROW, LANDING[1] - 3, FLOOR_ROW - 1)
     doors = [("ArenaDoor", ARENA[0]), ("ArenaFarDoor", LANDING[0])]
     for _, x in doors:
         carve(x - 1, FLOOR_ROW - 3, x, FLOOR_ROW - 1)
 
-    torches = {(50, 9), (67, 9), (79, 9), (91, 9)}  # clear of where she appears
-    windows = {(55, 5), (64, 5), (84, 5)}
-    pillars = {48, 70}
+    torches = {(a + 6, 9), (a + 23, 9), (a + 35, 9), (a + 47, 9)}  # clear of where she appears
+    windows = {(a + 11, 5), (a + 20, 5), (a + 40, 5)}
+    pillars = {a + 4, a + 26}
     ground, background, decorations = [], [], []
     for y in range(h):
         for x in range(w):
@@ -74,15 +78,15 @@ def extend_floor3():
                 ground.append(TOP if y > 0 and not solid[y - 1][x] else BRICK)
                 background.append(EMPTY)
                 decorations.append(EMPTY)
-            elif x < HALL_W and old_ground[y * HALL_W + x] == EMPTY:
-                ground.append(EMPTY)  # the hall as it was
-                background.append(old_back[y * HALL_W + x])
-                decorations.append(old_decor[y * HALL_W + x])
+            elif x < before and old_ground[y * before + x] == EMPTY:
+                ground.append(EMPTY)  # the rooms before as they were
+                background.append(old_back[y * before + x])
+                decorations.append(old_decor[y * before + x])
             else:
                 ground.append(EMPTY)
                 background.append(WINDOW if (x, y) in windows else WALL)
                 decorations.append(TORCH if (x, y) in torches else (PILLAR if x in pillars else EMPTY))
-    open_wall(background, w, [(57, 3, 61, 6), (86, 4, 89, 7)], WALL, EMPTY)
+    open_wall(background, w, [(a + 13, 3, a + 17, 6), (a + 42, 4, a + 45, 7)], WALL, EMPTY)
 
     objects = layers["Objects"]["objects"]
     next_id = [max(o["id"] for o in objects) + 1]
@@ -104,7 +108,7 @@ def extend_floor3():
     def rectangle(x0, x1):
         return json.dumps({"boundaryX": {"min": 0, "max": x1 - x0}, "boundaryY": {"min": 0, "max": h}})
 
-    battle = json.dumps({"boundaryX": {"min": BATTLE[0] - ARENA[0], "max": BATTLE[1] - ARENA[0]},
+    battle = json.dumps({"boundaryX": {"min": BATTLE[0], "max": BATTLE[1]},
                          "boundaryY": {"min": 0, "max": h}})
     place("Arena", "World/BossArena", ARENA[0], -h,
           [{"name": "boundaryData", "type": "string", "value": rectangle(*ARENA)},
@@ -112,8 +116,8 @@ def extend_floor3():
            {"name": "roomDoor", "type": "object", "value": door_ids["ArenaDoor"]}])
     place("Landing", "World/Room", LANDING[0], -h,
           [{"name": "boundaryData", "type": "string", "value": rectangle(*LANDING)}])
-    spawn = place("MedusaSpawn", "Bosses/BossSpawnPoint", 61, -8.4)
-    place("MedusaFight", "World/BossFightActivator", 52, floor_y,
+    spawn = place("MedusaSpawn", "Bosses/BossSpawnPoint", a + 17, -8.4)
+    place("MedusaFight", "World/BossFightActivator", a + 8, floor_y,
           [{"name": "roomDoor", "type": "object", "value": door_ids["ArenaDoor"]},
            {"name": "spawnTransform", "type": "object", "value": spawn},
            {"name": "enemyGameObject", "type": "string", "value": "Bosses/Medusa"},
@@ -122,9 +126,9 @@ def extend_floor3():
           [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])}])
     # Potions: by the arena's door, before the activator, and two more on her floor to refill
     # from during the fight (a pick-up sets the hero's potions to its own three).
-    for i, x in enumerate((48, 58, 66)):
+    for i, x in enumerate((a + 4, a + 14, a + 22)):
         place("ArenaPotions%d" % (i + 1), "PowerUps/PotionPickUp", x, floor_y)
-    place("ExitDoor", "World/FloorDoor", 88, floor_y)
+    place("ExitDoor", "World/FloorDoor", a + 44, floor_y)
     # The flames over the new torches, numbered after the hall's.
     flames = sum(1 for o in objects if o["type"] == "Decor/TorchFlame")
     for i, (col, row) in enumerate(sorted(torches)):

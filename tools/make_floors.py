@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Floor2.tmj and Floor3.tmj: two small floors of one room each, an
-arrival door on the left and the door one floor up on the right, so the floor doors chain
-Floor1 -> Floor2 -> Floor3. The tower's real content for these floors comes later; these are
-only the frame the scene loader and the doors need.
+"""Writes content/Scenes/Floor2.tmj and Floor3.tmj, the floors after Floor1:
 
-  Floor2  a long hall with a two-tile step in the middle
-  Floor3  a hall with a low ledge to jump onto and a gap of three to cross
+  Floor2  the hall (a two-tile step in the middle, the first walkers), then the traps-and-
+          mechanisms rooms of floor_mechanisms.py up to the floor door
+  Floor3  the Village's rooms of floor_village.py, then Medusa's arena and the landing with the
+          floor door up (floor_medusa_arena.py)
 
+After writing them, dress them: `/usr/bin/python3 tools/dress_chapter_floors.py Floor2 Floor3`.
 Like make_floor1.py, the result is plain level-editor JSON. One tile is one unit; row r of the
 map spans y from -(r + 1) to -r."""
 import json
@@ -17,6 +17,7 @@ from floor_enemies import place_enemies
 from floor_pickups import place_pickups
 from floor_mechanisms import add_mechanism_rooms
 from floor_medusa_arena import add_medusa_arena
+from floor_village import build_floor3
 from tiled_map import props, write_floor
 
 W, H = 44, 16
@@ -81,13 +82,7 @@ def floor2(carve):
     carve(16, FLOOR_ROW - 2, 27, FLOOR_ROW - 1, True)
 
 
-def floor3(carve):
-    # A ledge of one tile, then a gap of three down to a shallow trench.
-    carve(12, FLOOR_ROW - 1, 19, FLOOR_ROW - 1, True)
-    carve(24, FLOOR_ROW, 26, FLOOR_ROW + 1)
-
-
-build("Floor2", floor2, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
+build("Floor2", floor2, {"comment_Hall": "The arrival and the first walkers: the step is within a jump's reach."})
 add_mechanism_rooms()  # the traps-and-mechanisms rooms past Floor2's hall
-build("Floor3", floor3, {"comment_Hall": "A frame for the scene loader: the floor's rooms come with the tower's content."})
+build_floor3()
 add_medusa_arena()

@@ -79,6 +79,7 @@ TEST(Floor2Mechanisms, LoadsCleanWithItsMechanismsWiredAsPlaced) {
 // the corridor's entrance stops the saws, and the hero walks the corridor unhurt.
 TEST(Floor2Mechanisms, TheLeversOpenTheBarrierAndStopTheSaws) {
     Floor2 f;
+    f.ClearEnemies();
     f.HeroTo({51.9f, -11, 0});
     f.w.Input().ScriptTap("Attack");
     f.w.StepSeconds(2.5);
@@ -87,7 +88,6 @@ TEST(Floor2Mechanisms, TheLeversOpenTheBarrierAndStopTheSaws) {
     f.Walk(1, 1.2);
     EXPECT_GT(f.hero->transform()->position().x, 62) << "through where the barrier stood";
 
-    f.ClearEnemies();
     f.HeroTo({70.9f, -13, 0});
     f.w.Input().ScriptTap("Attack");
     f.w.StepSeconds(1.5);
