@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "game/bosses/BossFight.h"
 #include "game/enemies/roster/FightThrough.h"
+#include "game/hazards/LaserController.h"
 #include "game/hazards/LavaBallController.h"
 #include "game/hazards/PendulumController.h"
 #include "game/platforms/MovablePlatformController.h"
@@ -138,6 +139,64 @@ inline Road::Custom UnderTheDarkBeam(float waitX, float turretX, float past) {
         Road::Axes(in, 1, 0);
         return X(hero) >= past;
     };
+}
+
+// The beam nearest x is lit.
+inline bool BeamLit(float x) {
+    game::LaserController* best = nullptr;
+    float bestD = 1e9f;
+    for (game::LaserController* l : engine::FindObjectsOfType<game::LaserController>()) {
+        const float d = std::fabs(l->transform()->position().x - x);
+        if (d < bestD) bestD = d, best = l;
+    }
+    engine::GameObject* beam = best ? best->spriteHolder.Get() : nullptr;
+    return beam && beam->activeInHierarchy();
+}
+
+// Passes the beam at `beamX` from `wait` before it once it has gone dark, no more than
+// `freshFrames` ago (a beam found dark may light again on the hero), on to `past` beyond it.
+inline Road::Custom PassBeam(float beamX, float wait = 1.2f, float past = 1.0f, int freshFrames = 45) {
+    return [=, going = false, darkFor = -1](scene_testing::Loader&, engine::Input& in, game::PlayerController& hero,
+                                            int) mutable {
+        if (!going) {
+            // -1 until it is seen going dark: a beam already dark when the step begins is of unknown age
+            if (BeamLit(beamX)) darkFor = 0;
+            else if (darkFor >= 0) ++darkFor;
+            const bool there = X(hero) >= beamX - wait - 0.2f ? StandAt(in, hero, beamX - wait, 0.25f)
+                                                              : (Road::Axes(in, 1, 0), false);
+            going = X(hero) >= beamX - wait - 0.3f && darkFor > 0 && darkFor <= freshFrames;
+            if (!going) {
+                if (there) Road::Axes(in, 0, 0);
+                return false;
+            }
+        }
+        Road::Axes(in, 1, 0);
+        return X(hero) >= beamX + past;
+    };
+}
+
+// The lava tank's left ball (the one it throws first) and how high it is over its rest.
+inline float LeftBallHeight(float tankX) {
+    game::LavaBallController* best = nullptr;
+    for (game::LavaBallController* b : engine::FindObjectsOfType<game::LavaBallController>()) {
+        const float x = b->transform()->position().x;
+        if (std::fabs(x - tankX) < 2 && x < tankX) best = b;
+    }
+    return best ? best->transform()->position().y - best->iniPosition.y : 0;
+}
+
+// Jumps the lava tank's gap (the tank at `tankX`) from `runFrom`, setting off as its left ball
+// falls back under `fallingUnder` (the right one goes up only after a pause), taking off at
+// `jumpAt` and landing past `landPast`.
+inline void JumpTheLava(Road& road, float tankX, float runFrom, float jumpAt, float landPast, float fallingUnder) {
+    road.Then([=, last = 0.0f](scene_testing::Loader&, engine::Input& in, game::PlayerController& hero, int) mutable {
+            const float h = LeftBallHeight(tankX);
+            const bool falling = h < last && h < fallingUnder && h > 0.1f;
+            last = h;
+            return StandAt(in, hero, runFrom, 0.2f) && hero.playerIsOnGround && falling;
+        })
+        .Walk(jumpAt, Gate::Always)
+        .Jump(18, 18, Gate::Always, landPast);
 }
 
 }  // namespace main_tower
