@@ -15,6 +15,12 @@ ROUTED = {"DarkKnight": "wayPointManager", "DarkAxeKnight": "wayPointManager",
 PICKUP_UP = 0.3
 
 
+def tuned(tuning):
+    """Placed-object properties from {field: value}."""
+    kinds = {bool: "bool", int: "int", float: "float"}
+    return [{"name": k, "type": kinds.get(type(v), "string"), "value": v} for k, v in tuning.items()]
+
+
 def enemies(f, room, x0, x1, placed, bottom=None, height=None):
     """`placed`: (template under Enemies/, x, y, {property: value}) for each enemy of the room;
     one activator zone spans the room from `bottom` (the floor line) up `height` tiles."""
@@ -23,8 +29,7 @@ def enemies(f, room, x0, x1, placed, bottom=None, height=None):
     names = []
     for i, (template, x, y, tuning) in enumerate(placed):
         name = "%s%s%d" % (room, template, i + 1)
-        extra = [{"name": k, "type": "float" if isinstance(v, (int, float)) else "string", "value": v}
-                 for k, v in tuning.items()]
+        extra = tuned(tuning)
         if template in ROUTED:
             route = f.place(name + "Route", "Enemies/Routes/PenRoute", x, y)
             extra.append({"name": ROUTED[template], "type": "object", "value": route})
@@ -38,6 +43,11 @@ def enemies(f, room, x0, x1, placed, bottom=None, height=None):
     return names
 
 
-def pickup(f, name, template, x, floor_y):
+def pickup(f, name, template, x, floor_y, **tuning):
     """A pick-up a little above the floor it settles on."""
-    return f.place(name, template, x, floor_y + PICKUP_UP)
+    return f.place(name, template, x, floor_y + PICKUP_UP, tuned(tuning))
+
+
+# A heart on the way that makes up for what the floors below took: the tower's climb is one
+# run, and a hero may come up the stairs with little left.
+BIG_HEART = {"healthPoints": 6}

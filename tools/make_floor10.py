@@ -2,14 +2,14 @@
 """Writes content/Scenes/Floor10.tmj, the Main Tower's first floor, five rooms built with
 tower_floor.TowerFloor:
 
-  Hall          the arrival, potions, two skeleton soldiers walking the floor ahead and a
+  Hall          the arrival, potions, a heart, two skeleton soldiers walking the floor ahead and a
                 ghostly eyeball over them
   PendulumHall  two pendulums hung from beams: pass each blade as it swings away
   PitRoom       a pit of spikes too wide to jump: ride the travelling platform and jump off its
                 far end; a fly demon over the pit, a ghostly eyeball and a soldier past it
   KnightHall    a half-moon turret sweeps the floor by the door; the axe knight throws from
                 behind the dark knight
-  Landing       a quiet room with the floor door up; steps to a high ledge with a heart and a
+  Landing       a quiet room with a heart and the floor door up; steps to a high ledge with a heart and a
                 gem, for those who look up
 
     python3 tools/make_floor10.py && python3 tools/dress_chapter_floors.py Floor10
@@ -17,7 +17,7 @@ tower_floor.TowerFloor:
 The knights here are the tower's first: a little less tough than further up (per placement), so
 a hero with the floor's potions wins them. One tile is one unit; row r spans y from -(r + 1)
 to -r."""
-from main_tower_rooms import enemies, pickup
+from main_tower_rooms import BIG_HEART, enemies, pickup
 from tower_floor import FLOOR_ROW, TowerFloor, chapter_of
 
 HALL, PENDULUMS, PIT, KNIGHTS, LANDING = (0, 26), (26, 54), (54, 84), (84, 112), (112, 136)
@@ -35,17 +35,19 @@ def build():
     y = f.floor_y
     level, music = chapter_of("Floor10")
 
-    f.hall(*HALL, comment="The arrival: a potion by the door, two soldiers on the floor ahead.")
+    f.hall(*HALL, comment="The arrival: potions and a heart by the door, two soldiers on the floor ahead and "
+                         "an eyeball over them.")
     f.torches |= {(3, 9), (14, 9), (23, 9)}
     f.windows |= {(9, 5), (19, 5)}
     f.start(6, level_name=level, music=music)
     pickup(f, "HallPotion", "PowerUps/PotionPickUp", 9.5, y)
+    pickup(f, "HallHeart", "Collectables/Heart", 12, y, **BIG_HEART)
     pickup(f, "HallPotion2", "PowerUps/PotionPickUp", 15.5, y)
     enemies(f, "Hall", *HALL, [("SkeletonSoldier", 19.5, y, {}), ("SkeletonSoldier", 23, y, {}),
                                ("GhostlyEyeball", 16, y + 7, {})])
 
-    # Nothing else moves here: anything leaving a pendulum's reach stops its swing.
-    f.hall(*PENDULUMS, comment="Two pendulums from beams: cross under each blade as it swings away.")
+    f.hall(*PENDULUMS, comment="Two pendulums from beams: cross under each blade as it swings away. No enemy "
+                               "here: anything leaving a pendulum's reach stops its swing.")
     f.doorway(PENDULUMS[0])
     f.place("PendulumHallDoor", "World/RoomDoor", PENDULUMS[0], y)
     pickup(f, "PendulumPotion", "PowerUps/PotionPickUp", 30.5, y)
@@ -74,7 +76,7 @@ def build():
                              "behind the dark knight. A heart and a potion by the door.")
     f.doorway(KNIGHTS[0])
     f.place("KnightHallDoor", "World/RoomDoor", KNIGHTS[0], y)
-    pickup(f, "KnightHallHeart", "Collectables/Heart", 86.5, y)
+    pickup(f, "KnightHallHeart", "Collectables/Heart", 86.5, y, **BIG_HEART)
     pickup(f, "KnightHallPotion", "PowerUps/PotionPickUp", 87.5, y)
     pickup(f, "KnightHallPotion2", "PowerUps/PotionPickUp", 98.5, y)
     f.carve(TURRET_COL, 2, TURRET_COL, 6, True)  # the turret's beam; it hangs half a unit under it
@@ -84,10 +86,11 @@ def build():
     f.torches |= {(95, 9), (104, 9)}
     f.windows |= {(99, 5), (108, 5)}
 
-    f.hall(*LANDING, comment="A quiet landing and the door up; the steps by the far wall lead to a high ledge "
+    f.hall(*LANDING, comment="A quiet landing, a heart and the door up; the steps by the far wall lead to a high ledge "
                              "with a heart and a gem.")
     f.doorway(LANDING[0])
     f.place("LandingDoor", "World/RoomDoor", LANDING[0], y)
+    pickup(f, "LandingHeart", "Collectables/Heart", 116.5, y, **BIG_HEART)
     f.carve(126, FLOOR_ROW - 2, 128, FLOOR_ROW - 1, True)   # a step two up
     f.carve(131, FLOOR_ROW - 4, 133, FLOOR_ROW - 1, True)   # and the ledge two over it, by the far wall
     pickup(f, "LedgeHeart", "Collectables/Heart", 131.5, y + 4)

@@ -2,9 +2,9 @@
 """Writes content/Scenes/Floor11.tmj, the top of the Main Tower and the Drago Skeleton's lair,
 seven rooms built with tower_floor.TowerFloor:
 
-  Hall        the arrival, potions, a shield soldier and a parasite zombie on the floor ahead
-  LaserHall   beams down from the ceiling, lit and dark in turn, a wave to walk behind; the
-              lance knight waits past them
+  Hall        the arrival, potions, a heart, a shield soldier and a parasite zombie on the floor ahead
+  LaserHall   beams down from the ceiling, lit and dark in turn, a wave to walk behind, a
+              parasite zombie among them; a shield soldier waits past them
   LavaRoom    a lava tank throwing its balls up through a gap to jump between throws; a light
               axe knight and a parasite zombie past it
   KnightHall  the light axe knight, the lance knight and a shield soldier together, with a heart
@@ -15,7 +15,7 @@ seven rooms built with tower_floor.TowerFloor:
               tunnels under the floor, bursts up through the slabs, arcs over the room and dives
               back in; it rests, spitting ghost fire, with its head just above the floor, and the
               slabs it broke come back after a while. Both doors stay shut until it has burst.
-  Landing     past the far door, the floor door up
+  Landing     past the far door, the floor door up, and gems on a step in the far corner
 
     python3 tools/make_floor11.py && python3 tools/dress_chapter_floors.py Floor11
 
@@ -24,7 +24,7 @@ and the slabs' colliders are thinner than their pictures, so one who stands in t
 clear of a slab that comes back over him. The knights are a little less tough than the
 templates' (per placement), so the floor's potions win them. One tile is one unit; row r spans
 y from -(r + 1) to -r."""
-from main_tower_rooms import enemies, pickup
+from main_tower_rooms import BIG_HEART, enemies, pickup
 from tower_floor import CEILING_ROW, FLOOR_ROW, TowerFloor, chapter_of
 
 HALL, LASERS, LAVA, KNIGHTS = (0, 26), (26, 56), (56, 84), (84, 112)
@@ -45,23 +45,25 @@ def build():
     y = f.floor_y
     level, music = chapter_of("Floor11")
 
-    f.hall(*HALL, comment="The arrival: potions by the door, a shield soldier and a parasite zombie ahead.")
+    f.hall(*HALL, comment="The arrival: potions and a heart by the door, a shield soldier and a parasite zombie ahead.")
     f.torches |= {(3, 9), (14, 9), (23, 9)}
     f.windows |= {(9, 5), (19, 5)}
     f.start(6, level_name=level, music=music)
     pickup(f, "HallPotion", "PowerUps/PotionPickUp", 9.5, y)
-    pickup(f, "HallPotion2", "PowerUps/PotionPickUp", 15.5, y)
+    pickup(f, "HallHeart", "Collectables/Heart", 12, y, **BIG_HEART)
+    pickup(f, "HallPotion2", "PowerUps/PotionPickUp", 21, y)  # for the zombie, once the soldier is down
     enemies(f, "Hall", *HALL, [("SkeletonSoldierShield", 19.5, y, {}), ("ParasiteZombie", 23, y, {})])
 
     f.hall(*LASERS, comment="Beams from the ceiling, two seconds lit and one and a half dark, each half a "
-                            "second behind the one before: walk behind the dark ones. The lance knight waits past them.")
+                            "second behind the one before: walk behind the dark ones. A parasite zombie shambles "
+                            "through them; a shield soldier waits past them.")
     f.doorway(LASERS[0])
     f.place("LaserHallDoor", "World/RoomDoor", LASERS[0], y)
     for i, x in enumerate(BEAMS):
         f.place("Laser%d" % (i + 1), "Hazards/Laser", x + 0.5, -(CEILING_ROW + 0.75),
                 [{"name": "startDelay", "type": "float", "value": 0.5 * i}], rotation=90)
     pickup(f, "LaserHallPotion", "PowerUps/PotionPickUp", 50.5, y)
-    enemies(f, "LaserHall", *LASERS, [("LanceKnight", 52.5, y, KNIGHT)])
+    enemies(f, "LaserHall", *LASERS, [("ParasiteZombie", 40.5, y, {}), ("SkeletonSoldierShield", 52.5, y, {})])
     f.torches |= {(30, 9), (52, 9)}
     f.windows |= {(40, 5)}
 
@@ -80,7 +82,7 @@ def build():
                              "shield soldier's bolts. A heart and potions by the door.")
     f.doorway(KNIGHTS[0])
     f.place("KnightHallDoor", "World/RoomDoor", KNIGHTS[0], y)
-    pickup(f, "KnightHallHeart", "Collectables/Heart", 86.5, y)
+    pickup(f, "KnightHallHeart", "Collectables/Heart", 86.5, y, **BIG_HEART)
     pickup(f, "KnightHallPotion", "PowerUps/PotionPickUp", 87.5, y)
     pickup(f, "KnightHallPotion2", "PowerUps/PotionPickUp", 97.5, y)
     enemies(f, "KnightHall", *KNIGHTS, [("LightAxeKnight", 106, y, KNIGHT), ("LanceKnight", 101, y, KNIGHT),
@@ -101,8 +103,8 @@ def build():
     f.place("AntechamberPotions", "PowerUps/PotionPickUp", a + 9, y)
     f.place("LedgeHeart", "Collectables/Heart", a + 21, -(FLOOR_ROW - 2))
     # A hero who arrives hurt from the floors below heals a little on the way to the lair.
-    pickup(f, "AntechamberHeart", "Collectables/Heart", a + 5, y)
-    pickup(f, "AntechamberHeart2", "Collectables/Heart", a + 18, y)
+    pickup(f, "AntechamberHeart", "Collectables/Heart", a + 5, y, **BIG_HEART)
+    pickup(f, "AntechamberHeart2", "Collectables/Heart", a + 18, y, **BIG_HEART)
 
     f.boss_arena(*ARENA, battle=BATTLE, boss="Bosses/DragoSkeleton", spawn=SPAWN, activator_x=ARENA[0] + 5,
                  potions=(ARENA[0] + 3, ARENA[0] + 24))
@@ -116,7 +118,10 @@ def build():
     f.pillars |= {ARENA[0] + 2, ARENA[0] + 31}
     f.openings.append((ARENA[0] + 16, 3, ARENA[0] + 20, 5))
 
-    f.hall(*LANDING, comment="A quiet landing after the boss, with the door up.")
+    f.hall(*LANDING, comment="A quiet landing after the boss, with the door up; gems on the step by the far wall.")
+    f.carve(LANDING[1] - 3, FLOOR_ROW - 2, LANDING[1] - 2, FLOOR_ROW - 1, True)
+    for i, x in enumerate((LANDING[1] - 2.5, LANDING[1] - 1.5)):
+        pickup(f, "LandingGem%d" % (i + 1), "Collectables/Gem", x, y + 2)
     f.torches |= {(LANDING[0] + 4, 9), (LANDING[0] + 15, 9)}
     f.windows |= {(LANDING[0] + 9, 5)}
     f.exit_door(LANDING[0] + 12)

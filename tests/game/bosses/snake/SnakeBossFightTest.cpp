@@ -1,8 +1,8 @@
 // The fights with the Drago Skeleton on Floor11 and the Dragon Fire on Floor8, as a player plays
 // them: from the floor's arrival through its rooms into the arena, the fight, and on through the
 // far door and up the floor door (the Drago Skeleton's road is Floor11's registered floor run).
-// tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec hold them; re-record one when its floor or its boss's tuning changes:
-// NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
+// tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec hold them; re-record one when
+// its floor or its boss's tuning changes: NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
 // runs the scripted fight below and writes the recording there.
 #include <gtest/gtest.h>
 
