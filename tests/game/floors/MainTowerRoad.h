@@ -1,11 +1,9 @@
 #pragma once
 // The moves the Main Tower's floors (10 and 11) ask of a scripted hero beyond walking and
 // jumping: clearing the walkers in the way with what he holds, passing a pendulum behind its
-// blade, riding a travelling platform, walking behind a sweeping beam's dark leg, crossing a
-// lava tank's gap between its balls. Each reads the hero's and the mechanism's state each frame.
+// blade, riding a travelling platform, walking under a half-moon turret's dark leg, passing
+// ceiling beams as they go dark, jumping a lava tank's gap between its balls. Each reads the hero's and the mechanism's state each frame.
 #include <cmath>
-#include <functional>
-#include <string>
 
 #include "engine/input/Input.h"
 #include "game/bosses/BossFight.h"
@@ -119,7 +117,7 @@ inline void RideThePlatform(Road& road, float waitX, float near, float far, floa
 }
 
 // The half-moon turret nearest x is on a dark leg (its beam off as it turns).
-inline bool BeamDark(float x) {
+inline bool TurretDark(float x) {
     game::TurretHalfMoon* best = nullptr;
     float bestD = 1e9f;
     for (game::TurretHalfMoon* t : engine::FindObjectsOfType<game::TurretHalfMoon>()) {
@@ -133,7 +131,7 @@ inline bool BeamDark(float x) {
 inline Road::Custom UnderTheDarkBeam(float waitX, float turretX, float past) {
     return [=, going = false](scene_testing::Loader&, engine::Input& in, game::PlayerController& hero, int) mutable {
         if (!going) {
-            going = StandAt(in, hero, waitX, 0.2f) && BeamDark(turretX);
+            going = StandAt(in, hero, waitX, 0.2f) && TurretDark(turretX);
             if (!going) return false;
         }
         Road::Axes(in, 1, 0);
@@ -141,7 +139,7 @@ inline Road::Custom UnderTheDarkBeam(float waitX, float turretX, float past) {
     };
 }
 
-// The beam nearest x is lit.
+// The ceiling beam (a laser of its own, no turret's) nearest x is lit.
 inline bool BeamLit(float x) {
     game::LaserController* best = nullptr;
     float bestD = 1e9f;
@@ -162,13 +160,10 @@ inline Road::Custom PassBeam(float beamX, float wait = 1.2f, float past = 1.0f, 
             // -1 until it is seen going dark: a beam already dark when the step begins is of unknown age
             if (BeamLit(beamX)) darkFor = 0;
             else if (darkFor >= 0) ++darkFor;
-            const bool there = X(hero) >= beamX - wait - 0.2f ? StandAt(in, hero, beamX - wait, 0.25f)
-                                                              : (Road::Axes(in, 1, 0), false);
+            if (X(hero) < beamX - wait - 0.2f) Road::Axes(in, 1, 0);
+            else StandAt(in, hero, beamX - wait, 0.25f);
             going = X(hero) >= beamX - wait - 0.3f && darkFor > 0 && darkFor <= freshFrames;
-            if (!going) {
-                if (there) Road::Axes(in, 0, 0);
-                return false;
-            }
+            if (!going) return false;
         }
         Road::Axes(in, 1, 0);
         return X(hero) >= beamX + past;
