@@ -1,12 +1,14 @@
-// The fights with the Drago Skeleton on Floor7 and the Dragon Fire on Floor8, as a player plays
-// them: from the floor's arrival across the hall into the arena, the fight, and on through the
-// far door and up the floor door. tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec
-// hold them; re-record one when its floor or its boss's tuning changes:
-// NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
+// The fights with the Drago Skeleton on Floor11 and the Dragon Fire on Floor8, as a player plays
+// them: from the floor's arrival through its rooms into the arena, the fight, and on through the
+// far door and up the floor door (the Drago Skeleton's road is Floor11's registered floor run).
+// tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec hold them; re-record one when
+// its floor or its boss's tuning changes: NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
 // runs the scripted fight below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "game/bosses/snake/DragonFireController.h"
 #include "game/effects/RemoveGroundEffect.h"
 #include "../BossFight.h"
+#include "game/floors/FloorRun.h"
+#include "game/floors/MainTowerRoad.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -37,8 +41,11 @@ public:
         float landedPast;
     };
     using Gate = boss_fight::Road::Gate;
-    FightScript(const std::vector<Hurdle>& hurdles, float pastActivator, float floorDoor, boss_fight::FightPlayer::Stance stance)
+    // `leadIn` walks the rooms before the hall, when the floor has more.
+    FightScript(const std::vector<Hurdle>& hurdles, float pastActivator, float floorDoor, boss_fight::FightPlayer::Stance stance,
+                const std::function<void(boss_fight::Road&)>& leadIn = {})
         : player_(std::move(stance)) {
+        if (leadIn) leadIn(road_);
         for (const Hurdle& h : hurdles) road_.Walk(h.jumpAt, Gate::Controllable).Jump(18, 18, Gate::Controllable, h.landedPast);
         road_.Walk(pastActivator, Gate::CanMove, true)  // through the arena door and past the activator
             .Fight([this, fight = player_.Fighting()](Input& in, PlayerController& hero, game::EnemyGameObject& boss) {
@@ -91,8 +98,23 @@ bool SkullInReach(Vector3 hero, Vector3 head) {
     const float side = std::fabs(head.x - hero.x);
     return head.y - hero.y < 2.3f && head.y - hero.y > -1.0f && side > 1.2f && side < 4.4f;
 }
-struct DragoScript : FightScript {
-    DragoScript() : FightScript({{11.8f, 16.2f}, {18.6f, 20.2f}}, 34, 74, {50.5f, 53.5f, 3.9f, 0.4f, SkullInReach}) {}
+// Floor11's rooms before the lair's antechamber: the hall's walkers, the beams, the lava tank's
+// gap and the knights.
+struct Floor11Rooms {
+    main_tower::Clearer clearer;
+    void LeadIn(boss_fight::Road& road) {
+        using main_tower::Gate;
+        road.Walk(30, Gate::CanMove, true, clearer.Assist());
+        for (float beam : {33.5f, 38.5f, 43.5f, 48.5f}) road.Then(main_tower::PassBeam(beam));
+        road.Walk(60, Gate::CanMove, true, clearer.Assist());
+        main_tower::JumpTheLava(road, 64.5f, 62, 62.4f, 66.5f, 4.5f);
+        road.Walk(114.5f, Gate::CanMove, true, clearer.Assist());
+    }
+};
+struct DragoScript : Floor11Rooms, FightScript {
+    DragoScript()
+        : FightScript({{123.8f, 128.2f}, {130.6f, 132.2f}}, 146, 186, {162.5f, 165.5f, 3.9f, 0.4f, SkullInReach},
+                      [this](boss_fight::Road& road) { LeadIn(road); }) {}
 };
 
 // The head sways just over the floor by the far wall: four steps from it a potion's flames
@@ -105,7 +127,7 @@ struct DragonFireScript : FightScript {
     DragonFireScript() : FightScript({{12.6f, 14.4f}}, 35, 72, {30.5f, 55.5f, 4.0f, 0.8f, HeadInReach}) {}
 };
 
-const boss_fight::Fight Drago{"Floor7", "Floor8", game::SceneId::Floor7,
+const boss_fight::Fight Drago{"Floor11", "Floor12", game::SceneId::Floor11,
                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragoSkeletonFight.rec",
                               "NIGHTSPIRE_RECORD_DRAGO", 27, boss_fight::Find<DragoSkeletonController>,
                               boss_fight::PotionThrow, true, {"IdleEnemyState", "FollowWayPointsState"}};
@@ -114,6 +136,17 @@ const boss_fight::Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
                                    "NIGHTSPIRE_RECORD_DRAGONFIRE", 28, boss_fight::Find<DragonFireController>,
                                    boss_fight::PotionThrow, true, {"EnemyAttackState"}};
 
+// Floor11's registered run is the Drago Skeleton's road.
+class Floor11Run : public floor_runs::FloorRun {
+public:
+    boss_fight::Road& road() override { return script_.road(); }
+    game::EnemyGameObject* boss(engine::World& w) override { return Drago.boss(w); }
+
+private:
+    DragoScript script_;
+};
+const floor_runs::Registration registered(11, [] { return std::make_unique<Floor11Run>(); });
+
 void ExpectAWonFairFight(const boss_fight::Fight& fight, const boss_fight::Report& r) {
     boss_fight::ExpectAWonFight(fight, r);
     boss_fight::ExpectAFairFight(fight, r);
@@ -121,13 +154,23 @@ void ExpectAWonFairFight(const boss_fight::Fight& fight, const boss_fight::Repor
 
 }  // namespace
 
-TEST(DragoSkeletonFight, AScriptedHeroBeatsItAndWalksOnUpToFloor8) {
+TEST(DragoSkeletonFight, AScriptedHeroBeatsItAndWalksOnUpToFloor12) {
     DragoScript script;
     ExpectAWonFairFight(Drago, boss_fight::Scripted(Drago, script.road()));
 }
 
 TEST(DragoSkeletonFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
     ExpectAWonFairFight(Drago, boss_fight::Replayed(Drago));
+}
+
+// The same recording as Floor11's run: the floor's kinds came into view on the way, and the
+// hero never died.
+TEST(DragoSkeletonFight, TheRecordedFloorMeetsItsKindsOnTheWay) {
+    const floor_runs::FloorReport r = floor_runs::Replayed(11, Drago.fixture);
+    EXPECT_TRUE(r.reachedNext);
+    EXPECT_EQ(r.deaths, 0);
+    for (const char* kind : {"LightAxeKnight", "LanceKnight", "SkeletonSoldierShield", "ParasiteZombie", "DragoSkeleton"})
+        EXPECT_TRUE(r.kinds.count(kind)) << kind << " came into view";
 }
 
 TEST(DragonFireFight, AScriptedHeroBeatsItAndWalksOnUpToFloor9) {
