@@ -49,7 +49,7 @@ void Print(const floor_runs::FloorReport& r) {
 
 }  // namespace
 
-Session Play(menu_testing::Menu& m, bool scripted) {
+Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
     Session s;
     NewGameKeys keys;
     int floor = 0;  // the floor being climbed
@@ -68,7 +68,7 @@ Session Play(menu_testing::Menu& m, bool scripted) {
         game::PlayerController* hero = m.Hero();
         const std::string active = m.Active();
         const int here = floor_runs::FloorNumber(active);
-        if (scripted && floor == 0) keys.Frame(m.w.Input());
+        if (scripted && floor == 0 && options.firstFloor == 1) keys.Frame(m.w.Input());
         if (scripted && hero && here == floor && road) {
             engine::Input& in = m.w.Input();
             if (hero->playerIsDead) {
@@ -82,26 +82,40 @@ Session Play(menu_testing::Menu& m, bool scripted) {
                 }
             } else {
                 if (restartPressed) {
-                    road = floor_runs::Make(floor);
+                    road = options.make(floor);
                     restartPressed = false;
+                    if (!road) {
+                        s.failure = "no road for Floor" + std::to_string(floor) + " after its restart";
+                        leave(false);
+                        return s;
+                    }
                 }
                 road->road().Frame(m, in, *hero, road->boss(m.w.world()));
             }
+        } else if (scripted && floor > 0) {
+            // Between floors and on the way out nobody drives: nothing stays held.
+            boss_fight::Road::Axes(m.w.Input(), 0, 0);
+            m.w.Input().ScriptHold("Jump", false);
         }
         m.w.StepFrames(1);
 
         const std::string now = m.Active();
         const int next = floor_runs::FloorNumber(now);
         if (watch && next != floor) leave(next == floor + 1 || (floor == LastFloor && now == "MainScreen"));
+        if (next > options.lastFloor && options.lastFloor < LastFloor) {
+            // A shorter session ends once the hero is in control on the floor after its last.
+            if (m.Hero() && m.Hero()->isControlable && m.gm->InGame()) return s;
+            continue;
+        }
         if (next > 0 && next != floor) {  // arrived on a floor
-            if (next != static_cast<int>(s.floors.size()) + 1) {
+            if (next != options.firstFloor + static_cast<int>(s.floors.size())) {
                 s.failure = "the session went from Floor" + std::to_string(floor) + " to " + now;
                 return s;
             }
             floor = next;
             watch.emplace(floor);
             if (scripted) {
-                road = floor_runs::Make(floor);
+                road = options.make(floor);
                 if (!road) {
                     s.failure = "no road registered for Floor" + std::to_string(floor);
                     ADD_FAILURE() << s.failure;
@@ -109,7 +123,15 @@ Session Play(menu_testing::Menu& m, bool scripted) {
                 }
             }
         }
-        if (watch && next == floor) watch->Observe(m);
+        if (watch && next == floor) {
+            watch->Observe(m);
+            if (watch->report().deaths > options.mostDeaths) {
+                s.failure = "Floor" + std::to_string(floor) + ": the hero died " + std::to_string(watch->report().deaths) +
+                            " times; its road does not get through";
+                leave(false);
+                return s;
+            }
+        }
         if (FinalMessageUp(m.w.world())) s.finalMessageShown = true;
         if (floor == LastFloor && now == "MainScreen" && !m.Hero()) {
             if (++mainScreenFrames >= MainScreenFrames) {
