@@ -35,7 +35,8 @@ Json ReadJson(const std::string& path) {
     return j;
 }
 
-// The templates a map places, and those its spawners' templates name.
+// The templates a map places, and the enemies its spawners make: named by the placement (a
+// property such as enemyToSpawn) or by the spawner's own template (Enemies/Spawners/<Name>).
 std::set<std::string> PlacedTemplates(const Json& map) {
     std::set<std::string> placed;
     if (!map.is_object() || !map.contains("layers")) return placed;
@@ -45,8 +46,13 @@ std::set<std::string> PlacedTemplates(const Json& map) {
             if (!o.contains("type") || !o["type"].is_string()) continue;
             const std::string type = o["type"];
             placed.insert(type);
-            if (type.rfind("Enemies/Spawners/", 0) != 0) continue;
-            const std::string text = ReadJson(Content + "/Resources/" + type + ".json").dump();
+            if (o.contains("properties") && o["properties"].is_array())
+                for (const Json& p : o["properties"])
+                    if (p.contains("value") && p["value"].is_string()) placed.insert(p["value"].get<std::string>());
+            const std::string file = Content + "/Resources/" + type + ".json";
+            if (type.rfind("Enemies/", 0) != 0 || !std::filesystem::exists(file)) continue;
+            const std::string text = ReadJson(file).dump();
+            if (text.find("EnemySpawnerController") == std::string::npos) continue;
             for (const std::string kind : Kinds) {
                 const std::string path = std::string("Enemies/").append(kind);
                 if (text.find('"' + path + '"') != std::string::npos) placed.insert(path);
