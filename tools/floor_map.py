@@ -4,9 +4,10 @@ colour), its rooms outlined and named, doors, ladders, enemies (a mark and the k
 and the path of the floor's recorded run over it.
 
     tools/floor_map.py Floor4 floor4.png [--scale 8] [--recording FILE | --no-path]
+    tools/floor_map.py all maps/          (Floor1.png ... Floor14.png)
 
 The run is tests/fixtures/Floor<N>Run.rec, else another recording that starts on the floor
-(a boss fight's); it is replayed headless by the game (build/release/app/nightspire, or
+(a boss fight's), else the tower's session (TowerRun.rec); it is replayed headless by the game (build/release/app/nightspire, or
 NIGHTSPIRE_BUILD_DIR's), which writes the hero's position every frame."""
 import argparse
 import json
@@ -113,7 +114,11 @@ def find_recording(floor):
         if isinstance(header, dict) and header.get("scene") == floor:
             starting.append(name)
     starting.sort(key=lambda n: 0 if ("Fight" in n or (floor + "To") in n) else 1)
-    return os.path.join(FIXTURES, starting[0]) if starting else None
+    if starting:
+        return os.path.join(FIXTURES, starting[0])
+    # The whole tower's session passes every floor.
+    session = os.path.join(FIXTURES, "TowerRun.rec")
+    return session if os.path.exists(session) else None
 
 
 def replay_path(floor, recording):
@@ -166,6 +171,12 @@ def draw(floor, tmj, map_path, scale, path):
             d.rectangle([col * scale, row * scale, (col + 1) * scale - 1, (row + 1) * scale - 1], fill=fill)
 
     objects = [o for layer in tmj["layers"] if layer.get("type") == "objectgroup" for o in layer.get("objects", [])]
+    # A boss is named by the activator that spawns it at its spawn point.
+    bosses = {}
+    for o in objects:
+        spawn, boss = prop(o, "spawnTransform"), prop(o, "enemyGameObject")
+        if spawn is not None and isinstance(boss, str):
+            bosses[spawn] = kind_of(boss)
     labels = []
     for o in objects:
         t = o.get("type") or o.get("class") or ""
@@ -201,10 +212,12 @@ def draw(floor, tmj, map_path, scale, path):
             r = max(3, scale * 0.45)
             d.polygon([(px, py - 2 * r), (px - r, py), (px + r, py)], fill=ENEMY)
             labels.append((px + r + 1, py - 2 * r - 4, kind_of(t), ENEMY))
-        elif t.startswith("Bosses/"):
+        elif t == "Bosses/BossSpawnPoint":
             r = scale
             d.ellipse([px - r, py - 2 * r, px + r, py], fill=BOSS)
-            labels.append((px + r + 1, py - 2 * r - 4, kind_of(t), BOSS))
+            labels.append((px + r + 1, py - 2 * r - 4, bosses.get(o.get("id"), o.get("name") or "boss"), BOSS))
+        elif t.startswith("Bosses/"):  # the pieces of a boss's arena
+            d.rectangle([px - scale / 2, py - scale / 2, px + scale / 2, py], outline=BOSS)
         elif t.startswith(("PowerUps/", "Collectables/", "ItemHolders/")):
             r = max(2, scale * 0.35)
             d.rectangle([px - r, py - 2 * r, px + r, py], fill=PICKUP)
@@ -228,29 +241,41 @@ def draw(floor, tmj, map_path, scale, path):
     return image
 
 
+def draw_floor(floor, out, scale, recording=None, no_path=False, path_required=True):
+    map_path, tmj = read_map(floor)
+    path = []
+    if not no_path:
+        recording = recording or find_recording(floor)
+        if recording and not os.path.exists(recording):
+            fail(f"{recording}: no such recording")
+        if recording:
+            path = replay_path(floor, recording)
+        if path_required and not recording:
+            fail(f"no recording starts on {floor} (tests/fixtures/{floor}Run.rec); --no-path draws it without")
+        if path_required and not path:
+            fail(f"{recording}: the hero never stood on {floor} while it replayed")
+    draw(floor, tmj, map_path, scale, path).save(out)
+    print(f"{out}: {floor}, {tmj['width']}x{tmj['height']} tiles, {len(path)} positions of the run")
+
+
 def main():
     ap = argparse.ArgumentParser(description="Draw a floor whole, with its recorded run's path.")
-    ap.add_argument("floor", help="the floor's scene, Floor1 to Floor14")
-    ap.add_argument("out", help="the PNG to write")
+    ap.add_argument("floor", help="the floor's scene, Floor1 to Floor14; or all, for every floor of the tower")
+    ap.add_argument("out", help="the PNG to write (with all: the folder of Floor1.png ... Floor14.png)")
     ap.add_argument("--scale", type=int, default=8, help="pixels per tile (default 8)")
     ap.add_argument("--recording", help="the run to draw (default: the floor's own recording)")
     ap.add_argument("--no-path", action="store_true", help="draw the floor without a run")
     a = ap.parse_args()
     if not 2 <= a.scale <= 64:
         fail("--scale: expected 2 to 64 pixels a tile")
-    map_path, tmj = read_map(a.floor)
-    path = []
-    if not a.no_path:
-        recording = a.recording or find_recording(a.floor)
-        if not recording:
-            fail(f"no recording starts on {a.floor} (tests/fixtures/{a.floor}Run.rec); --no-path draws it without")
-        if not os.path.exists(recording):
-            fail(f"{recording}: no such recording")
-        path = replay_path(a.floor, recording)
-        if not path:
-            fail(f"{recording}: the hero never stood on {a.floor} while it replayed")
-    draw(a.floor, tmj, map_path, a.scale, path).save(a.out)
-    print(f"{a.out}: {a.floor}, {tmj['width']}x{tmj['height']} tiles, {len(path)} positions of the run")
+    if a.floor == "all":
+        # Every floor, each with the path of whatever run there is of it.
+        os.makedirs(a.out, exist_ok=True)
+        for n in range(1, 15):
+            floor = f"Floor{n}"
+            draw_floor(floor, os.path.join(a.out, floor + ".png"), a.scale, no_path=a.no_path, path_required=False)
+        return
+    draw_floor(a.floor, a.out, a.scale, a.recording, a.no_path)
 
 
 if __name__ == "__main__":
