@@ -17,12 +17,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/ui/EventSystem.h"
 #include "game/enemies/roster/FightThrough.h"
 #include "game/floors/FloorRun.h"
 #include "game/floors/TowerSession.h"
-#include "game/ui/GameOverScreen.h"
-#include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuFixture.h"
 
 using floor_runs::FloorReport;
