@@ -107,7 +107,8 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
             if (m.Hero() && m.Hero()->isControlable && m.gm->InGame()) return s;
             continue;
         }
-        if (next > 0 && next != floor) {  // arrived on a floor
+        // Arrived on a floor (a scene above the last, if there is one, is the ending's).
+        if (next > 0 && next != floor && next <= LastFloor) {
             if (next != options.firstFloor + static_cast<int>(s.floors.size())) {
                 s.failure = "the session went from Floor" + std::to_string(floor) + " to " + now;
                 return s;
