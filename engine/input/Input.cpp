@@ -48,9 +48,19 @@ struct Input::Recorder {
     ~Recorder() { Write(); }
 };
 
+// Kept folded as it was read, so a small file that claims a long run stays small in memory.
 struct Input::Replay {
     std::vector<InputFrame> frames;
-    std::size_t next = 0;
+    std::vector<std::size_t> counts;  // how many times in a row each frame plays
+    std::size_t run = 0, playedOfRun = 0;
+    std::size_t total = 0;
+    bool finished() const { return run >= frames.size(); }
+    InputFrame Next() {
+        if (finished()) return {};
+        InputFrame f = frames[run];
+        if (++playedOfRun >= counts[run]) ++run, playedOfRun = 0;
+        return f;
+    }
 };
 
 Input::~Input() = default;
@@ -165,7 +175,7 @@ InputFrame Input::Resolve() {
 
 void Input::ReadInput() {
     if (replay_) {
-        frame_ = replay_->next < replay_->frames.size() ? replay_->frames[replay_->next++] : InputFrame{};
+        frame_ = replay_->Next();
     } else {
         frame_ = Resolve();
         for (TouchControl* c : touchControls_) c->Read(*this, frame_, 16.0f / 9.0f);
@@ -320,11 +330,13 @@ bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
             }
             count = static_cast<std::size_t>(c.get<std::uint64_t>());
         }
-        if (replay->frames.size() + count > MaxRecordingFrames) {
+        if (replay->total + count > MaxRecordingFrames) {
             Log::Error(file, ": line ", lineNo, ": too many frames");
             return false;
         }
-        replay->frames.insert(replay->frames.end(), count, f);
+        replay->total += count;
+        replay->frames.push_back(std::move(f));
+        replay->counts.push_back(count);
     }
     if (lineNo == 0) {
         Log::Error(file, ": empty recording");
@@ -334,6 +346,6 @@ bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
     return true;
 }
 
-bool Input::replayFinished() const { return replay_ && replay_->next >= replay_->frames.size(); }
+bool Input::replayFinished() const { return replay_ && replay_->finished(); }
 
 }  // namespace engine

@@ -219,6 +219,7 @@ TEST(Input, ADamagedCountIsRefusedWithItsFileAndLine) {
         {R"("count":"many")", "count: expected a whole number"}, {R"("count":-3)", "count: expected a whole number"},
         {R"("count":2.5)", "count: expected a whole number"},    {R"("count":0)", "count: expected a whole number"},
         {R"("count":1)", "count: expected a whole number"},      {R"("count":18446744073709551615)", "more frames than"},
+        {R"("count":9999990)", "too many frames"},  // with the 30 before it, over what a recording holds
     };
     for (const auto& [count, logged] : cases) {
         SCOPED_TRACE(count);
