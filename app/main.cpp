@@ -55,7 +55,7 @@ struct Options {
     std::string platform;
     std::string language;  // empty: the device's
     std::string scene = "MainScreen";
-    std::string record, replay, bindings, screenshot, exportTypes, exportObjectTypes;
+    std::string record, replay, bindings, screenshot, exportTypes, exportObjectTypes, heroPath;
     int width = 1280, height = 720;
     bool renderAllFrames = false;
     bool listScenes = false;
@@ -304,6 +304,14 @@ int Run(const Options& o, std::uint64_t seed) {
 
     // A headless run is bounded: by --frames, a replay's length, or 600 frames.
     int frames = o.frames >= 0 ? o.frames : (windowed || input.replaying() ? -1 : 600);
+    std::ofstream heroPath;  // the hero's way, for the floor map tool
+    if (!o.heroPath.empty()) {
+        heroPath.open(o.heroPath, std::ios::trunc);
+        if (!heroPath) {
+            engine::Log::Error("Couldn't write the hero's path to ", o.heroPath);
+            return 1;
+        }
+    }
     auto last = std::chrono::steady_clock::now();
     bool checkedScene = false;
     int status = 0;
@@ -319,6 +327,12 @@ int Run(const Options& o, std::uint64_t seed) {
             last = now;
         } else {
             world.Frame();
+        }
+        if (heroPath.is_open()) {
+            if (engine::GameObject* hero = world.Find("Hero")) {
+                const engine::Vector3 p = hero->transform()->position();
+                heroPath << world.activeScene()->name() << ' ' << p.x << ' ' << p.y << '\n';
+            }
         }
         bool arrived = load ? load->isDone : world.activeScene()->name() == o.scene;
         if (arrived && !checkedScene) {
@@ -421,6 +435,7 @@ int main(int argc, char** argv) {
     app.add_option("--record", o.record, "Record the run's input to FILE");
     app.add_option("--replay", o.replay, "Replay the input recorded in FILE (with its seed; to its end)")
         ->check(CLI::ExistingFile);
+    app.add_option("--hero-path", o.heroPath, "Write the hero's position every frame (scene x y) to FILE");
     app.add_option("--bindings", o.bindings, "Key and controller bindings file (JSON)")->check(CLI::ExistingFile);
     app.add_option("--platform", o.platform, "Play as on another platform: android (touch controls) or pc")
         ->check(CLI::IsMember({"android", "pc"}, CLI::ignore_case));

@@ -8,7 +8,7 @@ NIGHTSPIRE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-dotgothic16 fonts-dejavu-core
-  vorbis-tools python3-numpy
+  vorbis-tools python3-numpy python3-pil
 )
 # Only the tests need these: the save-file peer (the platform's own serialiser), the fuzzer,
 # and the virtual display and key events of the window check.

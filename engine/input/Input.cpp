@@ -22,13 +22,45 @@ Json ParseLine(const std::string& line) {
 constexpr std::size_t MaxRecordingFrames = 10'000'000;  // over 46 hours at 60 frames a second
 }  // namespace
 
+// Runs of identical frames (a hero standing, a walk held down a hall) are written once, with
+// their count: the last frame waits until a different one comes, or the recording ends.
 struct Input::Recorder {
     std::ofstream out;
+    InputFrame last;
+    std::size_t count = 0;  // frames of `last` not written yet
+    void Add(const InputFrame& f) {
+        if (count > 0 && f == last) {
+            ++count;
+            return;
+        }
+        Write();
+        last = f;
+        count = 1;
+    }
+    void Write() {
+        if (count == 0) return;
+        Json line = {{"axes", last.axes}, {"held", last.held}, {"down", last.down}};
+        if (count > 1) line["count"] = count;
+        out << line.dump() << '\n';
+        out.flush();
+        count = 0;
+    }
+    ~Recorder() { Write(); }
 };
 
+// Kept folded as it was read, so a small file that claims a long run stays small in memory.
 struct Input::Replay {
     std::vector<InputFrame> frames;
-    std::size_t next = 0;
+    std::vector<std::size_t> counts;  // how many times in a row each frame plays
+    std::size_t run = 0, playedOfRun = 0;
+    std::size_t total = 0;
+    bool finished() const { return run >= frames.size(); }
+    InputFrame Next() {
+        if (finished()) return {};
+        InputFrame f = frames[run];
+        if (++playedOfRun >= counts[run]) ++run, playedOfRun = 0;
+        return f;
+    }
 };
 
 Input::~Input() = default;
@@ -143,16 +175,12 @@ InputFrame Input::Resolve() {
 
 void Input::ReadInput() {
     if (replay_) {
-        frame_ = replay_->next < replay_->frames.size() ? replay_->frames[replay_->next++] : InputFrame{};
+        frame_ = replay_->Next();
     } else {
         frame_ = Resolve();
         for (TouchControl* c : touchControls_) c->Read(*this, frame_, 16.0f / 9.0f);
     }
-    if (recorder_) {
-        Json line = {{"axes", frame_.axes}, {"held", frame_.held}, {"down", frame_.down}};
-        recorder_->out << line.dump() << '\n';
-        recorder_->out.flush();
-    }
+    if (recorder_) recorder_->Add(frame_);
 }
 
 bool Input::StartRecording(const std::string& file, const RecordingHeader& header) {
@@ -171,6 +199,7 @@ bool Input::StartRecording(const std::string& file, const RecordingHeader& heade
                    {"options", header.options}}
                   .dump()
            << '\n';
+    r->out.flush();  // the start is readable at once; the frames follow as their runs end
     recorder_ = std::move(r);
     return true;
 }
@@ -286,11 +315,28 @@ bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
             Log::Error(file, ": line ", lineNo, ": not a recorded frame");
             return false;
         }
-        if (replay->frames.size() >= MaxRecordingFrames) {
-            Log::Error(file, ": too many frames");
+        // A folded run: the frame stands for `count` frames in a row.
+        std::size_t count = 1;
+        if (j.contains("count")) {
+            const Json& c = j["count"];
+            if (!c.is_number_unsigned() || c.get<std::uint64_t>() < 2) {
+                Log::Error(file, ": line ", lineNo, ": count: expected a whole number of 2 or more, not ",
+                           ShortText(c.dump()));
+                return false;
+            }
+            if (c.get<std::uint64_t>() > MaxRecordingFrames) {
+                Log::Error(file, ": line ", lineNo, ": count ", c.get<std::uint64_t>(), " is more frames than a recording holds");
+                return false;
+            }
+            count = static_cast<std::size_t>(c.get<std::uint64_t>());
+        }
+        if (replay->total + count > MaxRecordingFrames) {
+            Log::Error(file, ": line ", lineNo, ": too many frames");
             return false;
         }
+        replay->total += count;
         replay->frames.push_back(std::move(f));
+        replay->counts.push_back(count);
     }
     if (lineNo == 0) {
         Log::Error(file, ": empty recording");
@@ -300,6 +346,6 @@ bool Input::StartReplay(const std::string& file, RecordingHeader* header) {
     return true;
 }
 
-bool Input::replayFinished() const { return replay_ && replay_->next >= replay_->frames.size(); }
+bool Input::replayFinished() const { return replay_ && replay_->finished(); }
 
 }  // namespace engine

@@ -29,9 +29,10 @@ struct InputFrame {
 // replay starts there. A version-1 recording has no start: its scene, language and platform
 // read as empty, for the caller to choose. From version 3 on it also carries the player's
 // options that change play (name -> value), so a replay plays with them; an older one has
-// none, and replays the game as it was.
+// none, and replays the game as it was. From version 4 on a frame repeated k times in a row is
+// one line with "count": k; a replay reads a count in a file of any version.
 struct RecordingHeader {
-    static constexpr int CurrentVersion = 3;
+    static constexpr int CurrentVersion = 4;
     int version = CurrentVersion;
     std::uint64_t seed = 0;
     std::string scene, language, platform;
@@ -77,7 +78,7 @@ public:
     void ScriptHold(const std::string& button, bool held = true);
     void ScriptTap(const std::string& button);  // down this frame, held for one frame
 
-    // ---- recording and replay: one resolved frame per line
+    // ---- recording and replay: one resolved frame per line, runs of the same frame folded
     // Writes the header as it is given, in the current version.
     bool StartRecording(const std::string& file, const RecordingHeader& header);
     // Replays a recording from its next frame on; `header` gets its first line. False (with

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/content/ContentReader.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
@@ -144,6 +145,96 @@ TEST(Input, ADamagedRecordingIsRefusedWithItsLine) {
     EXPECT_FALSE(w.Input().StartReplay(file + ".none"));
 }
 
+// A run of identical frames is one line with its count; the replay gives back every frame, in
+// order, from the folded file as from one written a line a frame.
+TEST(Input, RunsOfIdenticalFramesAreFoldedAndReplayFrameForFrame) {
+    const std::string file = ::testing::TempDir() + "folded.rec";
+    std::vector<InputFrame> played;
+    {
+        TestWorld w;
+        ASSERT_TRUE(w.Input().StartRecording(file, {.seed = 5, .scene = "Floor1", .language = "English", .platform = "pc"}));
+        w.StepFrames(40);  // standing
+        w.Input().ScriptAxis("Horizontal", 1);
+        w.StepFrames(30);  // walking
+        w.Input().ScriptHold("Jump");
+        w.StepFrames(3);  // the first frame has the jump going down, the next two only hold it
+        w.Input().ScriptHold("Jump", false);
+        w.Input().ScriptTap("Jump");
+        w.StepFrames(1);
+        w.Input().ScriptTap("Jump");
+        w.StepFrames(1);  // two taps in a row are two identical frames
+        w.Input().ScriptAxis("Horizontal", 0);
+        for (int i = 0; i < 2; ++i) {
+            w.StepFrames(1);
+            played.push_back(w.Input().frame());
+        }
+    }
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 7u) << "header, standing, walking, jump down, jump held, two taps, standing again";
+    EXPECT_NE(lines[1].find("\"count\":40"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[3].find("count"), std::string::npos) << "a frame that comes once has no count: " << lines[3];
+    EXPECT_NE(lines[5].find("\"count\":2"), std::string::npos) << lines[5];
+
+    // The same run unfolded, a line a frame, as recordings were written before.
+    const std::string unfolded = ::testing::TempDir() + "unfolded.rec";
+    {
+        std::ofstream out(unfolded);
+        out << lines[0] << '\n';
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            Json j = Json::parse(lines[i]);
+            const int n = j.value("count", 1);
+            j.erase("count");
+            for (int k = 0; k < n; ++k) out << j.dump() << '\n';
+        }
+    }
+    for (const std::string& f : {file, unfolded}) {
+        SCOPED_TRACE(f);
+        TestWorld w;
+        ASSERT_TRUE(w.Input().StartReplay(f));
+        std::vector<InputFrame> frames;
+        while (!w.Input().replayFinished()) {
+            w.StepFrames(1);
+            frames.push_back(w.Input().frame());
+        }
+        ASSERT_EQ(frames.size(), 77u);
+        EXPECT_FLOAT_EQ(frames[39].axes["Horizontal"], 0);
+        EXPECT_FLOAT_EQ(frames[40].axes["Horizontal"], 1);
+        EXPECT_EQ(frames[70].down, (std::set<std::string>{"Jump"}));
+        EXPECT_TRUE(frames[71].down.empty());
+        EXPECT_EQ(frames[72].held, (std::set<std::string>{"Jump"}));
+        EXPECT_EQ(frames[73].down, (std::set<std::string>{"Jump"}));
+        EXPECT_EQ(frames[74].down, (std::set<std::string>{"Jump"}));
+        EXPECT_EQ(frames[75], played[0]);
+        EXPECT_EQ(frames[76], played[1]);
+    }
+}
+
+// A damaged count is refused, naming the file and the line, and nothing of the file is played.
+TEST(Input, ADamagedCountIsRefusedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("count":"many")", "count: expected a whole number"}, {R"("count":-3)", "count: expected a whole number"},
+        {R"("count":2.5)", "count: expected a whole number"},    {R"("count":0)", "count: expected a whole number"},
+        {R"("count":1)", "count: expected a whole number"},      {R"("count":18446744073709551615)", "more frames than"},
+        {R"("count":9999990)", "too many frames"},  // with the 30 before it, over what a recording holds
+    };
+    for (const auto& [count, logged] : cases) {
+        SCOPED_TRACE(count);
+        TestWorld w;
+        const std::string file = ::testing::TempDir() + "badcount.rec";
+        std::ofstream(file) << R"({"format":"nightspire-input","seed":3,"version":4,"scene":"Floor1","language":"English","platform":"pc","options":{}})"
+                            << "\n{\"axes\":{},\"held\":[],\"down\":[],\"count\":30}\n{\"axes\":{},\"held\":[],\"down\":[]," << count
+                            << "}\n";
+        EXPECT_FALSE(w.Input().StartReplay(file));
+        EXPECT_FALSE(w.Input().replaying());
+        EXPECT_TRUE(w.Log().Contains(file + ": line 3: ")) << w.Log().Dump();
+        EXPECT_TRUE(w.Log().Contains(logged)) << w.Log().Dump();
+    }
+}
+
 // The first line says where the run starts from version 2 on; a version-1 file still reads,
 // with no start, and a version this game does not know is refused, naming it.
 TEST(Input, RecordingHeadersOfEachVersion) {
@@ -167,8 +258,8 @@ TEST(Input, RecordingHeadersOfEachVersion) {
          false, "", "options"},
         {"an option that is no number", R"({"format":"nightspire-input","language":"English","options":{"gameSpeed":"slow"},"platform":"pc","scene":"Floor2","seed":3,"version":3})",
          false, "", "options.gameSpeed"},
-        {"a later version", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":4})",
-         false, "", "version 4 is not one this game reads"},
+        {"a later version", R"({"format":"nightspire-input","language":"English","platform":"pc","scene":"Floor2","seed":3,"version":5})",
+         false, "", "version 5 is not one this game reads"},
         {"version 0", R"({"format":"nightspire-input","seed":3,"version":0})", false, "", "version 0"},
         {"no version", R"({"format":"nightspire-input","seed":3})", false, "", "version"},
         {"version 2 without its scene", R"({"format":"nightspire-input","language":"English","platform":"pc","seed":3,"version":2})",
