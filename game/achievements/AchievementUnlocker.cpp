@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/core/GameEnums.h"
+#include "game/scenes/SaveSystem.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void AchievementUnlocker::OnTriggerEnter2D(const engine::Contact2D& contact) {
     if (!services) return;
     services->UnlockAchievement(achievements[static_cast<std::size_t>(index)]);
     services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, ScorePerEntry);
+    if (!reportRunScore) return;
+    if (SaveSystem* save = SaveSystem::instance()) services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, save->LoadScore());
 }
 
 }  // namespace game
