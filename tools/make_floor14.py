@@ -6,10 +6,9 @@ the end of the climb.
             a knight walks the gallery over the hall
   Gallery   the knights' gallery: two knights walk a ledge over the floor, a demon hangs under
             the vault; a hound in the second trench
-  Armoury   the axe knights' ledge, higher and longer, over a trench with a hound in it
+  Armoury   the axe knights' ledge over a trench with a hound in it
   Roost     the demons' roost: three of them wheel under the vault over a trench to jump
-  Watch     every kind of the tower's top at once: a knight and an axe knight on ledges at two
-            heights, a hound below, a demon above
+  Watch     every kind of the tower's top at once: a knight and an axe knight on two ledges, a hound below, a demon above
   Chapel    a quiet room before the den: no enemy, potions and a heart
   Den       the Dragon Fire's den: its neck rises out of the floor by the far wall and its head
             sways over the room, breathing fire along it whenever the hero comes within reach.
@@ -44,7 +43,7 @@ TOP = -FLOOR_ROW + 6      # the top step's floor
 DOOR_X = 223.5
 
 # Each trench is four tiles wide and two deep: a hound paces it, the hero jumps it.
-TRENCHES = {"Kennel": (17, 20), "Gallery": (50, 53), "Armoury": (80, 83), "Roost": (102, 105), "Watch": (138, 141)}
+TRENCHES = {"Kennel": (22, 25), "Gallery": (50, 53), "Armoury": (80, 83), "Roost": (102, 105), "Watch": (139, 142)}
 
 
 def ledge(f, x0, x1, row):
@@ -79,17 +78,17 @@ def build():
     f.hall(*KENNEL, comment="The kennel: a hound paces the trench to jump, a knight walks the gallery overhead.")
     f.start(6, level_name=level, music=music)
     f.place("KennelPotions", "PowerUps/PotionPickUp", 11, y)
-    up = ledge(f, 8, 26, 7)
-    enemies(f, "Kennel", *KENNEL, [("HellHound", 19, trench_y), ("DarkKnight", 20, up)])
+    up = ledge(f, 8, 19, 9)
+    enemies(f, "Kennel", *KENNEL, [("HellHound", 24, trench_y), ("DarkKnight", 14, up)])
 
     f.hall(*GALLERY, comment="The knights' gallery: two knights on the ledge, a demon under the vault.")
-    up = ledge(f, 34, 48, 8)
+    up = ledge(f, 34, 48, 9)
     enemies(f, "Gallery", *GALLERY, [("DarkKnight", 38, up), ("DarkKnight", 44, up),
                                      ("FlyDemon", 56, y + 9), ("HellHound", 52, trench_y)])
     f.place("GalleryHeart", "Collectables/Heart", 41, y + PICKUP_UP)
 
-    f.hall(*ARMOURY, comment="The armoury: axe knights on the high ledge over a hound's trench.")
-    up = ledge(f, 63, 78, 7)
+    f.hall(*ARMOURY, comment="The armoury: axe knights on the ledge over a hound's trench.")
+    up = ledge(f, 63, 78, 9)
     enemies(f, "Armoury", *ARMOURY, [("LightAxeKnight", 67, up), ("LightAxeKnight", 74, up),
                                      ("HellHound", 82, trench_y)])
 
@@ -98,10 +97,10 @@ def build():
     f.place("RoostGem", "Collectables/Gem", 97, y + PICKUP_UP)
 
     f.hall(*WATCH, comment="The watch: every beast of the tower's top at once, each in its place.")
-    low = ledge(f, 121, 132, 9)
-    high = ledge(f, 128, 144, 5)
-    enemies(f, "Watch", *WATCH, [("DarkKnight", 125, low), ("LightAxeKnight", 138, high),
-                                 ("HellHound", 140, trench_y), ("FlyDemon", 134, y + 10)])
+    low = ledge(f, 121, 128, 9)
+    high = ledge(f, 130, 137, 9)
+    enemies(f, "Watch", *WATCH, [("DarkKnight", 125, low), ("LightAxeKnight", 134, high),
+                                 ("HellHound", 141, trench_y), ("FlyDemon", 134, y + 10)])
 
     for room, (a, b) in TRENCHES.items():
         f.pit(a, b, depth=2)

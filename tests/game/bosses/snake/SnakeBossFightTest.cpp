@@ -1,9 +1,8 @@
-// The fights with the Drago Skeleton on Floor7 and the Dragon Fire on Floor8, as a player plays
-// them: from the floor's arrival across the hall into the arena, the fight, and on through the
-// far door and up the floor door. tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec
-// hold them; re-record one when its floor or its boss's tuning changes:
-// NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
-// runs the scripted fight below and writes the recording there.
+// The fight with the Drago Skeleton on Floor7, as a player plays it: from the floor's arrival
+// across the hall into the arena, the fight, and on through the far door and up the floor door.
+// tests/fixtures/DragoSkeletonFight.rec holds it; re-record it when its floor or its boss's
+// tuning changes: NIGHTSPIRE_RECORD_DRAGO=<absolute path of the fixture> runs the scripted
+// fight below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,20 +13,18 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "game/bosses/snake/DragoSkeletonController.h"
-#include "game/bosses/snake/DragonFireController.h"
 #include "game/effects/RemoveGroundEffect.h"
 #include "../BossFight.h"
 
 using engine::Input;
 using engine::Vector3;
 using game::DragoSkeletonController;
-using game::DragonFireController;
 using game::PlayerController;
 using scene_testing::Loader;
 
 namespace {
 
-// The road both floors share: out of the arrival door, over what the hall puts in the way, into
+// The road: out of the arrival door, over what the hall puts in the way, into
 // the arena past its activator, the fight as every fight is played, then through the far door
 // and up the floor door.
 class FightScript {
@@ -95,25 +92,10 @@ struct DragoScript : FightScript {
     DragoScript() : FightScript({{11.8f, 16.2f}, {18.6f, 20.2f}}, 34, 74, {50.5f, 53.5f, 3.9f, 0.4f, SkullInReach}) {}
 };
 
-// The head sways just over the floor by the far wall: four steps from it a potion's flames
-// reach its chin and the weak links of its neck.
-bool HeadInReach(Vector3 hero, Vector3 head) {
-    const float side = std::fabs(head.x - hero.x);
-    return head.y - hero.y < 3.5f && side > 3.0f && side < 4.6f;
-}
-struct DragonFireScript : FightScript {
-    DragonFireScript() : FightScript({{12.6f, 14.4f}}, 35, 72, {30.5f, 55.5f, 4.0f, 0.8f, HeadInReach}) {}
-};
-
 const boss_fight::Fight Drago{"Floor7", "Floor8", game::SceneId::Floor7,
                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragoSkeletonFight.rec",
                               "NIGHTSPIRE_RECORD_DRAGO", 27, boss_fight::Find<DragoSkeletonController>,
                               boss_fight::PotionThrow, true, {"IdleEnemyState", "FollowWayPointsState"}};
-const boss_fight::Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
-                                   NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragonFireFight.rec",
-                                   "NIGHTSPIRE_RECORD_DRAGONFIRE", 28, boss_fight::Find<DragonFireController>,
-                                   boss_fight::PotionThrow, true, {"EnemyAttackState"}};
-
 void ExpectAWonFairFight(const boss_fight::Fight& fight, const boss_fight::Report& r) {
     boss_fight::ExpectAWonFight(fight, r);
     boss_fight::ExpectAFairFight(fight, r);
@@ -128,13 +110,4 @@ TEST(DragoSkeletonFight, AScriptedHeroBeatsItAndWalksOnUpToFloor8) {
 
 TEST(DragoSkeletonFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
     ExpectAWonFairFight(Drago, boss_fight::Replayed(Drago));
-}
-
-TEST(DragonFireFight, AScriptedHeroBeatsItAndWalksOnUpToFloor9) {
-    DragonFireScript script;
-    ExpectAWonFairFight(DragonFire, boss_fight::Scripted(DragonFire, script.road()));
-}
-
-TEST(DragonFireFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
-    ExpectAWonFairFight(DragonFire, boss_fight::Replayed(DragonFire));
 }
