@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/core/GameEnums.h"
-#include "game/scenes/SaveSystem.h"
+#include "game/scenes/SceneHelper.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void AchievementUnlocker::OnTriggerEnter2D(const engine::Contact2D& contact) {
     services->UnlockAchievement(achievements[static_cast<std::size_t>(index)]);
     services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, ScorePerEntry);
     if (!reportRunScore) return;
-    if (SaveSystem* save = SaveSystem::instance()) services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, save->LoadScore());
+    services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, SceneHelper::RunScore());
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // A zone that unlocks one achievement when the hero enters it, and reports a score to the
 // leaderboard each time (there is no once-only guard). The zone at the top of the tower also
-// reports the run's score (the current slot's) then.
+// reports the run's score then.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ public:
     }
     std::vector<std::string> achievements;  // the identifiers, in the order of AchievementId
     AchievementId unlockAchievement = AchievementId::achievement_el_gigante;
-    bool reportRunScore = false;  // also report the slot's score to the leaderboard
+    bool reportRunScore = false;  // also report the run's score to the leaderboard
 
     AchievementUnlocker();
     void OnTriggerEnter2D(const engine::Contact2D& contact) override;

@@ -97,8 +97,19 @@ engine::Ref<LevelScreen> SceneHelper::ShowChapterTitle(SceneId target, LoadingSc
     return title;
 }
 
+int SceneHelper::RunScore() {
+    SaveSystem* save = SaveSystem::instance();
+    PlayerController* hero = PlayerController::instance();
+    return (save ? save->LoadScore() : 0) + (hero ? hero->scorePoints : 0);
+}
+
 void SceneHelper::SaveAndTellLoadStart() {
-    if (SaveSystem* save = SaveSystem::instance()) save->SaveGameObjectsState();
+    SaveSystem* save = SaveSystem::instance();
+    if (PlayerController* hero = PlayerController::instance(); hero && save && hero->scorePoints != 0) {
+        save->SaveScore(RunScore());
+        hero->scorePoints = 0;
+    }
+    if (save) save->SaveGameObjectsState();
     TellLoadStart(world());
 }
 

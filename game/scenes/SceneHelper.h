@@ -38,6 +38,9 @@ public:
     // The active scene's name read as an identifier; MainScreen when it is none.
     SceneId GetCurrentSceneId() const;
     static SceneId GetSceneIdFromName(const std::string& sceneName);
+    // The run's score: the current slot's, with the points the hero has taken since the last
+    // load (each load adds them to the slot).
+    static int RunScore();
 
     // Starts the load on the helper's own object, so it outlives the caller's scene.
     void LoadScene(SceneId id);
@@ -50,7 +53,8 @@ public:
     engine::Routine LoadFirstTime();
 
 private:
-    // Saves the leaving scene's savable objects and tells the listeners a load begins.
+    // Adds the hero's points to the slot's score, saves the leaving scene's savable objects and
+    // tells the listeners a load begins.
     void SaveAndTellLoadStart();
     // The current slot's summary, for the final message; empty when it can't be read.
     std::optional<GameData> RunFigures() const;

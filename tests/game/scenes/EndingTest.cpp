@@ -26,8 +26,9 @@ struct Ending : Loader {
         engine::GameService::Instance().Reset();
         Load(SceneId::Floor2);
         game::SaveSystem* save = game::SaveSystem::instance();
-        save->SaveScore(1234);
+        save->SaveScore(1000);  // banked on the floors below
         save->SaveDeathsNumber(3);
+        Hero()->ReceiveScorePoints(234);  // taken on this one
         // A minute played since the arrival: the slot's time is only brought up to date by the last load.
         w.StepSeconds(60.5);
     }
@@ -115,7 +116,8 @@ TEST(Ending, TheZoneAtTheTopOfTheTowerUnlocksItsAchievementAndReportsTheRunsScor
     service.Reset();
     f.Load(SceneId::Floor14);
     ASSERT_EQ(f.Active(), "Floor14") << f.w.Log().Dump();
-    game::SaveSystem::instance()->SaveScore(4321);
+    game::SaveSystem::instance()->SaveScore(4000);
+    f.Hero()->ReceiveScorePoints(321);
     engine::GameObject* zone = nullptr;
     for (game::AchievementUnlocker* z : f.w.world().FindObjectsOfType<game::AchievementUnlocker>())
         if (z->unlockAchievement == game::AchievementId::achievement_increible_habilidad) zone = z->gameObject();
@@ -124,6 +126,6 @@ TEST(Ending, TheZoneAtTheTopOfTheTowerUnlocksItsAchievementAndReportsTheRunsScor
     f.Hero()->UpdatePosition(zone->transform()->position());
     f.w.StepSeconds(0.5);
     EXPECT_TRUE(service.IsUnlocked(game::GameServiceIds::achievement_increible_habilidad));
-    EXPECT_EQ(service.LocalBest(game::GameServiceIds::leaderboard_quellaro), 4321) << "the run's score, not the zone's 5";
+    EXPECT_EQ(service.LocalBest(game::GameServiceIds::leaderboard_quellaro), 4321) << "the run's score, the floor's points with it, not the zone's 5";
     service.Reset();
 }
