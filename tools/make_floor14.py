@@ -8,17 +8,19 @@ the end of the climb.
             the vault; a hound in the second trench
   Armoury   the axe knights' ledge over a trench with a hound in it
   Roost     the demons' roost: three of them wheel under the vault over a trench to jump
-  Watch     every kind of the tower's top at once: a knight and an axe knight on two ledges, a hound below, a demon above
+  Watch     every kind of the tower's top at once: a knight and an axe knight on two ledges,
+            a demon above and a hound loose on the floor; potions wait in the roost before it
   Chapel    a quiet room before the den: no enemy, potions and a heart
   Den       the Dragon Fire's den: its neck rises out of the floor by the far wall and its head
             sways over the room, breathing fire along it whenever the hero comes within reach.
             Both doors stay shut until it has burst. Potions come back while it lives.
   Summit    past the far door, steps up to the top of the tower: the achievement zone on the
-            top step and the floor door, which ends the game
+            top step and the floor door, which ends the game; a gem past the door
 
 The beasts of the galleries walk ledges closed at both ends and the demons keep under the vault,
 out of a walking hero's reach: the floor is for looking up at what lives in the tower before the
-last fight, and the hounds' trenches for timing the jumps over them.
+last fight, for timing the jumps over the hounds' trenches, and for the watch's loose hound,
+the one beast to fight before the den.
 
     python3 tools/make_floor14.py
 
@@ -87,6 +89,7 @@ def build():
                                      ("FlyDemon", 56, y + 9), ("HellHound", 52, trench_y)])
     f.place("GalleryHeart", "Collectables/Heart", 41, y + PICKUP_UP)
 
+
     f.hall(*ARMOURY, comment="The armoury: axe knights on the ledge over a hound's trench.")
     up = ledge(f, 63, 78, 9)
     enemies(f, "Armoury", *ARMOURY, [("LightAxeKnight", 67, up), ("LightAxeKnight", 74, up),
@@ -94,13 +97,14 @@ def build():
 
     f.hall(*ROOST, comment="The demons' roost: three wheel under the vault; the trench below to jump.")
     enemies(f, "Roost", *ROOST, [("FlyDemon", 96, y + 9.5), ("FlyDemon", 104, y + 10), ("FlyDemon", 111, y + 9.5)])
+    f.place("RoostPotions", "PowerUps/PotionPickUp", 94, y)
     f.place("RoostGem", "Collectables/Gem", 97, y + PICKUP_UP)
 
-    f.hall(*WATCH, comment="The watch: every beast of the tower's top at once, each in its place.")
+    f.hall(*WATCH, comment="The watch: every beast of the tower's top at once; the hound is loose.")
     low = ledge(f, 121, 128, 9)
     high = ledge(f, 130, 137, 9)
     enemies(f, "Watch", *WATCH, [("DarkKnight", 125, low), ("LightAxeKnight", 134, high),
-                                 ("HellHound", 141, trench_y), ("FlyDemon", 134, y + 10)])
+                                 ("HellHound", 133, y), ("FlyDemon", 134, y + 10)])
 
     for room, (a, b) in TRENCHES.items():
         f.pit(a, b, depth=2)
@@ -125,6 +129,7 @@ def build():
             [{"name": "unlockAchievement", "type": "string", "value": "achievement_increible_habilidad"},
              {"name": "reportRunScore", "type": "bool", "value": True}])
     f.place("ExitDoor", "World/FloorDoor", DOOR_X, TOP)
+    f.place("SummitGem", "Collectables/Gem", 226, TOP + PICKUP_UP)   # past the door, for who looks
     f.openings.append((218, 3, 225, 5))   # the night sky over the top of the tower
 
     f.torches |= {(3, 9), (27, 9), (33, 10), (57, 10), (64, 10), (87, 10), (93, 9), (115, 9), (121, 6),

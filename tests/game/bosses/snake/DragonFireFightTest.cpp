@@ -1,5 +1,6 @@
 // The fight with the Dragon Fire at the top of the tower, as a player plays it: Floor14 from its
-// arrival, under the beasts' galleries and over the hounds' trenches, through the chapel into
+// arrival, under the beasts' galleries and over the hounds' trenches, past the loose hound with
+// potions, through the chapel into
 // the den, the fight, then up the summit's steps and through the floor door, which ends the
 // game: the final message, a press, the main screen. Its road is Floor14's registered run, so
 // the whole climb ends the same way. tests/fixtures/DragonFireFight.rec holds it; re-record it
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "game/bosses/snake/DragonFireController.h"
 #include "game/floors/FloorRun.h"
+#include "game/enemies/roster/FightThrough.h"
 #include "../BossFight.h"
 
 using engine::Vector3;
@@ -38,10 +40,16 @@ bool FinalMessageUp(Loader& f) {
 
 class Floor14Run : public floor_runs::FloorRun {
 public:
-    Floor14Run() : player_({172.5f, 197.5f, 4.0f, 0.8f, HeadInReach}) {
+    Floor14Run() : player_({172.5f, 197.5f, 4.0f, 0.9f, HeadInReach}) {
+        // The watch's hound, loose on the floor, met with potions on the way; the beasts up on
+        // the ledges and down in the trenches are no business of the clearer's.
+        auto clear = [this](engine::Input& in, game::PlayerController& hero) {
+            float axis = 0;
+            if (clearer_.Drive(in, hero, axis)) boss_fight::Road::Axes(in, axis, 0);
+        };
         // Each trench four tiles wide: off its near edge with a full jump, landed past its far one.
         for (float edge : {22.0f, 50.0f, 80.0f, 102.0f, 139.0f})
-            road_.Walk(edge - 0.5f, Gate::Controllable).Jump(30, 30, Gate::Controllable, edge + 4.3f);
+            road_.Walk(edge - 0.5f, Gate::Controllable, false, clear).Jump(30, 30, Gate::Controllable, edge + 4.3f);
         road_.Walk(177, Gate::CanMove, true)  // through the den's door and past its activator
             .Fight(player_.Fighting());
         // The summit's steps, two high each, then the door on the top one.
@@ -60,6 +68,7 @@ public:
     game::EnemyGameObject* boss(engine::World& w) override { return w.FindObjectOfType<DragonFireController>(); }
 
 private:
+    fight_through::WayClearer clearer_;
     boss_fight::FightPlayer player_;
     boss_fight::Road road_;
     int messageFrames_ = 0;
