@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -88,7 +89,6 @@ void ExpectTheTopOfTheTower(const boss_fight::Report& r, const floor_runs::Floor
     for (const char* kind : {"DarkKnight", "LightAxeKnight", "FlyDemon", "HellHound"})
         EXPECT_TRUE(floor.kinds.count(kind)) << kind << " seen\n" << floor.Line();
     EXPECT_EQ(floor.deaths, 0);
-    std::printf("%s\n", floor.Line().c_str());
 }
 
 }  // namespace
@@ -98,6 +98,7 @@ TEST(DragonFireFight, AScriptedHeroBeatsItClimbsToTheTopAndTheGameEndsAtTheMainS
     floor_runs::FloorWatch watch(14);
     auto observe = [&watch](Loader& f, game::EnemyGameObject*) { watch.Observe(f); };
     const boss_fight::Report r = boss_fight::Scripted(DragonFire, run.road(), observe);
+    std::printf("%s\n", watch.report().Line().c_str());
     ExpectTheTopOfTheTower(r, watch.report());
 }
 
@@ -106,4 +107,8 @@ TEST(DragonFireFight, TheRecordedFightBeatsItOpensTheDenAndEndsTheGame) {
     auto observe = [&watch](Loader& f, game::EnemyGameObject*) { watch.Observe(f); };
     const boss_fight::Report r = boss_fight::Replayed(DragonFire, observe);
     ExpectTheTopOfTheTower(r, watch.report());
+    // As the climb's run plays it: the floor ends on the main screen, with no hero left.
+    const floor_runs::FloorReport floor = floor_runs::Replayed(14, DragonFire.fixture);
+    EXPECT_TRUE(floor.reachedNext);
+    EXPECT_EQ(floor.deaths, 0);
 }
