@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/achievements/PlayServicesController.h"
 #include "game/core/GameEnums.h"
+#include "game/scenes/SceneHelper.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void AchievementUnlocker::OnTriggerEnter2D(const engine::Contact2D& contact) {
     if (!services) return;
     services->UnlockAchievement(achievements[static_cast<std::size_t>(index)]);
     services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, ScorePerEntry);
+    if (!reportRunScore) return;
+    services->AddScoreToLeaderboard(GameServiceIds::leaderboard_quellaro, SceneHelper::RunScore());
 }
 
 }  // namespace game

@@ -97,6 +97,27 @@ engine::Ref<LevelScreen> SceneHelper::ShowChapterTitle(SceneId target, LoadingSc
     return title;
 }
 
+int SceneHelper::RunScore() {
+    SaveSystem* save = SaveSystem::instance();
+    PlayerController* hero = PlayerController::instance();
+    return (save ? save->LoadScore() : 0) + (hero ? hero->scorePoints : 0);
+}
+
+void SceneHelper::SaveAndTellLoadStart() {
+    SaveSystem* save = SaveSystem::instance();
+    if (PlayerController* hero = PlayerController::instance(); hero && save && hero->scorePoints != 0) {
+        save->SaveScore(RunScore());
+        hero->scorePoints = 0;
+    }
+    if (save) save->SaveGameObjectsState();
+    TellLoadStart(world());
+}
+
+std::optional<GameData> SceneHelper::RunFigures() const {
+    SaveSystem* save = SaveSystem::instance();
+    return save ? save->LoadGameData() : std::nullopt;
+}
+
 engine::Routine SceneHelper::ReloadScene() { co_await _LoadScene(GetCurrentSceneId()); }
 
 engine::Routine SceneHelper::LoadFirstTime() {
@@ -117,7 +138,15 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
     // frame it lands in only wakes it.
     world().PrepareScene(std::string(engine::EnumName(target)));
     engine::Ref<LoadingScreen> screen = LoadingScreen::instance();
+    if (final) {
+        // The run is over: what it leaves is saved and the listeners told now, so the time
+        // played the message shows is the run's whole time.
+        SaveAndTellLoadStart();
+        if (LoadingScreen* s = screen.Get()) s->SetFigures(RunFigures());
+    }
     if (LoadingScreen* s = screen.Get()) co_await s->_ShowScreen(final);
+    // Held before the main screen comes, so the press that ends it reaches no menu.
+    if (LoadingScreen* s = screen.Get(); s && final) co_await s->_HoldFinalMessage();
     // The title types while the load goes on under it; it only holds the arrival up if it is
     // still typing when the hero is due to step out.
     engine::Ref<LevelScreen> title = announced ? engine::Ref<LevelScreen>() : ShowChapterTitle(target, screen.Get());
@@ -127,8 +156,7 @@ engine::Routine SceneHelper::_LoadScene(SceneId target) {
     std::string targetName(engine::EnumName(target));
     auto load = world().LoadSceneAsync(targetName);
     // The old scene is still alive here: its savable objects are saved as they stand.
-    if (SaveSystem* save = SaveSystem::instance()) save->SaveGameObjectsState();
-    TellLoadStart(world());
+    if (!final) SaveAndTellLoadStart();
     co_await engine::WaitForOperation(load);
     // A load overtaken by a later request is no failure: the later one brings its scene.
     if (!load->succeeded && !load->superseded && target != SceneId::MainScreen) {

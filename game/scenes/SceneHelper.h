@@ -2,13 +2,16 @@
 // The one path by which the game changes scenes ("Scenes/SceneHelper"). A load fades the
 // loading overlay in, saves the savable objects around the engine's load, tells the
 // scene-state listeners, records the slot's floor, brings the hero out of the arrival door,
-// fades the overlay out and hands the game back to the game manager.
+// fades the overlay out and hands the game back to the game manager. A request for
+// finalLevel ends the game: the final message, held until a press, then the main screen.
+#include <optional>
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/scenes/LevelId.h"
+#include "game/scenes/SavableRecords.h"
 #include "game/scenes/SceneId.h"
 
 namespace game {
@@ -35,6 +38,9 @@ public:
     // The active scene's name read as an identifier; MainScreen when it is none.
     SceneId GetCurrentSceneId() const;
     static SceneId GetSceneIdFromName(const std::string& sceneName);
+    // The run's score: the current slot's, with the points the hero has taken since the last
+    // load (each load adds them to the slot).
+    static int RunScore();
 
     // Starts the load on the helper's own object, so it outlives the caller's scene.
     void LoadScene(SceneId id);
@@ -47,6 +53,11 @@ public:
     engine::Routine LoadFirstTime();
 
 private:
+    // Adds the hero's points to the slot's score, saves the leaving scene's savable objects and
+    // tells the listeners a load begins.
+    void SaveAndTellLoadStart();
+    // The current slot's summary, for the final message; empty when it can't be read.
+    std::optional<GameData> RunFigures() const;
     // The scene to load for a request: the main screen (logged) when there is no such scene.
     SceneId Loadable(SceneId id) const;
     // The chapter's title over the overlay, when the load enters another chapter than the

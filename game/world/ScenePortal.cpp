@@ -38,7 +38,8 @@ void ScenePortal::Awake() {
         }
     } else if (current >= 1) {
         sceneId = static_cast<SceneId>(current + 1);
-        label = FloorLabel(current + 1);
+        // The door up from the top floor ends the climb: no floor number over it.
+        label = helper && sceneId == helper->finalLevel ? engine::Localization::Translate("Dawn") : FloorLabel(current + 1);
     }
     if (engine::UiText* text = floorText.Get()) text->SetText(label);
 }

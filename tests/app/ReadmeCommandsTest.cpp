@@ -124,11 +124,16 @@ TEST(ReadmeCommands, EveryCommandRunsWithTheExitCodeAndOutputItShould) {
         args = std::regex_replace(args, std::regex("(^| )tests/"), "$1" + (SourceRoot / "tests").string() + "/");
         return app.Run(args);
     };
-    // The saves the save tool's commands look at, as the README's `save set` leaves them.
-    ASSERT_EQ(run("save set --slot 0 --scene Floor3 --score 500 --time 120 --deaths 1").first, 0);
+    // The saves the save tool's commands look at, as the README's `save set` leaves them; made
+    // again before each, since the replays play into the same data folder (a floor door adds the
+    // hero's points to the slot's score).
+    const std::string saved = "save set --slot 0 --scene Floor3 --score 500 --time 120 --deaths 1";
     for (const auto& [command, expected] : Table) {
         if (!commands.count(command)) continue;
         SCOPED_TRACE("./run " + command);
+        if (command.rfind("save ", 0) == 0) {
+            ASSERT_EQ(run(saved).first, 0);
+        }
         auto [code, output] = run(command);
         EXPECT_EQ(code, expected.exitCode) << output;
         EXPECT_NE(output.find(expected.line), std::string::npos) << output;

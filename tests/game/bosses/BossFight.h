@@ -374,7 +374,9 @@ inline void Keep(const Fight& fight, Report& r, game::EnemyGameObject* boss, gam
 
 inline void Observe(Loader& f, const Fight& fight, Report& r, const Watcher& watch, int frame) {
     if (f.Active() == fight.nextFloor) {
-        if (game::PlayerController* hero = f.Hero(); hero && hero->isControlable && f.gm->InGame())
+        game::PlayerController* hero = f.Hero();
+        // The top floor's door ends the game: the main screen, where no hero is left.
+        if (std::string(fight.nextFloor) == "MainScreen" ? !hero : hero && hero->isControlable && f.gm->InGame())
             r.reachedNextFloor = true;
         return;
     }

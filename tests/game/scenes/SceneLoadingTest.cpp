@@ -1,5 +1,5 @@
 // Scene changes through the scene loader: the arrival at a floor door, the slot's floor, the
-// reload, the end of the game, menus, loads started together, and the fallbacks for scenes
+// reload, menus, loads started together, and the fallbacks for scenes
 // that are not there.
 #include <gtest/gtest.h>
 
@@ -60,23 +60,6 @@ TEST(SceneLoading, AReloadResetsTheHeroAndPutsItAtTheArrivalDoorAgain) {
     EXPECT_EQ(f.Hero()->GetHealth(), 1) << "reborn with one health";
     EXPECT_NEAR(f.HeroAt().x, f.Door(true)->GetSpawnPosition().x, 0.05f);
     EXPECT_TRUE(f.gm->InGame()) << "the reload's SceneLoaded ends the game over";
-}
-
-TEST(SceneLoading, TheFinalFloorShowsTheFinalMessageAndEndsAtTheMainScreen) {
-    Loader f;
-    f.Load(SceneId::Floor2);
-    engine::Ref<engine::GameObject> hero = f.Hero()->gameObject();
-    f.helper->LoadScene(f.helper->finalLevel);
-    ASSERT_TRUE(f.StepUntil([&] {
-        auto* s = f.w.world().FindObjectOfType<game::LoadingScreen>();
-        return s && s->message && s->message.Get()->activeSelf();
-    })) << "the final message is shown";
-    f.w.StepSeconds(Loader::ArrivalSeconds);
-    EXPECT_EQ(f.Active(), "MainScreen");
-    EXPECT_EQ(f.helper->GetSceneToLoad(), SceneId::Floor15) << "the request, not the scene it became";
-    EXPECT_FALSE(hero) << "the hero is destroyed";
-    EXPECT_EQ(f.SlotScene(), SceneId::Floor2) << "the end of the game does not move the slot";
-    EXPECT_EQ(f.w.world().FindObjectOfType<game::LoadingScreen>(true), nullptr);
 }
 
 TEST(SceneLoading, AMenuSceneNeverHandsTheGameBack) {

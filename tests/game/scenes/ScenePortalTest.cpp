@@ -24,8 +24,10 @@ TEST(ScenePortal, DoorsShowTheFloorTheyLeadToAndNothingOnTheMainScreen) {
         SceneId exitLeadsTo;
     };
     // Floor3 leads to Floor4 whether or not there is one: the numbers follow the floor's own.
+    // The door up from the top floor asks for the final level, which ends the climb.
     for (Case c : {Case{SceneId::Floor2, "Floor 1", "Floor 3", SceneId::Floor3},
-                   Case{SceneId::Floor3, "Floor 2", "Floor 4", SceneId::Floor4}}) {
+                   Case{SceneId::Floor3, "Floor 2", "Floor 4", SceneId::Floor4},
+                   Case{SceneId::Floor14, "Floor 13", "Dawn", SceneId::Floor15}}) {
         f.Load(c.floor);
         EXPECT_EQ(f.Door(true)->floorText.Get()->text, c.arrivalLabel);
         EXPECT_EQ(f.Door(false)->floorText.Get()->text, c.exitLabel);

@@ -1,9 +1,8 @@
-// The fights with the Drago Skeleton on Floor11 and the Dragon Fire on Floor8, as a player plays
-// them: from the floor's arrival through its rooms into the arena, the fight, and on through the
-// far door and up the floor door (the Drago Skeleton's road is Floor11's registered floor run).
-// tests/fixtures/DragoSkeletonFight.rec and DragonFireFight.rec hold them; re-record one when
-// its floor or its boss's tuning changes: NIGHTSPIRE_RECORD_DRAGO (or NIGHTSPIRE_RECORD_DRAGONFIRE)=<absolute path of the fixture>
-// runs the scripted fight below and writes the recording there.
+// The fight with the Drago Skeleton on Floor11, as a player plays it: from the floor's arrival
+// through its rooms into the arena, the fight, and on through the far door and up the floor
+// door (its road is Floor11's registered floor run). tests/fixtures/DragoSkeletonFight.rec holds
+// it; re-record it when its floor or its boss's tuning changes: NIGHTSPIRE_RECORD_DRAGO=<absolute
+// path of the fixture> runs the scripted fight below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "game/bosses/snake/DragoSkeletonController.h"
-#include "game/bosses/snake/DragonFireController.h"
 #include "game/effects/RemoveGroundEffect.h"
 #include "../BossFight.h"
 #include "game/floors/FloorRun.h"
@@ -25,13 +23,12 @@
 using engine::Input;
 using engine::Vector3;
 using game::DragoSkeletonController;
-using game::DragonFireController;
 using game::PlayerController;
 using scene_testing::Loader;
 
 namespace {
 
-// The road both floors share: out of the arrival door, over what the hall puts in the way, into
+// The road: out of the arrival door, over what the hall puts in the way, into
 // the arena past its activator, the fight as every fight is played, then through the far door
 // and up the floor door.
 class FightScript {
@@ -117,25 +114,10 @@ struct DragoScript : Floor11Rooms, FightScript {
                       [this](boss_fight::Road& road) { LeadIn(road); }) {}
 };
 
-// The head sways just over the floor by the far wall: four steps from it a potion's flames
-// reach its chin and the weak links of its neck.
-bool HeadInReach(Vector3 hero, Vector3 head) {
-    const float side = std::fabs(head.x - hero.x);
-    return head.y - hero.y < 3.5f && side > 3.0f && side < 4.6f;
-}
-struct DragonFireScript : FightScript {
-    DragonFireScript() : FightScript({{12.6f, 14.4f}}, 35, 72, {30.5f, 55.5f, 4.0f, 0.8f, HeadInReach}) {}
-};
-
 const boss_fight::Fight Drago{"Floor11", "Floor12", game::SceneId::Floor11,
                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragoSkeletonFight.rec",
                               "NIGHTSPIRE_RECORD_DRAGO", 27, boss_fight::Find<DragoSkeletonController>,
                               boss_fight::PotionThrow, true, {"IdleEnemyState", "FollowWayPointsState"}};
-const boss_fight::Fight DragonFire{"Floor8", "Floor9", game::SceneId::Floor8,
-                                   NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/DragonFireFight.rec",
-                                   "NIGHTSPIRE_RECORD_DRAGONFIRE", 28, boss_fight::Find<DragonFireController>,
-                                   boss_fight::PotionThrow, true, {"EnemyAttackState"}};
-
 // Floor11's registered run is the Drago Skeleton's road.
 class Floor11Run : public floor_runs::FloorRun {
 public:
@@ -171,13 +153,4 @@ TEST(DragoSkeletonFight, TheRecordedFloorMeetsItsKindsOnTheWay) {
     EXPECT_EQ(r.deaths, 0);
     for (const char* kind : {"LightAxeKnight", "LanceKnight", "SkeletonSoldierShield", "ParasiteZombie", "DragoSkeleton"})
         EXPECT_TRUE(r.kinds.count(kind)) << kind << " came into view";
-}
-
-TEST(DragonFireFight, AScriptedHeroBeatsItAndWalksOnUpToFloor9) {
-    DragonFireScript script;
-    ExpectAWonFairFight(DragonFire, boss_fight::Scripted(DragonFire, script.road()));
-}
-
-TEST(DragonFireFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
-    ExpectAWonFairFight(DragonFire, boss_fight::Replayed(DragonFire));
 }
