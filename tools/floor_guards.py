@@ -1,4 +1,4 @@
-"""The enemies of one room of a tower floor, asleep until the hero walks in: an activator zone
+"""The enemies of one room of a tower floor (and the pools the fish men wait in), asleep until the hero walks in: an activator zone
 over the room wakes them and puts them back to sleep when the hero leaves (as floor_enemies.py
 does for the early floors). Used by the floor scripts from Floor6 up:
 
@@ -31,3 +31,11 @@ def guard(f, room, x0, x1, enemies, floor_y=-13, height=11):
         {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((height + 3) / 2)},
         {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
     return names
+
+
+def pool(f, name, x0, x1, depth=2):
+    """A pool in the floor from column x0 to x1, `depth` deep and full of water, for a fish man
+    to wait in: the water is drawn over whatever is in it."""
+    f.pit(x0, x1, depth=depth)
+    for x in range(x0, x1 + 1):
+        f.place("%sWater%d" % (name, x - x0 + 1), "Decor/PoolWater", x, f.floor_y - depth)

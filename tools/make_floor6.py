@@ -19,7 +19,7 @@ one unit; row r of the map spans y from -(r + 1) to -r, so a thing standing on t
 import json
 import os
 
-from floor_guards import guard
+from floor_guards import guard, pool
 from tower_floor import FLOOR_ROW, TowerFloor
 
 GATE = (0, 28)
@@ -73,7 +73,7 @@ def build():
     f.hall(*MOAT, comment="The moat: jump to the crumbling slab and on before it falls; the fish man leaps "
                           "out of the water as the hero passes over him.")
     potions(f, "MoatPotions", 32, 3)
-    f.pit(WATER[0], WATER[1], depth=2)
+    pool(f, "Moat", *WATER)
     f.place("MoatSlab", "Platforms/CrumblingPlatform", SLAB_X, y)
     guard(f, "Moat", *MOAT, [("FishMan", 45, -(FLOOR_ROW + 2)), ("HellHound", 56, y)])
     f.openings.append((37, 4, 48, 9))
