@@ -5,7 +5,7 @@ tower_floor.TowerFloor.
   Gate     the arrival door, potions, two shield-bearing skeletons to learn the shield on
   Moat     the water under the bridge is too wide to jump in one: a crumbling slab halfway, a
            fish man waiting in the water under it, a hell hound on the far bank
-  Arch     a low arch with a pendulum swinging under it, a wolf man and a parasite zombie past it
+  Arch     a wolf man and a parasite zombie before a low arch with a pendulum swinging under it
   Breach   the bridge has fallen in: the floating vehicle carries the hero over the spiked gap
   Span     a hound, a shield skeleton and a wolf man together, potions by the door; a crumbling
            slab up to a shelf with a heart over the far end, for those who look up
@@ -27,7 +27,7 @@ MOAT = (28, 62)
 WATER = (38, 47)           # the moat's open columns, two deep
 SLAB_X = 42.5              # the crumbling slab over it: gaps of three and four either side
 ARCH = (62, 92)
-ARCH_LOW = (68, 76)        # the arch's columns; its underside five above the floor
+ARCH_LOW = (78, 86)        # the arch's columns; its underside five above the floor
 BREACH = (92, 128)
 GAP = (100, 117)           # eighteen wide: too wide to jump
 DECK_HALF, EDGE_GAP = 2, 0.2
@@ -70,25 +70,28 @@ def build():
     f.windows |= {(9, 5), (19, 5)}
     door(f, "MoatDoor", GATE[1])
 
-    f.hall(*MOAT, comment="The moat: jump to the crumbling slab and on before it falls; the fish man leaps "
-                          "out of the water as the hero passes over him.")
+    f.hall(*MOAT, comment="The moat: the fish man leaps out of the water by the near bank as the hero comes "
+                          "to its edge; then jump to the crumbling slab and on before it falls.")
     potions(f, "MoatPotions", 32, 3)
     pool(f, "Moat", *WATER)
     f.place("MoatSlab", "Platforms/CrumblingPlatform", SLAB_X, y)
-    guard(f, "Moat", *MOAT, [("FishMan", 45, -(FLOOR_ROW + 2)), ("HellHound", 56, y)])
+    guard(f, "Moat", *MOAT, [("FishMan", 39.5, -(FLOOR_ROW + 2)), ("HellHound", 56, y)])
     f.openings.append((37, 4, 48, 9))
     f.torches |= {(32, 9), (53, 9)}
     door(f, "ArchDoor", MOAT[1])
 
-    f.hall(*ARCH, comment="Under the arch the pendulum sweeps the floor while the hero is near: pass "
-                          "behind its swing; a wolf man and a parasite zombie wait past it.")
+    f.hall(*ARCH, comment="A wolf man and a parasite zombie guard the arch; under it the pendulum sweeps "
+                          "the floor while the hero is near: pass behind its swing.")
     f.carve(ARCH_LOW[0], 2, ARCH_LOW[1], FLOOR_ROW - 6, value=True)
-    # Slower than the template's swing, so the way behind the blade is a walk, not a sprint.
+    # Slower than the template's swing, so the way behind the blade is a walk, not a sprint; it
+    # wakes only close to the arch, so a fight with its guards (who leave its reach and so stop
+    # it) is over before it starts.
     f.place("ArchPendulum", "Hazards/Pendulum", (ARCH_LOW[0] + ARCH_LOW[1] + 1) / 2, -(FLOOR_ROW - 5),
-            [{"name": "omega", "type": "float", "value": 1.6}])
-    guard(f, "Arch", *ARCH, [("WolfMan", 84, y), ("ParasiteZombie", 88, y)])
-    f.torches |= {(65, 9), (80, 9), (88, 9)}
-    f.windows |= {(84, 5)}
+            [{"name": "omega", "type": "float", "value": 1.6},
+             {"name": "radiusActivation", "type": "float", "value": 4.5}])
+    guard(f, "Arch", *ARCH, [("WolfMan", 73, y), ("ParasiteZombie", 76, y)])
+    f.torches |= {(65, 9), (74, 9), (89, 9)}
+    f.windows |= {(70, 5)}
     door(f, "BreachDoor", ARCH[1])
 
     f.hall(*BREACH, comment="The breach: ride the vehicle over the spiked gap; it sets off with the hero "
@@ -118,7 +121,7 @@ def build():
     f.carve(SHELF[0], FLOOR_ROW - 4, SHELF[1], FLOOR_ROW - 4, value=True)
     # High enough to walk under (the hero stands 1.6 tall), low enough to jump onto.
     f.place("SpanSlab", "Platforms/CrumblingPlatform", SHELF[0] - 2.5, -(FLOOR_ROW - 2.5))
-    f.place("ShelfHeart", "Collectables/Heart", SHELF[1] - 1.5, -(FLOOR_ROW - 4) + 0.5)
+    f.place("ShelfHeart", "Collectables/Heart", SHELF[1] - 1.5, -(FLOOR_ROW - 4))
     f.torches |= {(134, 9), (145, 9)}
     f.windows |= {(139, 5), (154, 5)}
     door(f, "LandingDoor", SPAN[1])

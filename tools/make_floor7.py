@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Floor7.tmj: the cave under the bridge, five rooms built with
+"""Writes content/Scenes/Floor7.tmj: the cave under the bridge, six rooms built with
 tower_floor.TowerFloor.
 
   Mouth    the arrival door, potions and two slimes to warm up on
@@ -7,9 +7,10 @@ tower_floor.TowerFloor.
            demon head spits fire from above, and a fish man waits in the pool past the gap
   Den      a crack in the wall breeds slimes while the hero stands by it; a wolf man and a
            hell hound keep the den, potions by the door
-  Lift     a chain lift by the near wall rises to a shelf with a heart and gems, for those who
-           take it; a demon head over the floor and a fish man in the pool under it
-  Rest     a quiet room with the floor door up
+  Narrows  all of them at once: a hound and a wolf man, a demon head above, a fish man's pool
+  Lift     a rock too high to jump: the chain lift against it rises to its top, a heart and gems
+           there, and the way drops down the far side
+  Rest     a quiet room with the floor door up, and a heart on a block past it for those who look
 
     python3 tools/make_floor7.py
 
@@ -28,11 +29,13 @@ LAVA = (40, 42)            # the tank's gap, three wide and one deep
 POOL_A = (51, 54)
 DEN = (60, 94)
 CRACK_X = 89.5             # where the slimes come out, at the den's far end
-LIFT = (94, 124)
-LIFT_X = 97.5              # the chain lift, by the near wall: five up to the shelf
-SHELF = (99, 106)          # the shelf's columns, its top five above the floor
-POOL_B = (112, 115)
-REST = (124, 146)
+NARROWS = (94, 124)
+POOL_B = (108, 111)
+LIFT = (124, 150)
+LIFT_X = 131.5             # the chain lift, against the rock: it rises five, to the rock's top
+ROCK = (134, 137)          # the rock's columns, five high
+REST = (150, 172)
+NICHE = (167, 169)         # a block two high past the floor door, a heart on it
 MUSIC = "Music/cave.ogg"
 SPAWNER = "Enemies/Spawners/CaveCrack"
 
@@ -96,24 +99,33 @@ def build():
     f.torches |= {(66, 9), (76, 9), (88, 9)}
     door(f, "LiftDoor", DEN[1])
 
-    f.hall(*LIFT, comment="The lift: the chain platform by the near wall rises to the shelf with a heart and "
-                          "gems for those who take it; a demon head over the floor, a fish man in the pool.")
-    f.place("ShelfLift", "Platforms/ChainPlatform", LIFT_X, y)
-    f.carve(SHELF[0], FLOOR_ROW - 5, SHELF[1], FLOOR_ROW - 5, value=True)
-    f.place("ShelfHeart", "Collectables/Heart", SHELF[1] - 1.5, -(FLOOR_ROW - 5) + 0.5)
-    for i, x in enumerate((101.5, 103)):
-        f.place("ShelfGem%d" % (i + 1), "Collectables/Gem", x, -(FLOOR_ROW - 5) + 0.5)
-    pool(f, "Lift", *POOL_B)
-    guard(f, "Lift", *LIFT, [("DemonHead", 109, -7.5), ("FishMan", 113.5, -(FLOOR_ROW + 2)), ("Slime", 119, y)])
-    potions(f, "LiftPotions", 108, 3)
-    f.torches |= {(110, 9), (120, 9)}
-    f.windows |= {(116, 5)}
+    f.hall(*NARROWS, comment="The narrows: everything the cave has taught at once, a hound and a wolf man on the "
+                             "floor, a demon head above, a fish man in the pool between. Potions by the door.")
+    potions(f, "NarrowsPotions", 97)
+    pool(f, "Narrows", *POOL_B)
+    guard(f, "Narrows", *NARROWS, [("DemonHead", 103, -7.5), ("FishMan", 108.5, -(FLOOR_ROW + 2)),
+                                   ("HellHound", 116, y), ("WolfMan", 120, y)])
+    f.torches |= {(98, 9), (112, 9), (120, 9)}
+    f.windows |= {(105, 5)}
+    door(f, "LiftDoor", NARROWS[1])
+
+    f.hall(*LIFT, comment="The lift: a rock too high to jump; the chain platform against it rises to its top, "
+                          "where a heart and gems lie, and the way on drops down the far side.")
+    f.carve(ROCK[0], FLOOR_ROW - 5, ROCK[1], FLOOR_ROW - 1, value=True)
+    f.place("RockLift", "Platforms/ChainPlatform", LIFT_X, y)
+    f.place("RockHeart", "Collectables/Heart", ROCK[0] + 2.3, -(FLOOR_ROW - 5))
+    for i, x in enumerate((ROCK[0] + 1, ROCK[0] + 3.5)):
+        f.place("RockGem%d" % (i + 1), "Collectables/Gem", x, -(FLOOR_ROW - 5) + 0.5)
+    f.torches |= {(128, 9), (141, 9), (146, 9)}
+    f.windows |= {(139, 4)}
     door(f, "RestDoor", LIFT[1])
 
-    f.hall(*REST, comment="A quiet hollow with the door up.")
-    f.torches |= {(128, 9), (142, 9)}
-    f.windows |= {(135, 5)}
-    f.exit_door(138)
+    f.hall(*REST, comment="A quiet hollow with the door up; a heart on the block past it for those who look.")
+    f.carve(NICHE[0], FLOOR_ROW - 2, NICHE[1], FLOOR_ROW - 1, value=True)
+    f.place("NicheHeart", "Collectables/Heart", NICHE[0] + 1.5, -(FLOOR_ROW - 2))
+    f.torches |= {(154, 9), (166, 9)}
+    f.windows |= {(160, 5)}
+    f.exit_door(162)
     f.write()
 
 

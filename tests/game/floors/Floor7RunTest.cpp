@@ -1,7 +1,7 @@
 // Floor7, the cave, played from its arrival to the floor door up as a player plays it: the
 // slimes at the mouth, the lava tank's gap jumped between its throws under the demon head, the
-// fish man's pool, the den with its keepers and the slimes its crack breeds, the lift room,
-// the rest. tests/fixtures/Floor7Run.rec holds the run; re-record it when the floor changes:
+// fish man's pool, the den with its keepers and the slimes its crack breeds, the narrows
+// where they all come at once, the lift up the rock, the rest. tests/fixtures/Floor7Run.rec holds the run; re-record it when the floor changes:
 // NIGHTSPIRE_RECORD_FLOOR7=<absolute path of the fixture> runs the scripted road below and
 // writes the recording there.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "game/enemies/roster/FightThrough.h"
 #include "game/floors/FloorRun.h"
 #include "game/floors/RoadSteps.h"
+#include "game/hazards/LavaBallController.h"
 
 using boss_fight::Road;
 using engine::Input;
@@ -24,20 +25,18 @@ constexpr std::uint64_t Seed = 71;
 constexpr const char* Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/Floor7Run.rec";
 
 // Where things stand on the floor (tools/make_floor7.py).
-constexpr float FloorLine = -13;
-constexpr int MostWaitFrames = 60 * 6;  // a tank that never rests is jumped anyway
+constexpr float LiftX = 131.5f;
+constexpr float RockTop = -8;
 
 const char* const Kinds[] = {"FishMan", "WolfMan", "HellHound", "DemonHead", "Slime"};
 
-// Both of the tank's balls are down in it.
-bool LavaAtRest(Loader& f) {
+// The tank's first ball is at the top of its throw: jumped now, the hero is over its column
+// once it is back down, and over the second ball's before that one leaves (they go in turn).
+bool FirstBallAtTheTop(Loader& f) {
     engine::GameObject* tank = f.w.world().Find("ForgeLava");
-    if (!tank) return true;
-    for (const char* ball : {"Ball1", "Ball2"}) {
-        engine::Transform* b = tank->transform()->Find(ball);
-        if (b && b->position().y > FloorLine - 0.4f) return false;
-    }
-    return true;
+    engine::Transform* ball = tank ? tank->transform()->Find("Ball1") : nullptr;
+    auto* lava = ball ? ball->gameObject()->GetComponent<game::LavaBallController>() : nullptr;
+    return !lava || ball->position().y - lava->iniPosition.y >= lava->maxDistance - 0.01f;
 }
 
 class Floor7Run : public floor_runs::FloorRun {
@@ -49,16 +48,18 @@ public:
         };
         road_.Walk(26, Gate::Controllable, false, clear)  // the mouth, over its potions
             .Walk(38.6f, Gate::CanMove, true, clear)       // through the door, to the lava's edge
-            .Then([](Loader& f, Input& in, PlayerController&, int frames) {  // till the tank rests
-                Road::Axes(in, 0, 0);
-                return LavaAtRest(f) || frames > MostWaitFrames;
-            })
-            .Then(floor_roads::JumpOver(38.6f, 43.2f, 20))  // over the tank
+            .Then(floor_roads::JumpOver(38.6f, 43.2f, 20, FirstBallAtTheTop))  // over the tank between throws
             .Walk(50, Gate::Always, false, clear)           // to the pool's edge
-            .Then(floor_roads::JumpOver(50, 55.2f))         // over the fish man's pool
-            .Walk(110.4f, Gate::CanMove, true, clear)       // the den, its keepers and slimes; the lift room
-            .Then(floor_roads::JumpOver(110.4f, 116.2f))    // over the second pool
-            .Walk(138, Gate::CanMove, true, clear)         // to the floor door
+            .Then(floor_roads::JumpOver(50, 55.2f, 22, floor_roads::FishHasLeapt(52.5f)))  // over the fish man's pool
+            .Walk(106.6f, Gate::CanMove, true, clear)      // the den, its keepers and slimes; the narrows
+            .Then(floor_roads::JumpOver(106.6f, 112.4f, 22, floor_roads::FishHasLeapt(108.5f)))  // and their pool
+            .Walk(LiftX, Gate::CanMove, true, clear)       // through the door, onto the lift
+            .Then([](Loader&, Input& in, PlayerController& hero, int) {  // up to the rock's top
+                Road::Axes(in, 0, 0);
+                return hero.transform()->position().y >= RockTop - 0.1f && hero.playerIsOnGround;
+            })
+            .Walk(139, Gate::Always)                       // over its heart and gems, down the far side
+            .Walk(162, Gate::CanMove, true, clear)         // through the door to the floor door
             .Up();
     }
     Road& road() override { return road_; }
