@@ -41,14 +41,19 @@ SPAWNER = "Enemies/Spawners/CaveCrack"
 
 
 def spawner_template():
-    """The den's crack: a slime every two and a half seconds while the hero is in the den's far
-    half, so a hero who stops to fight its keepers meets the slimes too."""
+    """The den's crack, glowing green in the wall: a slime every two and a half seconds while the
+    hero is in the den's far half, so a hero who stops to fight its keepers meets the slimes too."""
     file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", SPAWNER + ".json")
     template = {
         "name": "CaveCrack",
         "components": [{"type": "EnemySpawnerController",
                         "fields": {"activatorChecker": "Area", "enemyToSpawn": "Enemies/Slime", "spawnDelay": 2.5}}],
-        "children": [{"name": "Area", "position": [-8, 2],
+        "children": [{"name": "Ooze", "position": [0, 0.6], "scale": [2.5, 2.5, 1],
+                      "components": [{"type": "SpriteRenderer",
+                                      "fields": {"sprite": "Sprites/Backgrounds/glow.png#glow",
+                                                 "color": [0.45, 0.95, 0.3, 0.9], "additive": True,
+                                                 "sortingLayerName": "Background", "sortingOrder": 8}}]},
+                     {"name": "Area", "position": [-8, 2],
                       "components": [{"type": "LayerChecker",
                                       "fields": {"layerCheckerType": "Square", "targetLayerMask": ["Player"],
                                                  "size": [16, 4]}}]}],
