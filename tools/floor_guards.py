@@ -1,30 +1,20 @@
-"""The enemies of one room of a tower floor (and the pools the fish men wait in), asleep until the hero walks in: an activator zone
+"""The enemies of one room of a tower floor, asleep until the hero walks in: an activator zone
 over the room wakes them and puts them back to sleep when the hero leaves (as floor_enemies.py
-does for the early floors). Used by the floor scripts from Floor6 up:
+does for the early floors); and the pools of water fish men wait in. Used by the floor scripts
+from Floor6 up:
 
     from floor_guards import guard
-    guard(f, "Moat", 28, 62, [("FishMan", 40, -15, {"health": 2}), ("HellHound", 55, -13)])
+    guard(f, "Moat", 28, 62, [("FishMan", 40, -15), ("HellHound", 55, -13)])
 
-Each placement is (kind under Enemies/, x, y) with, optionally, a dict of per-placement fields
-(`health`, `walkOnGroundStateData.speed`...). Names are the room's name, the kind and a count."""
+Each placement is (kind under Enemies/, x, y); names are the room's name, the kind and a count."""
 import json
 
-# Patrollers walk a route placed with them; without one they stand looking the way they were placed.
-ROUTED = {"Soldier": "patrolStateData.wayPointManager"}
-
-
 def guard(f, room, x0, x1, enemies, floor_y=-13, height=11):
+    """The zone spans the room from three below its floor line (its pools) to `height` above it."""
     names = []
-    for i, placement in enumerate(enemies):
-        kind, x, y = placement[:3]
-        fields = placement[3] if len(placement) > 3 else {}
+    for i, (kind, x, y) in enumerate(enemies):
         name = "%s%s%d" % (room, kind, i + 1)
-        extra = [{"name": k, "type": "float" if isinstance(v, (int, float)) else "string",
-                  "value": v if isinstance(v, (int, float, str)) else json.dumps(v)} for k, v in fields.items()]
-        if kind in ROUTED:
-            route = f.place(name + "Route", "Enemies/Routes/PenRoute", x, y)
-            extra.append({"name": ROUTED[kind], "type": "object", "value": route})
-        f.place(name, "Enemies/" + kind, x, y, extra)
+        f.place(name, "Enemies/" + kind, x, y)
         names.append(name)
     f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, floor_y - 3, [
         {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height + 3)},

@@ -1,9 +1,9 @@
 // Floor6, the bridge, played from its arrival to the floor door up as a player plays it: the
-// shield skeletons at the gate, the moat crossed by its crumbling slab once the fish man has leapt, the
-// pendulum under the arch passed behind its swing, the vehicle ridden over the breach, the
-// span's three guards, the landing. tests/fixtures/Floor6Run.rec holds the run; re-record it
-// when the floor changes: NIGHTSPIRE_RECORD_FLOOR6=<absolute path of the fixture> runs the
-// scripted road below and writes the recording there.
+// shield skeletons at the gate, the moat crossed by its crumbling slab once the fish man has
+// leapt, the arch's guards and the pendulum under it passed behind its swing, the vehicle ridden
+// over the breach, the span's three guards, the landing. tests/fixtures/Floor6Run.rec holds the
+// run; re-record it when the floor changes: NIGHTSPIRE_RECORD_FLOOR6=<absolute path of the
+// fixture> runs the scripted road below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "engine/input/Input.h"
 #include "game/floors/FloorRun.h"
 #include "game/floors/RoadSteps.h"
-#include "game/vehicles/FloatingVehicleController.h"
 #include "game/enemies/roster/FightThrough.h"
+#include "game/vehicles/FloatingVehicleController.h"
 
 using boss_fight::Road;
 using engine::Input;
@@ -31,7 +31,8 @@ constexpr float ArchWaitX = 79.5f;    // out of the blade's reach, near enough t
 constexpr float SwingReach = 4.5f;    // the pendulum swings while the hero is this near
 constexpr float ArchEnd = 92;         // the arch room's far wall
 constexpr int MostWaitFrames = 60 * 12;
-constexpr float VehicleFar = 115.8f;  // the vehicle's last way point, on the far edge of the breach; it stops within 0.5 of it
+// The vehicle's last way point, on the far edge of the breach; it stops within 0.5 of it.
+constexpr float VehicleFar = 115.8f;
 
 const char* const Kinds[] = {"FishMan", "HellHound", "SkeletonSoldierShield", "WolfMan", "ParasiteZombie"};
 
@@ -66,7 +67,7 @@ public:
             .Then([this](Loader& f, Input& in, PlayerController& hero, int frames) {
                 return BehindTheSwing(f, in, hero, frames);
             })
-            .Walk(98, Gate::CanMove, true, clear)           // under the arch, past the wolf man, to the breach
+            .Walk(98, Gate::CanMove, true, clear)           // under the arch, through the door, to the breach
             .Walk(102.2f, Gate::CanMove)                    // aboard the vehicle
             .Then([](Loader& f, Input& in, PlayerController& hero, int) {  // ridden over the gap
                 Road::Axes(in, 0, 0);

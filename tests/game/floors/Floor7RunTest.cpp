@@ -1,9 +1,9 @@
 // Floor7, the cave, played from its arrival to the floor door up as a player plays it: the
 // slimes at the mouth, the lava tank's gap jumped between its throws under the demon head, the
-// fish man's pool, the den with its keepers and the slimes its crack breeds, the narrows
-// where they all come at once, the lift up the rock, the rest. tests/fixtures/Floor7Run.rec holds the run; re-record it when the floor changes:
-// NIGHTSPIRE_RECORD_FLOOR7=<absolute path of the fixture> runs the scripted road below and
-// writes the recording there.
+// fish man's pool, the den with its keepers and the slimes its crack breeds, the narrows where
+// they all come at once, the lift up the rock, the rest. tests/fixtures/Floor7Run.rec holds the
+// run; re-record it when the floor changes: NIGHTSPIRE_RECORD_FLOOR7=<absolute path of the
+// fixture> runs the scripted road below and writes the recording there.
 #include <gtest/gtest.h>
 
 #include <string>
