@@ -95,7 +95,8 @@ def build():
     door(f, "BreachDoor", ARCH[1])
 
     f.hall(*BREACH, comment="The breach: ride the vehicle over the spiked gap; it sets off with the hero "
-                            "aboard and stops at the far edge. A fall is hurt and a jump back out.")
+                            "aboard and stops at the far edge. A fall is hurt and a jump back out. "
+                            "No enemy: the ride is the room.")
     f.pit(GAP[0], GAP[1], depth=2)
     for i, x in enumerate(range(GAP[0] + 1, GAP[1], 3)):
         f.place("BreachSpikes%d" % (i + 1), "Hazards/SpikeStrip", x + 0.5, -(FLOOR_ROW + 2))

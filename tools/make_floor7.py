@@ -115,7 +115,8 @@ def build():
     door(f, "LiftDoor", NARROWS[1])
 
     f.hall(*LIFT, comment="The lift: a rock too high to jump; the chain platform against it rises to its top, "
-                          "where a heart and gems lie, and the way on drops down the far side.")
+                          "where a heart and gems lie, and the way on drops down the far side. "
+                          "No enemy: a breath after the narrows, the climb is the room.")
     f.carve(ROCK[0], FLOOR_ROW - 5, ROCK[1], FLOOR_ROW - 1, value=True)
     f.place("RockLift", "Platforms/ChainPlatform", LIFT_X, y)
     f.place("RockHeart", "Collectables/Heart", ROCK[0] + 2.3, -(FLOOR_ROW - 5))
