@@ -1,61 +1,136 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Floor6.tmj: the Wizard Disciple's floor.
+"""Writes content/Scenes/Floor6.tmj: the bridge over the moat, six rooms built with
+tower_floor.TowerFloor.
 
-  Hall     the arrival door and a trench to jump
-  Library  the spinning book lies on the floor; a skeleton past a low step to try it on
-  Arena    the Wizard Disciple shows up at his points along the floor and sends his storm cloud
-           over the hero; only the orb of his staff and the cloud's eye hurt him, and the
-           circling book reaches both. Books to refill from by either door
-  Landing  past the far door, shut until he is gone: the floor door up
+  Gate     the arrival door, potions, two shield-bearing skeletons to learn the shield on
+  Moat     the water under the bridge is too wide to jump in one: a crumbling slab halfway, a
+           fish man waiting in the water under it, a hell hound on the far bank
+  Arch     a wolf man and a parasite zombie before a low arch with a pendulum swinging under it
+  Breach   the bridge has fallen in: the floating vehicle carries the hero over the spiked gap
+  Span     a hound, a shield skeleton and a wolf man together, potions by the door; a crumbling
+           slab up to a shelf with a heart over the far end, for those who look up
+  Landing  a quiet room with the floor door up
 
     python3 tools/make_floor6.py
 
-One tile is one unit; row r of the map spans y from -(r + 1) to -r, so a thing standing on the
-floor line (row 13) is placed at y = -13. Run from tools/."""
+Every required jump is within the hero's reach: gaps of at most four at one height. One tile is
+one unit; row r of the map spans y from -(r + 1) to -r, so a thing standing on the floor line
+(row 13) is placed at y = -13. Run from tools/."""
 import json
+import os
 
-from floor_pickups import PICKUP_UP
+from floor_guards import guard, pool
 from tower_floor import FLOOR_ROW, TowerFloor
 
-HALL = (0, 32)
-TRENCH = (15, 18)     # four tiles wide: well within a running jump
-LIBRARY = (32, 56)
-STEP = (44, 46)       # one tile high
-ARENA = (56, 86)
-BATTLE = (58, 84)
-LANDING = (86, 106)
-WIZARD_X = 71         # his spawn point; his arena points lie 4.5 and 9 to either side
+GATE = (0, 28)
+MOAT = (28, 62)
+WATER = (38, 47)           # the moat's open columns, two deep
+SLAB_X = 42.5              # the crumbling slab over it: gaps of three and four either side
+ARCH = (62, 92)
+ARCH_LOW = (78, 86)        # the arch's columns; its underside five above the floor
+BREACH = (92, 128)
+GAP = (100, 117)           # eighteen wide: too wide to jump
+DECK_HALF, EDGE_GAP = 2, 0.2
+SPAN = (128, 160)
+SHELF = (150, 157)         # the heart's shelf, four above the floor
+LANDING = (160, 182)
+MUSIC = "Music/bridge.ogg"
+
+
+def route(name, points):
+    """A way-point template under Resources/Vehicles (its children are the points, as offsets
+    from where it is placed); returns its resource path."""
+    path = "Vehicles/" + name
+    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
+    with open(file, "w") as fh:
+        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
+    return path
+
+
+def door(f, name, x):
+    """The doorway through the wall at x and its room door, which keeps each room's enemies in it."""
+    f.doorway(x)
+    f.place(name, "World/RoomDoor", x, f.floor_y)
+
+
+def potions(f, name, x, amount=4):
+    f.place(name, "PowerUps/PotionPickUp", x, f.floor_y, [{"name": "amount", "type": "int", "value": amount}])
 
 
 def build():
     f = TowerFloor("Floor6", LANDING[1])
     y = f.floor_y
-    f.hall(*HALL, comment="The arrival hall: a trench to jump, nothing else to fear yet.")
-    f.pit(*TRENCH, depth=2)
-    f.doorway(HALL[1])
-    f.hall(*LIBRARY, comment="The book lies by the door; a skeleton past the step shows what it does.")
-    f.carve(STEP[0], FLOOR_ROW - 1, STEP[1], FLOOR_ROW - 1, value=True)
-    f.doorway(LIBRARY[1])
-    f.start(6, level_name="Castle Entrance", music="Music/bridge.ogg")
-    f.boss_arena(ARENA[0], ARENA[1], BATTLE, "Bosses/WizardDisciple", (WIZARD_X, y), activator_x=61,
-                 potions=(58.5, 83), supply="PowerUps/BookPickUp", supply_up=PICKUP_UP)
-    f.notes["comment_Arena"] = ("The Wizard Disciple's arena: he shows up when the hero passes the activator; "
-                                "ordinary hits pass through him, the book on his orb or the cloud's eye does not. "
-                                "Both doors stay shut until he has gone.")
-    f.hall(*LANDING, comment="A quiet landing after the boss, with the door up.")
-    f.exit_door(100)
 
-    f.place("LibraryBook", "PowerUps/BookPickUp", 38, y + PICKUP_UP)
-    f.place("LibrarySkeleton", "Enemies/Skeleton", 51, y)
-    f.place("LibraryEnemies", "Enemies/RoomActivator", (LIBRARY[0] + LIBRARY[1]) / 2, y,
-            [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, 11]" % (LIBRARY[1] - LIBRARY[0] - 1)},
-             {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, 5.5]"},
-             {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(["LibrarySkeleton"])}])
+    f.hall(*GATE, comment="The gate: two shield skeletons to learn the shield on, potions by the arrival.")
+    f.start(6, level_name="The Bridge", music=MUSIC)
+    potions(f, "GatePotions", 10)
+    guard(f, "Gate", *GATE, [("SkeletonSoldierShield", 20, y), ("SkeletonSoldierShield", 24.5, y)])
+    f.torches |= {(4, 9), (15, 9), (24, 9)}
+    f.windows |= {(9, 5), (19, 5)}
+    door(f, "MoatDoor", GATE[1])
 
-    f.torches |= {(9, 9), (25, 9), (40, 9), (50, 9), (63, 9), (79, 9), (92, 9), (102, 9)}
-    f.windows |= {(12, 5), (22, 5), (36, 5), (47, 5), (96, 5)}
-    f.pillars |= {59, 83}
-    f.openings.append((67, 4, 75, 6))
+    f.hall(*MOAT, comment="The moat: the fish man leaps out of the water by the near bank as the hero comes "
+                          "to its edge; then jump to the crumbling slab and on before it falls.")
+    potions(f, "MoatPotions", 32, 3)
+    pool(f, "Moat", *WATER)
+    f.place("MoatSlab", "Platforms/CrumblingPlatform", SLAB_X, y)
+    guard(f, "Moat", *MOAT, [("FishMan", 39.5, -(FLOOR_ROW + 2)), ("HellHound", 56, y)])
+    f.openings.append((37, 4, 48, 9))
+    f.torches |= {(32, 9), (53, 9)}
+    door(f, "ArchDoor", MOAT[1])
+
+    f.hall(*ARCH, comment="A wolf man and a parasite zombie guard the arch; under it the pendulum sweeps "
+                          "the floor while the hero is near: pass behind its swing.")
+    f.carve(ARCH_LOW[0], 2, ARCH_LOW[1], FLOOR_ROW - 6, value=True)
+    # Slower than the template's swing, so the way behind the blade is a walk, not a sprint; it
+    # wakes only close to the arch, so a fight with its guards (who leave its reach and so stop
+    # it) is over before it starts.
+    f.place("ArchPendulum", "Hazards/Pendulum", (ARCH_LOW[0] + ARCH_LOW[1] + 1) / 2, -(FLOOR_ROW - 5),
+            [{"name": "omega", "type": "float", "value": 1.6},
+             {"name": "radiusActivation", "type": "float", "value": 4.5}])
+    guard(f, "Arch", *ARCH, [("WolfMan", 73, y), ("ParasiteZombie", 76, y)])
+    f.torches |= {(65, 9), (74, 9), (89, 9)}
+    f.windows |= {(70, 5)}
+    door(f, "BreachDoor", ARCH[1])
+
+    f.hall(*BREACH, comment="The breach: ride the vehicle over the spiked gap; it sets off with the hero "
+                            "aboard and stops at the far edge. A fall is hurt and a jump back out. "
+                            "No enemy: the ride is the room.")
+    f.pit(GAP[0], GAP[1], depth=2)
+    for i, x in enumerate(range(GAP[0] + 1, GAP[1], 3)):
+        f.place("BreachSpikes%d" % (i + 1), "Hazards/SpikeStrip", x + 0.5, -(FLOOR_ROW + 2))
+    near = GAP[0] + EDGE_GAP + DECK_HALF
+    far = GAP[1] + 1 - EDGE_GAP - DECK_HALF
+    crossing = f.place("BreachCrossing", route("BreachCrossing", [(0, 0), (far - near, 0)]), near, y)
+    f.place("Vehicle", "Vehicles/FloatingVehicle", near, y,
+            [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
+             {"name": "vehicleWeight", "type": "string", "value": "Middle"},
+             {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
+             {"name": "vehicleSkinId", "type": "string", "value": "Skin3"},
+             {"name": "followPointsInLoop", "type": "bool", "value": True},
+             {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
+             {"name": "wayPointManager", "type": "object", "value": crossing}])
+    f.openings.append((GAP[0], 3, GAP[1], 10))
+    f.torches |= {(96, 9), (122, 9)}
+    door(f, "SpanDoor", BREACH[1])
+
+    f.hall(*SPAN, comment="The span: a hound, a shield skeleton and a wolf man together, potions by the "
+                          "door; the slab by the far wall leads up to the heart's shelf.")
+    potions(f, "SpanPotions", 131)
+    guard(f, "Span", *SPAN, [("HellHound", 141, y), ("SkeletonSoldierShield", 146, y), ("WolfMan", 150, y)])
+    f.carve(SHELF[0], FLOOR_ROW - 4, SHELF[1], FLOOR_ROW - 4, value=True)
+    # High enough to walk under (the hero stands 1.6 tall), low enough to jump onto.
+    f.place("SpanSlab", "Platforms/CrumblingPlatform", SHELF[0] - 2.5, -(FLOOR_ROW - 2.5))
+    f.place("ShelfHeart", "Collectables/Heart", SHELF[1] - 1.5, -(FLOOR_ROW - 4))
+    f.torches |= {(134, 9), (145, 9)}
+    f.windows |= {(139, 5), (154, 5)}
+    door(f, "LandingDoor", SPAN[1])
+
+    f.hall(*LANDING, comment="A quiet landing with the door up.")
+    f.torches |= {(164, 9), (178, 9)}
+    f.windows |= {(170, 5)}
+    f.exit_door(174)
     f.write()
 
 

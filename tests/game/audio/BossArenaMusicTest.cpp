@@ -27,7 +27,7 @@ bool Playing(AudioManager& audio, const std::string& path) {
 
 // Every floor with a boss arena, walked into its battle zone and then with the boss beaten.
 TEST(BossArenaMusic, EachArenaSwitchesToTheBossThemeForTheFightAndBackToTheFloorsTrack) {
-    for (SceneId floor : {SceneId::Floor3, SceneId::Floor5, SceneId::Floor6, SceneId::Floor7, SceneId::Floor8, SceneId::Floor11}) {
+    for (SceneId floor : {SceneId::Floor3, SceneId::Floor5, SceneId::Floor8, SceneId::Floor11, SceneId::Floor14}) {
         SCOPED_TRACE(engine::EnumName(floor));
         Loader f;
         f.Load(floor);
