@@ -2,19 +2,19 @@
 """Writes content/Scenes/Floor8.tmj, the mountain pass up to the Wizard Disciple, built with
 tower_floor.TowerFloor:
 
-  Pass     the arrival door, potions on the path and two eyeballs rolling down it: the potion
+  Pass     the arrival door, potions and a heart on the path and two eyeballs rolling down it: the potion
            learnt again on something slow
   Chasm    a chasm too wide to jump, a crumbling slab in its middle; a moving chain by the near
            wall lifts a fallen hero out. A hell owl keeps over it, a wolf waits on the far side
   Turret   a chasing turret on the near wall fires after the hero while two fly demons dive
   Heads    demon heads spit fire from high up while a wolf and an eyeball come along the floor;
-           potions at the way in
-  Library  a quiet room: the book by the door, a heart, and over the floor a ledge reached by
+           potions and a heart at the way in
+  Library  a quiet room: the book by the door, hearts, and over the floor a ledge reached by
            crumbling slabs with a heart and gems for whoever climbs (the way on is under it)
   Arena    the Wizard Disciple shows up at his points along the floor and sends his storm cloud
            over the hero; only the orb of his staff and the cloud's eye hurt him, and the
            circling book reaches both. Books to refill from by either door
-  Landing  past the far door, shut until he is gone: the floor door up
+  Landing  past the far door, shut until he is gone: hearts and the floor door up
 
     python3 tools/make_floor8.py
 
@@ -83,6 +83,7 @@ def build():
     f.hall(*PASS, comment="The way in: potions on the path and two eyeballs rolling down it.")
     f.start(6, level_name=level, music=music)
     f.place("PassPotions", "PowerUps/PotionPickUp", 10.5, y + PICKUP_UP)
+    f.place("PassHeart", "Collectables/Heart", 13.5, y + PICKUP_UP)  # for whoever comes up hurt
     wake_room(f, "Pass", *PASS, [("Eyeball", 20, y), ("Eyeball", 25.5, y)])
     f.torches |= {(3, 9), (15, 9), (26, 9)}
     f.windows |= {(9, 5), (21, 5)}
@@ -109,16 +110,18 @@ def build():
                            "the potions at the way in are for them.")
     room_door(f, "HeadsDoor", HEADS[0])
     f.place("HeadsPotions", "PowerUps/PotionPickUp", 96.5, y + PICKUP_UP)
+    f.place("HeadsHeart", "Collectables/Heart", 98.5, y + PICKUP_UP)
     wake_room(f, "Heads", *HEADS, [("DemonHead", 104, y + 5), ("Wolf", 110, y), ("DemonHead", 116, y + 5.5),
                                    ("Eyeball", 120, y)])
     f.torches |= {(99, 9), (112, 9)}
     f.windows |= {(106, 5), (118, 5)}
 
-    f.hall(*LIBRARY, comment="A quiet room before the arena: the book by the door, a heart, and up the crumbling "
-                             "slabs a ledge with a heart and gems.")
+    f.hall(*LIBRARY, comment="A quiet room before the arena: the book by the door, hearts, and up the crumbling "
+                             "slab a ledge with a heart and gems.")
     room_door(f, "LibraryDoor", LIBRARY[0])
     f.place("LibraryBook", "PowerUps/BookPickUp", 128, y + PICKUP_UP)
-    f.place("LibraryHeart", "Collectables/Heart", 134.5, y + PICKUP_UP)
+    for i, hx in enumerate((132.5, 134.5, 136.5)):  # a rest before the fight: whoever comes in hurt heals here
+        f.place("LibraryHeart%d" % (i + 1), "Collectables/Heart", hx, y + PICKUP_UP)
     f.carve(LEDGE[0], 8, LEDGE[1], 8, True)
     f.place("LedgeSlab", "Platforms/CrumblingPlatform", 136.5, y + 2.5)  # 2.5 up, then 2.5 to the ledge
     f.place("LedgeHeart", "Collectables/Heart", 145.5, -8 + PICKUP_UP)
@@ -136,7 +139,9 @@ def build():
     f.pillars |= {BATTLE[0] + 1, BATTLE[1] - 1}
     f.openings.append((WIZARD_X - 4, 4, WIZARD_X + 4, 6))
 
-    f.hall(*LANDING, comment="A quiet landing after the boss, with the door up.")
+    f.hall(*LANDING, comment="A quiet landing after the boss, with hearts and the door up.")
+    for i, hx in enumerate((185.5, 187.5)):
+        f.place("LandingHeart%d" % (i + 1), "Collectables/Heart", hx, y + PICKUP_UP)
     f.exit_door(LANDING[1] - 6)
     f.torches |= {(184, 9), (196, 9)}
     f.windows |= {(190, 5)}

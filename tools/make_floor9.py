@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/Scenes/Floor9.tmj, the castle's entrance, built with tower_floor.TowerFloor:
 
-  Gate     the arrival door, potions, a soldier on his round and a ghost over the gate
+  Gate     the arrival door, potions and a heart, a soldier on his round and a ghost over the gate
   Barrier  a barrier up to the low ceiling closes the way: the lever on the step lowers it;
            past it a dark knight comes for the hero, a hell owl over him
   Beams    beams down from the ceiling, lit and dark in turn, a wave to walk behind; a ghost
@@ -49,6 +49,7 @@ def build():
     f.hall(*GATE, comment="The gate: potions, a soldier on his round and a ghost over him.")
     f.start(6, level_name=level, music=music)
     f.place("GatePotions", "PowerUps/PotionPickUp", 10.5, y + PICKUP_UP)
+    f.place("GateHeart", "Collectables/Heart", 13.5, y + PICKUP_UP)  # for whoever comes up hurt
     wake_room(f, "Gate", *GATE, [("Soldier", 22, y), ("GhostSkeleton", 17, y + 5.5)])
     f.torches |= {(3, 9), (14, 9), (26, 9)}
     f.windows |= {(9, 5), (20, 5)}

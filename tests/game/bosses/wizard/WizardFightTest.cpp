@@ -73,7 +73,7 @@ private:
 const floor_runs::Registration registered(8, [] { return std::make_unique<Floor8Run>(); });
 
 const boss_fight::Fight Wizard{"Floor8", "Floor9", game::SceneId::Floor8,
-                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec", "NIGHTSPIRE_RECORD_WIZARD", 24,
+                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/WizardFight.rec", "NIGHTSPIRE_RECORD_WIZARD", 18,
                                boss_fight::Find<WizardDiscipleController>, "Sounds/book_throw.wav", true,
                                {"WizardDiscipleAttackState"}};
 
