@@ -68,7 +68,7 @@ def build():
     f.windows |= {(52, 5)}
 
     f.hall(*BEAMS, comment="Beams from the ceiling, two seconds lit and one and a half dark, each half a second "
-                           "behind the one before: walk behind the wave.")
+                           "behind the one before: walk behind the wave. One ghost only: the beams are this room's test.")
     room_door(f, "BeamsDoor", BEAMS[0])
     for i, bx in enumerate(BEAM_XS):
         f.place("Beam%d" % (i + 1), "Hazards/Laser", bx + 0.5, -(CEILING_ROW + 0.75),
@@ -77,7 +77,8 @@ def build():
     f.torches |= {(65, 9), (88, 9)}
     f.windows |= {(76, 5)}
 
-    f.hall(*SAWS, comment="Saws in the floor: jump them, or throw the lever at the way in to stop them.")
+    f.hall(*SAWS, comment="Saws in the floor: jump them, or throw the lever at the way in to stop them. "
+                          "One knight only, past them: the saws are this room's test.")
     room_door(f, "SawsDoor", SAWS[0])
     # The lever stands on its right: its first throw, to the left, stops the saws.
     f.place("SawLever", "Mechanisms/Lever", SAWS[0] + 3.5, y,
