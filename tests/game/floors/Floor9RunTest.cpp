@@ -12,8 +12,8 @@
 
 #include "engine/input/Input.h"
 #include "game/bosses/BossFight.h"
-#include "game/enemies/roster/FightThrough.h"
 #include "game/floors/FloorRun.h"
+#include "game/floors/WalkOn.h"
 #include "game/hazards/LaserController.h"
 
 using engine::Input;
@@ -50,15 +50,7 @@ public:
 private:
     static float X(PlayerController& hero) { return hero.transform()->position().x; }
 
-    // Walks right to x, clearing the walkers in the way.
-    boss_fight::Road::Custom Onward(float toX) {
-        return [this, toX](Loader&, Input& in, PlayerController& hero, int) {
-            float axis = 0;
-            if (!clearer_.Drive(in, hero, axis)) axis = hero.canMove ? 1 : 0;
-            boss_fight::Road::Axes(in, axis, 0);
-            return hero.isControlable && X(hero) >= toX;
-        };
-    }
+    boss_fight::Road::Custom Onward(float toX) { return walk_.To(toX); }
     // A short hop onto the two-high step, stopping over it.
     boss_fight::Road::Custom UpTheStep() {
         return [](Loader&, Input& in, PlayerController& hero, int frames) {
@@ -104,7 +96,7 @@ private:
         };
     }
 
-    fight_through::WayClearer clearer_;
+    floor_runs::WalkOn walk_;
     boss_fight::Road road_;
     bool pulled_ = false;
     int frame_ = 0;

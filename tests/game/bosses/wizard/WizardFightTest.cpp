@@ -14,8 +14,8 @@
 #include "engine/input/Input.h"
 #include "game/bosses/wizard/WizardDiscipleController.h"
 #include "../BossFight.h"
-#include "game/enemies/roster/FightThrough.h"
 #include "game/floors/FloorRun.h"
+#include "game/floors/WalkOn.h"
 #include "game/powerups/BookPowerUp.h"
 #include "game/powerups/PowerUpHolderController.h"
 
@@ -56,16 +56,8 @@ public:
     game::EnemyGameObject* boss(engine::World& w) override { return boss_fight::Find<WizardDiscipleController>(w); }
 
 private:
-    // Walks right to x, clearing the walkers in the way.
-    boss_fight::Road::Custom Onward(float toX) {
-        return [this, toX](Loader&, Input& in, PlayerController& hero, int) {
-            float axis = 0;
-            if (!clearer_.Drive(in, hero, axis)) axis = hero.canMove ? 1 : 0;
-            boss_fight::Road::Axes(in, axis, 0);
-            return hero.isControlable && hero.transform()->position().x >= toX;
-        };
-    }
-    fight_through::WayClearer clearer_;
+    boss_fight::Road::Custom Onward(float toX) { return walk_.To(toX); }
+    floor_runs::WalkOn walk_;
     boss_fight::FightPlayer player_{{ArenaLeft, ArenaRight, Reach}};
     boss_fight::Road road_;
 };
