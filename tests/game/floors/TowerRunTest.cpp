@@ -58,28 +58,15 @@ private:
     fight_through::WayClearer way_;
 };
 
-// A placeholder floor's road: on to its floor door and up.
-class ToTheDoor : public floor_runs::FloorRun {
-public:
-    explicit ToTheDoor(float doorX) { road_.Walk(doorX, boss_fight::Road::Gate::ControllableInGame, true).Up(); }
-    boss_fight::Road& road() override { return road_; }
-
-private:
-    boss_fight::Road road_;
-};
-
 }  // namespace
 
-// The top of the session: the last floor's door up shows the final message and ends the
-// session on the main screen.
+// The top of the session: the last floor played by its own road, whose door up shows the final
+// message and ends the session on the main screen.
 TEST(TowerRun, TheLastFloorsDoorEndsTheSessionWithTheFinalMessageOnTheMainScreen) {
     menu_testing::Menu m;
     engine::Random::InitState(Seed);
     m.helper->LoadScene(game::SceneId::Floor14);
-    const tower_session::Options lastFloor{.firstFloor = tower_session::LastFloor, .make = [&](int) {
-        game::ScenePortal* up = m.Door(false);
-        return std::make_unique<ToTheDoor>(up ? up->transform()->position().x : 1e6f);
-    }};
+    const tower_session::Options lastFloor{.firstFloor = tower_session::LastFloor};
     const tower_session::Session s = tower_session::Play(m, true, lastFloor);
     EXPECT_TRUE(s.failure.empty()) << s.failure;
     ASSERT_EQ(s.floors.size(), 1u);
