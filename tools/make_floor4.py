@@ -9,7 +9,7 @@
               chasing turret on the near wall fires volleys after the hero: walk behind the
               dark legs
   SawRoom     two saws in the floor to jump and a pendulum between them to pass as it swings
-              away, while a ghost and an eyeball come after the hero; potions at the door
+              away; past it a ghost and an eyeball wake over the second saw; potions at the door
   PitRoom     a pit eighteen wide, too wide to jump, with spikes at its bottom: the floating
               vehicle waits at the near edge, sets off once the hero is aboard and stops at
               the far one; rocks drift in the night over the pit. A moving chain by the near
@@ -115,7 +115,8 @@ f.windows |= {(63, 5), (75, 5)}
 
 # ---------------------------------------------------------------- SawRoom
 saws = f.hall(84, 116, "Jump the saws; pass under the pendulum as it swings away from you. "
-              "A ghost and an eyeball come after whoever waits too long.")
+              "Past it a ghost and an eyeball wake over the second saw (their zone starts past the "
+              "pendulum's reach: anything leaving its circle stops it).")
 frame_above_pit(saws)
 f.doorway(84)
 f.place("SawRoomDoor", "World/RoomDoor", 84, y)
@@ -124,7 +125,7 @@ for i, x in enumerate(SAWS):
     f.place("Saw%d" % (i + 1), "Hazards/ChainSaw", x, y)
 f.carve(PENDULUM_COL, 2, PENDULUM_COL, PENDULUM_BEAM_ROW, True)
 f.place("Pendulum", "Hazards/Pendulum", PENDULUM_COL + 0.5, -(PENDULUM_BEAM_ROW + 1))
-enemies("SawRoom", 84, 116, [("GhostSkeleton", 104, y + 6), ("GhostlyEyeball", 112, y + 6.5)])
+enemies("SawRoom", 105, 116, [("GhostSkeleton", 111, y + 6), ("GhostlyEyeball", 114, y + 6.5)])
 f.torches |= {(89, 9), (96, 9), (111, 9)}
 f.windows |= {(92, 5), (108, 5)}
 

@@ -15,6 +15,7 @@
 #include "game/hazards/PendulumController.h"
 #include "game/vehicles/FloatingVehicleController.h"
 #include "../enemies/roster/FightThrough.h"
+#include "game/floors/BeamCrossing.h"
 #include "game/floors/FloorRun.h"
 
 using boss_fight::Road;
@@ -27,8 +28,10 @@ namespace {
 constexpr std::uint64_t Seed = 11;
 constexpr const char* Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/Floor4Run.rec";
 
+// The half-moons' hanging points: each sweeps from half a unit to six and a half right of it.
+constexpr float HalfMoons[] = {59.5f, 70.5f};
 // Where the road waits for the pendulum, left of its pivot, and where it is past it.
-constexpr float PendulumWait = 96.2f, PastPendulum = 104.5f;
+constexpr float PendulumWait = 95.4f, PastPendulum = 104.5f;
 
 class Floor4Run : public floor_runs::FloorRun {
 public:
@@ -38,7 +41,10 @@ public:
             if (float a; way_.Drive(in, hero, a)) Road::Axes(in, a, 0);
         };
         road_.Walk(29, Gate::ControllableInGame, true, clear)  // out of the hall, over the ghost hall's potions
-            .Walk(91, Gate::CanMove, true, clear)  // past the soldier, under the turrets, over the saw room's potions
+            .Walk(HalfMoons[0] - 1.1f, Gate::CanMove, true, clear)  // past the soldier, into the turret room
+            .Then(beam_crossing::PastTheBeam(HalfMoons[0], HalfMoons[0] - 0.6f, HalfMoons[0] + 7.3f))
+            .Then(beam_crossing::PastTheBeam(HalfMoons[1], HalfMoons[1] - 0.6f, HalfMoons[1] + 7.3f))
+            .Walk(91, Gate::CanMove, true)  // through the saw room's door, over its potions
             .Jump(25, 25)                          // over the first saw
             .Then(PastThePendulum())
             .Walk(105.4f, Gate::Always)
@@ -51,13 +57,13 @@ public:
     Road& road() override { return road_; }
 
 private:
-    // Waits left of the pendulum until its blade swings back past the bottom toward the hero,
-    // then walks under it as it rises the other way: by the time it comes back the hero is past.
+    // Waits left of the pendulum until its blade swings down past the bottom toward the hero,
+    // then walks in under it while it rises to the near end and follows it back down: the
+    // blade is faster at the bottom and is up at the far end again when the hero gets there.
     static Road::Custom PastThePendulum() {
         struct State {
-            bool go = false;
+            bool go = false, seen = false;
             float lastBlade = 0;
-            bool seen = false;
         };
         auto s = std::make_shared<State>();
         return [s](Loader& f, Input& in, PlayerController& hero, int) {
@@ -69,11 +75,10 @@ private:
             game::PendulumController* pendulum = f.w.world().FindObjectOfType<game::PendulumController>();
             engine::Transform* blade = pendulum ? pendulum->transform()->Find("Blade") : nullptr;
             if (!blade) return true;  // nothing to wait for
-            const float pivot = pendulum->transform()->position().x;
-            const float b = blade->position().x;
-            Road::Axes(in, x < PendulumWait - 0.3f ? 1.0f : (x > PendulumWait + 0.3f ? -1.0f : 0.0f), 0);
-            const bool swungBack = s->seen && s->lastBlade >= pivot && b < pivot;
-            s->go = swungBack && pendulum->active && hero.playerIsOnGround && std::abs(x - PendulumWait) < 0.5f;
+            const float pivot = pendulum->transform()->position().x, b = blade->position().x;
+            Road::Axes(in, x < PendulumWait - 0.15f ? 1.0f : (x > PendulumWait + 0.15f ? -1.0f : 0.0f), 0);
+            const bool swungDown = s->seen && s->lastBlade >= pivot && b < pivot;
+            s->go = swungDown && pendulum->active && hero.playerIsOnGround && std::abs(x - PendulumWait) < 0.25f;
             s->lastBlade = b;
             s->seen = true;
             return false;

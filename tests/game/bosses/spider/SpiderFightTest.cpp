@@ -18,8 +18,8 @@
 
 #include "engine/input/Input.h"
 #include "game/bosses/spider/TheSpiderController.h"
+#include "game/floors/BeamCrossing.h"
 #include "game/floors/FloorRun.h"
-#include "game/hazards/LaserController.h"
 #include "game/enemies/FollowWayPointsController.h"
 #include "game/projectiles/BallProjectile.h"
 #include "../../enemies/roster/FightThrough.h"
@@ -37,6 +37,8 @@ namespace {
 
 constexpr float ArenaLeft = 172.5f, ArenaRight = 197.5f;  // where the hero may stand in the battle zone
 constexpr float PastActivator = 177, FloorDoor = 211.8f;
+constexpr float HalfMoon = 68.5f;  // its hanging point: it sweeps from half a unit to six and a half right of it
+constexpr float Lasers[] = {79.5f, 85.5f};
 constexpr float PitEdge = 98, DeckA = 100, DeckB = 108;  // the platform pit's near edge and the deck's stops
 
 // Drives the hero as a player would: over the trench and the step, past the walkers with the
@@ -55,9 +57,10 @@ public:
             .Jump(25, 25)                                            // over the trench
             .Walk(24.6f, Gate::Always)                               // to the step
             .Jump(14, 20)                                            // up it and on
-            .Walk(LaserWait(0), Gate::CanMove, true, clear)  // past the skeletons, under the half-moon
-            .Then(PastTheLaser(0))
-            .Then(PastTheLaser(1))
+            .Walk(HalfMoon - 1.1f, Gate::CanMove, true, clear)  // past the skeletons, into the beams' room
+            .Then(beam_crossing::PastTheBeam(HalfMoon, HalfMoon - 0.6f, HalfMoon + 7.3f))
+            .Then(beam_crossing::PastTheBeam(Lasers[0], Lasers[0] - 1.4f, Lasers[0] + 1.2f))
+            .Then(beam_crossing::PastTheBeam(Lasers[1], Lasers[1] - 1.4f, Lasers[1] + 1.2f))
             .Walk(PitEdge - 0.6f, Gate::CanMove, true)  // through the platform room's door to the pit's edge
             .Then(OnToTheDeck())
             .Then(Ride())
@@ -70,33 +73,6 @@ public:
     game::EnemyGameObject* boss(engine::World& w) override { return boss_fight::Find<TheSpiderController>(w); }
 
 private:
-    static constexpr float Lasers[] = {79.5f, 85.5f};
-    static float LaserWait(int i) { return Lasers[i] - 1.4f; }
-    static bool Lit(Loader& f, float x) {
-        for (game::LaserController* l : f.w.world().FindObjectsOfType<game::LaserController>()) {
-            if (std::fabs(l->transform()->position().x - x) > 0.3f) continue;
-            const engine::GameObject* beam = l->spriteHolder.Get();
-            return beam && beam->activeInHierarchy();
-        }
-        return false;
-    }
-    // Waits short of a beam until it has just gone dark, then walks past it.
-    static Road::Custom PastTheLaser(int i) {
-        auto seenLit = std::make_shared<bool>(false);
-        auto go = std::make_shared<bool>(false);
-        return [=](Loader& f, Input& in, PlayerController& hero, int) {
-            const float x = hero.transform()->position().x;
-            if (*go) {
-                Road::Axes(in, 1, 0);
-                return x >= Lasers[i] + 1.2f;
-            }
-            const bool lit = Lit(f, Lasers[i]);
-            Road::Axes(in, x < LaserWait(i) - 0.2f ? 1.0f : 0.0f, 0);
-            *go = *seenLit && !lit;
-            *seenLit |= lit;
-            return false;
-        };
-    }
     static engine::Transform* Deck(Loader& f) {
         for (game::FollowWayPointsController* p : f.w.world().FindObjectsOfType<game::FollowWayPointsController>())
             if (p->gameObject()->name == "Platform") return p->transform();
