@@ -2,7 +2,7 @@
 """Writes content/Scenes/Floor5.tmj: The Spider's floor.
 
   Hall       the arrival door, a trench to jump with a ghostly eyeball over it, a step with an
-             urn on it; potions to take along
+             urn on it and a skeleton soldier past it; potions to take along
   ShieldHall two skeletons on the floor, the second behind its shield; potions at the door
   LaserRoom  a half-moon turret sweeps the way in, then two beams from the ceiling, lit and dark
              in turn: walk past each one as it goes dark
@@ -72,7 +72,7 @@ def build():
         f.place(name, "World/RoomDoor", x, y)
 
     # ------------------------------------------------------------ Hall
-    f.hall(*HALL, comment="The arrival hall: a trench to jump under an eyeball, then a step.")
+    f.hall(*HALL, comment="The arrival hall: a trench to jump under an eyeball, then a step and a soldier past it.")
     f.pit(*PIT, depth=2)
     f.carve(STEP[0], FLOOR_ROW - 2, STEP[1], FLOOR_ROW - 1, value=True)
     level, music = chapter_of("Floor5")
@@ -81,7 +81,7 @@ def build():
     f.place("Urn1", "ItemHolders/Urn", 27.5, y + 2 + URN_UP,
             [{"name": "forcePickUp", "type": "bool", "value": True},
              {"name": "pickUpGameObject", "type": "string", "value": "Collectables/Heart"}])
-    enemies("Hall", *HALL, [("GhostlyEyeball", 23, y + 6.5)])
+    enemies("Hall", *HALL, [("GhostlyEyeball", 23, y + 6.5), ("SkeletonSoldier", 33, y)])
 
     # ------------------------------------------------------------ ShieldHall
     f.hall(*SHIELD_HALL, comment="Skeletons on the floor, the second behind its shield: throw from afar.")
