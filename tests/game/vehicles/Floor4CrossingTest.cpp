@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
 #include "game/scenes/SceneLoadingFixture.h"
 #include "game/turrets/TurretHalfMoon.h"
 #include "game/turrets/TurretPlayerChaser.h"
@@ -14,15 +12,11 @@
 using namespace engine;
 using namespace game;
 
-// Floor4 as a player meets it: arrived from below, through the turret room, onto the vehicle
-// at the pit's near edge, carried over, and off at the far edge to the floor door up.
-TEST(Floor4, AHeroCrossesTheTurretRoomAndRidesTheVehicleOverThePit) {
+// Floor4's pit as a player meets it: from the pit room's door onto the vehicle at the pit's near
+// edge, carried over, and off at the far edge to the floor door up. The rooms before it are
+// played by Floor4's run (tests/game/floors/Floor4RunTest.cpp); here the hero starts at the door.
+TEST(Floor4, AHeroRidesTheVehicleOverThePit) {
     scene_testing::Loader f;
-    // NIGHTSPIRE_RECORD_FLOOR4=<file> keeps the run's input, for the game to replay it (--replay).
-    if (const char* record = std::getenv("NIGHTSPIRE_RECORD_FLOOR4")) {
-        Random::InitState(11);
-        ASSERT_TRUE(f.w.Input().StartRecording(record, scene_testing::Loader::RecordingStart(11, SceneId::Floor4)));
-    }
     f.Load(SceneId::Floor4);
     ASSERT_EQ(f.Active(), "Floor4") << f.w.Log().Dump();
     EXPECT_EQ(f.w.Log().CountErrors(), 0u) << f.w.Log().Dump();
@@ -38,8 +32,10 @@ TEST(Floor4, AHeroCrossesTheTurretRoomAndRidesTheVehicleOverThePit) {
     ASSERT_TRUE(hero && hero->isControlable);
     Input& in = f.w.Input();
     const float nearDeck = vehicle->transform()->position().x;
+    hero->transform()->SetPosition({nearDeck - 6, -13, 0});
+    f.w.StepSeconds(0.2);
 
-    // To the middle of the waiting vehicle's deck, through both room doors.
+    // To the middle of the waiting vehicle's deck.
     ASSERT_TRUE(f.StepUntil([&] {
         in.ScriptAxis("Horizontal", hero->isControlable ? 1 : 0);
         return hero->transform()->position().x >= nearDeck;
@@ -54,12 +50,12 @@ TEST(Floor4, AHeroCrossesTheTurretRoomAndRidesTheVehicleOverThePit) {
     }, 15)) << "the vehicle never reached its far stop";
     EXPECT_GT(lowest, -13.3f) << "carried over, not fallen";
 
-    // Off at the far edge and on to the door up.
+    // Off at the far edge, through the landing's door and on to the door up.
     const float door = up->transform()->position().x;
     EXPECT_TRUE(f.StepUntil([&] {
-        in.ScriptAxis("Horizontal", 1);
-        return f.HeroAt().x >= door - 1 && hero->playerIsOnGround;
-    }, 5)) << "stuck at x " << f.HeroAt().x;
+        in.ScriptAxis("Horizontal", hero->isControlable ? 1 : 0);
+        return f.HeroAt().x >= door - 1 && hero->playerIsOnGround && hero->isControlable;
+    }, 10)) << "stuck at x " << f.HeroAt().x;
     in.ScriptAxis("Horizontal", 0);
     EXPECT_EQ(hero->transform()->parent(), nullptr);
     EXPECT_NEAR(f.HeroAt().y, -13, 0.1f) << "on the landing";

@@ -1,13 +1,16 @@
 // The fight with The Spider on Floor5, as a player plays it: from the floor's arrival over the
-// hall's trench and step, through the quiet room into its arena, the fight itself, and on
-// through the far door and the floor door up to Floor6. tests/fixtures/SpiderFight.rec holds
-// it; re-record it when Floor5 or the spider's tuning changes:
+// hall's trench and step, past the skeletons, the turret and the beams, across the pit on the
+// travelling platform, through the guard room and the quiet room into its arena, the fight
+// itself, and on through the far door and the floor door up to Floor6. This is Floor5's road
+// (registered for runs that climb floor after floor) and tests/fixtures/SpiderFight.rec its
+// recording; re-record it when Floor5 or the spider's tuning changes:
 // NIGHTSPIRE_RECORD_SPIDER=<absolute path of the fixture> runs the scripted fight below and
 // writes the recording there.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,9 +18,14 @@
 
 #include "engine/input/Input.h"
 #include "game/bosses/spider/TheSpiderController.h"
+#include "game/floors/BeamCrossing.h"
+#include "game/floors/FloorRun.h"
+#include "game/enemies/FollowWayPointsController.h"
 #include "game/projectiles/BallProjectile.h"
+#include "../../enemies/roster/FightThrough.h"
 #include "../BossFight.h"
 
+using boss_fight::Road;
 using engine::Input;
 using engine::Vector3;
 using game::PlayerController;
@@ -27,35 +35,85 @@ using SpiderState = TheSpiderController::SpiderState;
 
 namespace {
 
-constexpr float ArenaLeft = 58.5f, ArenaRight = 83.5f;  // where the hero may stand in the battle zone
+constexpr float ArenaLeft = 172.5f, ArenaRight = 197.5f;  // where the hero may stand in the battle zone
+constexpr float PastActivator = 177, FloorDoor = 211.8f;
+constexpr float HalfMoon = 68.5f;  // its hanging point: it sweeps from half a unit to six and a half right of it
+constexpr float Lasers[] = {79.5f, 85.5f};
+constexpr float PitEdge = 98, DeckA = 100, DeckB = 108;  // the platform pit's near edge and the deck's stops
 
-// Drives the hero as a player would: over the trench and the step, through the quiet room and
-// into the arena; there the fight as every fight is played, throwing while the spider hangs
-// low enough for the arc to meet it; once it is gone, through the far door and up the floor
-// door.
-class FightScript {
+// Drives the hero as a player would: over the trench and the step, past the walkers with the
+// floor's potions, past the beams as they go dark, over the pit on the platform, through the
+// guard room and the quiet room and into the arena; there the fight as every fight is played,
+// throwing while the spider hangs low enough for the arc to meet it; once it is gone, through
+// the far door and up the floor door.
+class Floor5Run : public floor_runs::FloorRun {
 public:
-    using Gate = boss_fight::Road::Gate;
-    FightScript() {
-        road_.Walk(18.3f, Gate::ControllableInGame)  // once the floor has loaded: over the potions to the trench
-            .Jump(25, 25)                               // over the trench
-            .Walk(24.6f, Gate::Always)                  // to the step
-            .Jump(14, 20)                               // up it and on
-            .Walk(63, Gate::CanMove, true)  // through the quiet room and the arena door, past the activator
+    using Gate = Road::Gate;
+    Floor5Run() {
+        auto clear = [this](Input& in, PlayerController& hero) {
+            if (float a; way_.Drive(in, hero, a)) Road::Axes(in, a, 0);
+        };
+        road_.Walk(18.3f, Gate::ControllableInGame, false, clear)  // once the floor has loaded: over the potions to the trench
+            .Jump(25, 25)                                            // over the trench
+            .Walk(24.6f, Gate::Always)                               // to the step
+            .Jump(14, 20)                                            // up it and on
+            .Walk(HalfMoon - 1.1f, Gate::CanMove, true, clear)  // past the skeletons, into the beams' room
+            .Then(beam_crossing::PastTheBeam(HalfMoon, HalfMoon - 0.6f, HalfMoon + 7.3f))
+            .Then(beam_crossing::PastTheBeam(Lasers[0], Lasers[0] - 1.4f, Lasers[0] + 1.2f))
+            .Then(beam_crossing::PastTheBeam(Lasers[1], Lasers[1] - 1.4f, Lasers[1] + 1.2f))
+            .Walk(PitEdge - 0.6f, Gate::CanMove, true)  // through the platform room's door to the pit's edge
+            .Then(OnToTheDeck())
+            .Then(Ride())
+            .Walk(PastActivator, Gate::CanMove, true, clear)  // through the guard room, the quiet room, the arena door
             .Fight(player_.Fighting())
-            .Walk(99.8f, Gate::CanMove, true)  // through the far door to the floor door
+            .Walk(FloorDoor, Gate::CanMove, true)  // through the far door to the floor door
             .Up();
     }
-    boss_fight::Road& road() { return road_; }
+    Road& road() override { return road_; }
+    game::EnemyGameObject* boss(engine::World& w) override { return boss_fight::Find<TheSpiderController>(w); }
 
 private:
+    static engine::Transform* Deck(Loader& f) {
+        for (game::FollowWayPointsController* p : f.w.world().FindObjectsOfType<game::FollowWayPointsController>())
+            if (p->gameObject()->name == "Platform") return p->transform();
+        return nullptr;
+    }
+    // At the pit's edge until the deck waits at it, then onto the deck's middle.
+    static Road::Custom OnToTheDeck() {
+        auto boarding = std::make_shared<bool>(false);
+        return [=](Loader& f, Input& in, PlayerController& hero, int) {
+            engine::Transform* deck = Deck(f);
+            if (!deck) return true;
+            const float d = deck->position().x, x = hero.transform()->position().x;
+            *boarding |= std::fabs(d - DeckA) < 0.25f;
+            if (!*boarding) {  // hold the edge: the eyeball's blows push
+                const float wait = PitEdge - 0.6f;
+                Road::Axes(in, x < wait - 0.2f ? 1.0f : (x > wait + 0.2f ? -1.0f : 0.0f), 0);
+                return false;
+            }
+            Road::Axes(in, x < d - 0.2f ? 1.0f : 0.0f, 0);
+            return x >= d - 0.2f && hero.playerIsOnGround;
+        };
+    }
+    // Stands on the deck to its far stop, then walks off it onto the far side.
+    static Road::Custom Ride() {
+        return [](Loader& f, Input& in, PlayerController& hero, int) {
+            engine::Transform* deck = Deck(f);
+            const bool there = !deck || deck->position().x > DeckB - 0.25f;
+            Road::Axes(in, there ? 1.0f : 0.0f, 0);
+            return hero.transform()->position().x > PitEdge + 12.5f;
+        };
+    }
     static bool Low(Vector3 hero, Vector3 spider) {
         const float side = std::fabs(spider.x - hero.x);
         return spider.y - hero.y < 3.2f && side > 1.6f && side < 3.8f;
     }
+    fight_through::WayClearer way_;
     boss_fight::FightPlayer player_{{ArenaLeft, ArenaRight, 3.0f, 0.8f, Low}};
-    boss_fight::Road road_;
+    Road road_;
 };
+
+const floor_runs::Registration registered(5, [] { return std::make_unique<Floor5Run>(); });
 
 // The drops and the webs, counted as they come: the phases are the spider's own, not states.
 boss_fight::Fight SpiderFight() {
@@ -77,14 +135,17 @@ boss_fight::Fight SpiderFight() {
             {"MoveDownY", "SpiderWeb"}, timesRun};
 }
 
-// What the spider shows of its own: it comes down to the hero, and its thread goes with it.
+// What the spider shows of its own: it comes down to the hero, and its thread goes with it;
+// and what the floor showed on the way, as every floor's run reports it.
 struct SpiderWatch {
+    floor_runs::FloorWatch floor{5};
     bool droppedToTheHero = false;
     bool threadGone = false;
     bool killed = false;  // it dies and is gone within one frame: the log tells
     engine::Ref<engine::GameObject> thread;
     boss_fight::Watcher Watcher() {
         return [this](Loader& f, game::EnemyGameObject* boss) {
+            floor.Observe(f);
             if (auto* spider = static_cast<TheSpiderController*>(boss)) {
                 thread = spider->spiderWeb;
                 if (PlayerController* hero = f.Hero())
@@ -103,15 +164,20 @@ void ExpectAWonSpiderFight(const boss_fight::Fight& fight, const boss_fight::Rep
     EXPECT_TRUE(s.droppedToTheHero) << "it came down to the hero's height";
     EXPECT_TRUE(s.killed) << "beaten, not merely gone";
     EXPECT_TRUE(s.threadGone) << "its thread went with it";
+    const floor_runs::FloorReport& floor = s.floor.report();
+    std::printf("%s\n", floor.Line().c_str());
+    EXPECT_EQ(floor.deaths, 0);
+    for (const char* kind : {"GhostlyEyeball", "SkeletonSoldier", "SkeletonSoldierShield", "ParasiteZombie"})
+        EXPECT_EQ(floor.kinds.count(kind), 1u) << kind << " came into view; " << floor.Line();
 }
 
 }  // namespace
 
 TEST(SpiderFight, AScriptedHeroBeatsItAndWalksOnUpToFloor6) {
-    FightScript script;
+    Floor5Run run;
     SpiderWatch watch;
     const boss_fight::Fight fight = SpiderFight();
-    boss_fight::Report report = boss_fight::Scripted(fight, script.road(), watch.Watcher());
+    boss_fight::Report report = boss_fight::Scripted(fight, run.road(), watch.Watcher());
     ExpectAWonSpiderFight(fight, report, watch);
 }
 
