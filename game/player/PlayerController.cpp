@@ -540,7 +540,21 @@ engine::Routine PlayerController::MoveToTarget(Vector2 target) {
     Vector2 direction = (target - Vector2{p.x, p.y}).Normalized();
     PlayAnimation(AnimationId::Walk);
     if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({direction.x * walkSpeed, body->velocity().y});
-    while (std::fabs(transform()->position().x - target.x) > TargetReachedDistance) co_await engine::NextFrame();
+    // Something in the way (an enemy pressed against a room door) must not hold the hero out of
+    // control for good: one held still for a second is put at the target.
+    float lastX = p.x;
+    int stillFrames = 0;
+    while (std::fabs(transform()->position().x - target.x) > TargetReachedDistance) {
+        co_await engine::NextFrame();
+        const engine::Vector3 at = transform()->position();
+        if (std::fabs(at.x - lastX) > StillDistance) {
+            lastX = at.x;
+            stillFrames = 0;
+        } else if (++stillFrames >= HeldStillFrames) {
+            UpdatePosition({target.x, at.y});
+            break;
+        }
+    }
     if (engine::Rigidbody2D* body = rigidbody2D.Get()) body->SetVelocity({});
     PlayAnimation(AnimationId::Idle);
     co_await engine::NextFrame();

@@ -61,6 +61,9 @@ public:
     static constexpr float FinishClimbPauseSeconds = 0.1f;
     static constexpr float LeverSeconds = 1;
     static constexpr float TargetReachedDistance = 0.1f;
+    // A walk to a target that has not moved the hero this far in this many frames is blocked.
+    static constexpr float StillDistance = 0.001f;
+    static constexpr int HeldStillFrames = 60;
     static constexpr float MinHealth = 0;
     static constexpr float MaxHealth = 20;
     static constexpr float SpikeDamage = 2;

@@ -1,16 +1,25 @@
 #include "game/floors/TowerSession.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "engine/ui/EventSystem.h"
+#include "game/powerups/PowerUpHolderController.h"
 #include "game/ui/GameOverScreen.h"
 #include "game/ui/LoadingScreen.h"
 
 namespace tower_session {
 
 namespace {
+
+void Trace(game::PlayerController& hero, std::size_t step) {
+    const engine::Vector3 p = hero.transform()->position();
+    game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
+    std::fprintf(stderr, "trace: step %zu, x %.2f, y %.2f, ground %d, control %d, health %.0f, power-up %d\n", step, p.x,
+                 p.y, hero.playerIsOnGround, hero.isControlable, hero.health, holder ? holder->powerUpAmount() : -1);
+}
 
 constexpr int MaxFrames = 60 * 60 * 60;  // an hour of play
 constexpr int MenuSettleFrames = 60, SlotsSettleFrames = 90;
@@ -64,6 +73,11 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
         s.floors.push_back(r);
         watch.reset();
     };
+    bool roadStarted = false;
+    // NIGHTSPIRE_TOWER_TRACE=N prints the hero's state every 10 frames on floor N, to see where a
+    // road stops when the session plays it.
+    const char* traceFloor = std::getenv("NIGHTSPIRE_TOWER_TRACE");
+    const int trace = traceFloor ? std::atoi(traceFloor) : 0;
     for (int i = 0; i < MaxFrames; ++i) {
         game::PlayerController* hero = m.Hero();
         const std::string active = m.Active();
@@ -83,6 +97,7 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
             } else {
                 if (restartPressed) {
                     road = options.make(floor);
+                    roadStarted = false;
                     restartPressed = false;
                     if (!road) {
                         s.failure = "no road for Floor" + std::to_string(floor) + " after its restart";
@@ -90,7 +105,11 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
                         return s;
                     }
                 }
-                road->road().Frame(m, in, *hero, road->boss(m.w.world()));
+                // A road starts where a fresh hero does, at the arrival in control: until then the
+                // hero may still stand where the floor below left him.
+                roadStarted = roadStarted || (hero->isControlable && m.gm->InGame());
+                if (roadStarted) road->road().Frame(m, in, *hero, road->boss(m.w.world()));
+                if (trace == floor && i % 10 == 0) Trace(*hero, road->road().step());
             }
         } else if (scripted && floor > 0) {
             // Between floors and on the way out nobody drives: nothing stays held.
@@ -117,6 +136,7 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
             watch.emplace(floor);
             if (scripted) {
                 road = options.make(floor);
+                roadStarted = false;
                 if (!road) {
                     s.failure = "no road registered for Floor" + std::to_string(floor);
                     ADD_FAILURE() << s.failure;
@@ -149,6 +169,11 @@ Session Play(menu_testing::Menu& m, bool scripted, const Options& options) {
         }
     }
     s.failure = "out of time on " + m.Active();
+    if (road) s.failure += ", the road at step " + std::to_string(road->road().step());
+    if (game::PlayerController* hero = m.Hero()) {
+        const engine::Vector3 at = hero->transform()->position();
+        s.failure += ", the hero at " + std::to_string(at.x) + ", " + std::to_string(at.y);
+    }
     if (watch) leave(false);
     return s;
 }

@@ -79,6 +79,17 @@ TEST(RoomDoor, AWalkThatAlsoLeavesZoneBTakesTheHeroBackToZoneA) {
     EXPECT_NEAR(d.f.heroAt().x, 2.5f, 0.1f + 1e-3);
 }
 
+// Something in the doorway (an enemy pressed against the door) holds the walk still: after a
+// second the hero is put at the other zone, and control comes back.
+TEST(RoomDoor, AWalkHeldStillBySomethingInTheWayPutsTheHeroThroughAndGivesBackControl) {
+    DoorFloor d;
+    Box(d.f.w, "InTheWay", {6.4f, -1}, {0.6f, 1.2f}, {0, 0.6f}, "Default", false);
+    d.WalkIntoTheDoorFrom(0);
+    EXPECT_EQ(d.door->roomDoorState, RoomDoorState::Idle) << "the passage ended";
+    EXPECT_TRUE(d.f.hero->isControlable);
+    EXPECT_NEAR(d.f.heroAt().x, 7.5f, 0.1f + 1e-3);
+}
+
 TEST(RoomDoor, ADeactivatedDoorIsAPlainWall) {
     DoorFloor d;
     d.door->Desactive();
