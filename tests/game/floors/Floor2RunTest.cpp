@@ -43,12 +43,22 @@ Road::Custom Throw(std::function<bool(PlayerController&)> done) {
     };
 }
 
-// A hop right: jump held for `holdFrames`, right held for `runFrames`; done once landed.
+// A hop right: jump held for `holdFrames`, right held for `runFrames`; done once landed. It
+// waits for the hero to be in control: a hop pressed while he is not would never leave the ground.
 Road::Custom Hop(int holdFrames, int runFrames) {
+    auto start = std::make_shared<int>(-1);
     return [=](Loader&, Input& in, PlayerController& hero, int frames) {
-        Road::Axes(in, frames < runFrames ? 1 : 0, 0);
-        in.ScriptHold("Jump", frames < holdFrames);
-        return frames > runFrames && hero.playerIsOnGround;
+        if (*start < 0) {
+            if (!hero.isControlable) {
+                Road::Axes(in, 0, 0);
+                return false;
+            }
+            *start = frames - 1;
+        }
+        const int t = frames - *start;
+        Road::Axes(in, t < runFrames ? 1 : 0, 0);
+        in.ScriptHold("Jump", t < holdFrames);
+        return t > runFrames && hero.playerIsOnGround;
     };
 }
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
+#include "game/powerups/PowerUpHolderController.h"
 #include "game/enemies/EnemyGameObject.h"
 
 namespace floor_runs {
@@ -17,6 +19,18 @@ std::map<int, Factory>& Roads() {
 }
 
 constexpr int MaxFrames = 60 * 600;
+
+// NIGHTSPIRE_ROAD_TRACE set: the hero's state every 10 frames of a scripted run, to see where a
+// road goes wrong.
+void Trace(int frame, std::size_t step, game::PlayerController& hero) {
+    static const bool on = std::getenv("NIGHTSPIRE_ROAD_TRACE") != nullptr;
+    if (!on) return;
+    const engine::Vector3 p = hero.transform()->position();
+    game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
+    std::fprintf(stderr, "road: frame %d, step %zu, x %.2f, y %.2f, ground %d, control %d, health %.0f, power-up %d\n",
+                 frame, step, p.x, p.y, hero.playerIsOnGround, hero.isControlable, hero.health,
+                 holder ? holder->powerUpAmount() : -1);
+}
 
 std::string Kind(const game::EnemyGameObject& e) {
     std::string name = e.TypeName();
@@ -42,6 +56,7 @@ FloorReport Run(Loader& f, int floor, FloorRun* run) {
     for (int i = 0; i < MaxFrames; ++i) {
         game::PlayerController* hero = f.Hero();
         if (run && hero && f.Active() == name) run->road().Frame(f, f.w.Input(), *hero, run->boss(f.w.world()));
+        if (run && hero && i % 10 == 0) Trace(i, run->road().step(), *hero);
         f.w.StepFrames(1);
         if (f.Active() == name) watch.Observe(f);
         if (Arrived(f, floor)) break;
@@ -132,6 +147,47 @@ FloorReport Scripted(int floor, std::uint64_t seed, const char* recordVariable) 
         ADD_FAILURE() << "Floor" << floor << ": stopped at step " << run->road().step() << ", the hero at " << at.x
                       << ", " << at.y << "\n"
                       << f.w.Log().Dump();
+    }
+    return report;
+}
+
+std::string Arrival::Name() const {
+    return "health " + std::to_string(static_cast<int>(health)) + ", holding " + (holding ? holding : "nothing") +
+           ", seed " + std::to_string(seed);
+}
+
+FloorReport ScriptedArrival(int floor, const Arrival& arrival) {
+    std::unique_ptr<FloorRun> run = Make(floor);
+    if (!run) {
+        ADD_FAILURE() << "no road registered for Floor" << floor;
+        return {};
+    }
+    Loader f;
+    engine::Random::InitState(arrival.seed);
+    f.helper->LoadScene(static_cast<game::SceneId>(floor));
+    const std::string name = "Floor" + std::to_string(floor);
+    FloorWatch watch(floor);
+    bool arrived = false;
+    for (int i = 0; i < MaxFrames && !Arrived(f, floor); ++i) {
+        game::PlayerController* hero = f.Hero();
+        if (hero && f.Active() == name) {
+            if (!arrived && hero->isControlable && f.gm->InGame()) {
+                arrived = true;
+                hero->health = arrival.health;
+                if (arrival.holding) engine::Resources::Instantiate(arrival.holding, hero->transform()->position());
+            }
+            if (arrived) run->road().Frame(f, f.w.Input(), *hero, run->boss(f.w.world()));
+            if (i % 10 == 0) Trace(i, run->road().step(), *hero);
+        }
+        f.w.StepFrames(1);
+        if (f.Active() == name) watch.Observe(f);
+    }
+    FloorReport report = watch.report();
+    report.reachedNext = Arrived(f, floor);
+    if (!report.reachedNext) {
+        const engine::Vector3 at = f.Hero() ? f.HeroAt() : engine::Vector3{};
+        ADD_FAILURE() << "Floor" << floor << " (" << arrival.Name() << "): stopped at step " << run->road().step()
+                      << ", the hero at " << at.x << ", " << at.y << (report.deaths ? ", dead" : "");
     }
     return report;
 }

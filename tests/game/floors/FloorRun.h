@@ -78,6 +78,17 @@ std::set<std::string> KindsInView(engine::World& w);
 // The floor's registered road from a fresh hero at its arrival (as `--scene FloorN` starts),
 // recorded to the file the variable names when it is set.
 FloorReport Scripted(int floor, std::uint64_t seed, const char* recordVariable);
+// How the hero comes up to a floor in a climb: hurt, holding what the floor below left him.
+struct Arrival {
+    float health = 20;               // of the hero's 20
+    const char* holding = nullptr;   // a pick-up's template taken at the arrival ("PowerUps/PotionPickUp")
+    std::uint64_t seed = 1;
+    std::string Name() const;        // "health 8, holding PowerUps/PotionPickUp, seed 2"
+};
+// The floor's registered road from its arrival with the hero as `arrival` says, set the moment
+// he is first in control there (the road starts then too, as in the tower's session).
+FloorReport ScriptedArrival(int floor, const Arrival& arrival);
+
 // A committed recording of a floor's run, replayed with no script.
 FloorReport Replayed(int floor, const std::string& fixture);
 

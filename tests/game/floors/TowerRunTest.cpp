@@ -27,7 +27,8 @@ using floor_runs::FloorReport;
 namespace {
 
 const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/TowerRun.rec";
-constexpr std::uint64_t Seed = 37;
+// The session's seed; NIGHTSPIRE_TOWER_SEED tries another when re-recording.
+const std::uint64_t Seed = std::getenv("NIGHTSPIRE_TOWER_SEED") ? std::strtoull(std::getenv("NIGHTSPIRE_TOWER_SEED"), nullptr, 10) : 37;
 
 void ExpectTheWholeTower(const tower_session::Session& s) {
     ASSERT_EQ(s.floors.size(), static_cast<std::size_t>(tower_session::LastFloor)) << s.failure;
