@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/world/ArenaPeers.h"
 #include "game/world/AreaBounds.h"
@@ -29,6 +30,9 @@ void BossAreaManager::Describe(engine::ClassBuilder<BossAreaManager>& b) {
 // The battle zone is applied before the arena's first entry, so entering both in one frame
 // leaves the arena on the camera.
 void BossAreaManager::LateUpdate() {
+    // Only a hero at play enters: between floors the hero kept from the floor below still
+    // stands where he was there, maybe inside this arena, until the arrival door takes him.
+    if (const GameManager* gm = world().FindObjectOfType<GameManager>(); gm && !gm->InGame()) return;
     BoundaryData arena = PlacedAt(boundaryData, *transform());
     BoundaryData battle = PlacedAt(boundaryBossData, *transform());
     isTouching = AnythingInside(arena, targetMask);

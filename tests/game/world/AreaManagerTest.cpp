@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "game/world/AreaManager.h"
 #include "game/world/ArenaPeers.h"
+#include "game/core/GameManager.h"
 #include "game/world/BossAreaManager.h"
 #include "game/world/BossFightActivator.h"
 #include "WorldFixture.h"
@@ -57,6 +58,7 @@ struct Arena {
         arena->boundaryData = Offsets(0, 30, -1, 13);
         arena->boundaryBossData = Offsets(6, 28, -1, 11);
         arena->targetMask = LayerMask::GetMask({"Player"});
+        GameManager::instance()->gameState = GameState::InGame;
         f.w.StepFrames(1);
     }
     const BoundaryData* cameraBounds() { return f.controller->boundaryData.get(); }
@@ -123,6 +125,22 @@ TEST(BossAreaManager, TheBattleZoneNarrowsTheCameraAndAReturnToTheArenaGivesItTh
     EXPECT_EQ(a.level->inArea, 2) << "the music stops again";
     EXPECT_EQ(a.level->battles, 1) << "the battle began once";
     EXPECT_TRUE(Same(a.cameraBounds(), Offsets(20, 50, -2, 12)));
+}
+
+// Between floors the hero kept from the floor below stands where he was there until the
+// arrival door takes him: inside the new floor's arena he locks nothing; at play he does.
+TEST(BossAreaManager, AHeroNotAtPlayInsideTheArenaLocksNoDoorUntilThePlayBegins) {
+    Arena a;
+    GameManager::instance()->gameState = GameState::Loading;
+    a.f.hero->UpdatePosition({30, -1});
+    a.f.w.StepFrames(2);
+    EXPECT_TRUE(a.door->active);
+    EXPECT_FALSE(a.arena->inBossBattle);
+    EXPECT_EQ(a.level->battles, 0);
+    GameManager::instance()->gameState = GameState::InGame;
+    a.f.w.StepFrames(1);
+    EXPECT_FALSE(a.door->active) << "locked once at play";
+    EXPECT_TRUE(a.arena->inBossBattle);
 }
 
 TEST(BossAreaManager, AnArenaWithoutADoorSaysSo) {

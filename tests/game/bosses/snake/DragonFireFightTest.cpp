@@ -56,7 +56,15 @@ public:
         // The summit's steps, two high each, then the door on the top one.
         for (float step : {209.0f, 213.0f, 217.0f})
             road_.Walk(step - 1.3f, Gate::CanMove, true).Jump(30, 30, Gate::Controllable, step + 0.4f);
-        road_.Walk(223.3f, Gate::CanMove, true).Up();
+        road_.Walk(223.3f, Gate::CanMove, true)
+            .Then([](Loader& f, engine::Input& in, game::PlayerController& hero, int) {
+                // Back onto the door if the walk carried the hero past it.
+                game::ScenePortal* door = f.Door(false);
+                const float dx = door ? door->transform()->position().x - hero.transform()->position().x : 0;
+                boss_fight::Road::Axes(in, std::fabs(dx) < 0.25f ? 0 : (dx > 0 ? 0.3f : -0.3f), 0);
+                return std::fabs(dx) < 0.25f && hero.playerIsOnGround;
+            })
+            .Up();
         // The last line read for a while, then a press for the main screen.
         road_.Then([this](Loader& f, engine::Input& in, game::PlayerController&, int) {
             messageFrames_ = FinalMessageUp(f) ? messageFrames_ + 1 : 0;
