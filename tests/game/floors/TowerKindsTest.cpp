@@ -1,7 +1,7 @@
 // Every one of the 23 enemy kinds on at least two floors of the tower, in two halves read
 // apart: placed on the floors' maps (content/Scenes/FloorN.tmj), and met by the hero, come into
 // the camera's view on the recorded session (tests/fixtures/TowerRun.rec, TowerRunTest.cpp).
-// Both are switched off (DISABLED_) until the last floors have landed.
+// The session half is switched off (DISABLED_) until the session's recording has landed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,7 +75,7 @@ void ExpectEachKindOnTwoFloors(const std::map<std::string, std::set<int>>& floor
 }  // namespace
 
 // ---- the map half
-TEST(TowerKinds, DISABLED_EveryKindIsPlacedOnTheMapsOfTwoFloors) {
+TEST(TowerKinds, EveryKindIsPlacedOnTheMapsOfTwoFloors) {
     std::map<std::string, std::set<int>> floorsOf;
     for (int n = 1; n <= tower_session::LastFloor; ++n) {
         const std::string file = Content + "/Scenes/Floor" + std::to_string(n) + ".tmj";
