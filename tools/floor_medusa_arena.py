@@ -124,10 +124,13 @@ def extend_floor3():
            {"name": "bossMusic", "type": "string", "value": "Music/boss_theme.ogg"}])
     place("ArenaOpener", "BossArenaOpener", ARENA[0] + 2, floor_y,
           [{"name": "roomDoors", "type": "string", "value": json.dumps(["ArenaDoor", "ArenaFarDoor"])}])
-    # Potions: by the arena's door, before the activator, and two more on her floor to refill
+    # Potions: by the arena's door, before the activator, and more along her floor to refill
     # from during the fight (a pick-up sets the hero's potions to its own three).
-    for i, x in enumerate((a + 4, a + 14, a + 22)):
+    for i, x in enumerate((a + 4, a + 14, a + 22, a + 10, a + 18, a + 26)):
         place("ArenaPotions%d" % (i + 1), "PowerUps/PotionPickUp", x, floor_y)
+    # Two hearts by the far wall, where she drives a hero who is losing.
+    for i, x in enumerate((a + 24.5, a + 26.5)):
+        place("ArenaHeart%d" % (i + 1), "Collectables/Heart", x, floor_y + 0.3)
     place("ExitDoor", "World/FloorDoor", a + 44, floor_y)
     # The flames over the new torches, numbered after the hall's.
     flames = sum(1 for o in objects if o["type"] == "Decor/TorchFlame")

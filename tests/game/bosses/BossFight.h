@@ -192,6 +192,9 @@ public:
         // A use now can meet the boss (its height and distance); by default within 2.3 units
         // above the hero and 1.2 to 3.2 units to the side.
         std::function<bool(engine::Vector3 hero, engine::Vector3 boss)> inReach = {};
+        // Still holding uses, the hero jumps over a pick-up in his way rather than walk into it:
+        // one taken then only refills what he holds, and is gone when he runs dry.
+        bool sparePickUps = false;
     };
 
     explicit FightPlayer(Stance stance) : stance_(std::move(stance)) {}
@@ -223,6 +226,7 @@ public:
         ++frame_;
         --cooldown_;
         Road::Axes(in, 0, 0);
+        if (stance_.sparePickUps) in.ScriptHold("Jump", false);
         if (!boss.active || boss.enemyIsDied) return;  // asleep yet, or beaten
         const engine::Vector3 h = hero.transform()->position();
         const engine::Vector3 b = boss.transform()->position();
@@ -253,6 +257,8 @@ public:
         float axis = std::fabs(goal - h.x) > 0.3f ? (goal > h.x ? 1.0f : -1.0f) : 0.0f;
         const bool facing = hero.transform()->localEulerAngles().y < 90 ? dx >= 0 : dx < 0;
         if (axis == 0 && !facing) axis = toBoss * 0.2f;  // a nudge to face it
+        if (stance_.sparePickUps)
+            in.ScriptHold("Jump", axis != 0 && HasUses(hero) && PickUpAhead(h.x, axis));
         Road::Axes(in, axis, 0);
         if (cooldown_ > 0 || !facing || !hero.playerIsOnGround || !WeaponReady(hero) || !InReach(h, b)) return;
         in.ScriptTap("Attack");
@@ -264,6 +270,16 @@ private:
         if (stance_.inReach) return stance_.inReach(h, b);
         const float side = std::fabs(b.x - h.x);
         return b.y - h.y < 2.3f && side > 1.2f && side < 3.2f;
+    }
+    // A pick-up in the battle zone within a step of `x` the way `axis` goes.
+    bool PickUpAhead(float x, float axis) const {
+        for (game::PowerUpPickUpController* p : engine::FindObjectsOfType<game::PowerUpPickUpController>()) {
+            const float px = p->transform()->position().x;
+            if (px < stance_.left || px > stance_.right) continue;
+            const float ahead = (px - x) * (axis > 0 ? 1.0f : -1.0f);
+            if (ahead > -0.3f && ahead < 1.2f) return true;
+        }
+        return false;
     }
     // Sets `x` to the nearest pick-up in the battle zone, if there is one.
     void NearestPickUp(game::PlayerController& hero, float& x) const {

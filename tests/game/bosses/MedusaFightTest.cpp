@@ -60,14 +60,16 @@ private:
     }
 
     fight_through::WayClearer way_;
-    boss_fight::FightPlayer player_{{Arena + 2.5f, Arena + 27.5f}};
+    // Close in (her spells are aimed at where he stands: near her they pass over sooner) and keep
+    // the potions on her floor for when his run out.
+    boss_fight::FightPlayer player_{{.left = Arena + 2.5f, .right = Arena + 27.5f, .standOff = 1.8f, .sparePickUps = true}};
     boss_fight::Road road_;
 };
 
 const floor_runs::Registration registered(3, [] { return std::make_unique<MedusaRun>(); });
 
 const boss_fight::Fight Medusa{"Floor3", "Floor4", game::SceneId::Floor3,
-                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/MedusaFight.rec", "NIGHTSPIRE_RECORD_MEDUSA", 102,
+                               NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/MedusaFight.rec", "NIGHTSPIRE_RECORD_MEDUSA", 109,
                                boss_fight::Find<MedusaBossController>, boss_fight::PotionThrow, true,
                                {"MedusaAttackState"}};
 
