@@ -20,6 +20,7 @@
 #include "game/bosses/spider/TheSpiderController.h"
 #include "game/floors/BeamCrossing.h"
 #include "game/floors/FloorRun.h"
+#include "game/floors/WalkOn.h"
 #include "game/enemies/FollowWayPointsController.h"
 #include "game/projectiles/BallProjectile.h"
 #include "../../enemies/roster/FightThrough.h"
@@ -57,7 +58,7 @@ public:
             .Jump(25, 25)                                            // over the trench
             .Walk(24.6f, Gate::Always)                               // to the step
             .Jump(14, 20)                                            // up it and on
-            .Walk(HalfMoon - 1.1f, Gate::CanMove, true, clear)  // past the skeletons, into the beams' room
+            .Then(walk_.To(HalfMoon - 1.1f))  // past the skeletons, into the beams' room
             .Then(beam_crossing::PastTheBeam(HalfMoon, HalfMoon - 0.6f, HalfMoon + 7.3f))
             .Then(beam_crossing::PastTheBeam(Lasers[0], Lasers[0] - 1.4f, Lasers[0] + 1.2f))
             .Then(beam_crossing::PastTheBeam(Lasers[1], Lasers[1] - 1.4f, Lasers[1] + 1.2f))
@@ -109,6 +110,7 @@ private:
         return spider.y - hero.y < 3.2f && side > 1.6f && side < 3.8f;
     }
     fight_through::WayClearer way_;
+    floor_runs::WalkOn walk_;
     boss_fight::FightPlayer player_{{ArenaLeft, ArenaRight, 3.0f, 0.8f, Low}};
     Road road_;
 };
@@ -187,4 +189,18 @@ TEST(SpiderFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
     const boss_fight::Fight fight = SpiderFight();
     boss_fight::Report report = boss_fight::Replayed(fight, watch.Watcher());
     ExpectAWonSpiderFight(fight, report, watch);
+}
+
+// As a climb brings the hero up: hurt and holding a potion, at seeds whose walkers come at him
+// differently (one jumped at the shield hall's end left him stuck at the laser room's door; at
+// another he took the hall's blows until he died).
+TEST(SpiderFight, AHurtHeroHoldingAPotionGetsThroughAtEverySeed) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const floor_runs::Arrival a{.health = 10, .holding = "PowerUps/PotionPickUp", .seed = seed};
+        SCOPED_TRACE(a.Name());
+        const floor_runs::FloorReport r = floor_runs::ScriptedArrival(5, a);
+        std::printf("%s\n", r.Line().c_str());
+        EXPECT_TRUE(r.reachedNext);
+        EXPECT_EQ(r.deaths, 0);
+    }
 }
