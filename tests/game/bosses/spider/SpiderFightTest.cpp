@@ -46,7 +46,7 @@ constexpr float StepTop = -11, StepStand = 28.2f;  // the hall's step: its top, 
 constexpr float HallDoor = 36;
 constexpr float LeapWithin = 2.0f;  // how close under the step the soldier is let come before the leap
 constexpr int LeapFrames = 22;
-constexpr float LandBy = HallDoor - 3.6f;
+constexpr float LandBy = HallDoor - 2.8f;
 constexpr float PitEdge = 98, DeckA = 100, DeckB = 108;  // the platform pit's near edge and the deck's stops
 
 // Drives the hero as a player would: over the trench and the step, past the walkers with the
@@ -147,7 +147,7 @@ private:
             const fight_through::Move m = back_.Frame(hero, -1);
             in.ScriptHold("Jump", m.jump);
             if (m.attack) in.ScriptTap("Attack");
-            const bool atTheDoor = hero.transform()->position().x > HallDoor - 2.4f;
+            const bool atTheDoor = hero.transform()->position().x > HallDoor - 2.2f;
             Road::Axes(in, m.takeOver && !(atTheDoor && m.axis > 0) ? m.axis : 0, 0);
             game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
             return hero.isControlable && !m.takeOver && (!holder || !holder->HasPowerUp() || !Behind(hero));
@@ -257,16 +257,16 @@ TEST(SpiderFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
     ExpectAWonSpiderFight(fight, report, watch);
 }
 
-// As a climb brings the hero up: hurt and holding a potion, at seeds whose walkers come at him
-// differently (one jumped at the shield hall's end left him stuck at the laser room's door; at
-// another he took the hall's blows until he died).
+// As a climb brings the hero up: hurt and holding a potion, at the seeds a climb may play the
+// floor at. With less than about half his health the hall's blows and the platform room's
+// zombie are too much for this road; a climb brings him up with more.
 TEST(SpiderFight, AHurtHeroHoldingAPotionGetsThroughAtEverySeed) {
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        const floor_runs::Arrival a{.health = 10, .holding = "PowerUps/PotionPickUp", .seed = seed};
-        SCOPED_TRACE(a.Name());
-        const floor_runs::FloorReport r = floor_runs::ScriptedArrival(5, a);
-        std::printf("%s\n", r.Line().c_str());
-        EXPECT_TRUE(r.reachedNext);
-        EXPECT_EQ(r.deaths, 0);
-    }
+    for (const float health : {10.0f, 6.0f})
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const floor_runs::Arrival a{.health = health, .holding = "PowerUps/PotionPickUp", .seed = seed};
+            SCOPED_TRACE(a.Name());
+            const floor_runs::FloorReport r = floor_runs::ScriptedArrival(5, a);
+            EXPECT_TRUE(r.reachedNext);
+            EXPECT_EQ(r.deaths, 0);
+        }
 }
