@@ -45,7 +45,7 @@ const std::map<std::string, Expected> Table = {
     {"--headless --frames 600 --screenshot shot.png", {0, "Ran 600 frames in MainScreen", "shot.png"}},
     {"--headless --replay tests/fixtures/Floor1Walk.rec", {0, "Ran 2760 frames in Floor1", ""}},
     {"--headless --replay tests/fixtures/Floor1ToFloor2.rec", {0, "Ran 3219 frames in Floor2", ""}},
-    {"--headless --replay tests/fixtures/SpiderFight.rec", {0, "Ran 9176 frames in Floor6", ""}},
+    {"--headless --replay tests/fixtures/SpiderFight.rec", {0, "Ran 9178 frames in Floor6", ""}},
     {"--headless --scene Floor3 --frames 120 --screenshot title.png", {0, "Ran 120 frames in Floor3", "title.png"}},
 };
 

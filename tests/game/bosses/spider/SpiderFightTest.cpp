@@ -8,6 +8,7 @@
 // writes the recording there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "game/bosses/spider/TheSpiderController.h"
 #include "game/floors/BeamCrossing.h"
 #include "game/floors/FloorRun.h"
+#include "game/floors/WalkOn.h"
+#include "game/powerups/PowerUpHolderController.h"
 #include "game/enemies/FollowWayPointsController.h"
 #include "game/projectiles/BallProjectile.h"
 #include "../../enemies/roster/FightThrough.h"
@@ -39,6 +42,11 @@ constexpr float ArenaLeft = 172.5f, ArenaRight = 197.5f;  // where the hero may 
 constexpr float PastActivator = 177, FloorDoor = 211.8f;
 constexpr float HalfMoon = 68.5f;  // its hanging point: it sweeps from half a unit to six and a half right of it
 constexpr float Lasers[] = {79.5f, 85.5f};
+constexpr float StepTop = -11, StepStand = 28.2f;  // the hall's step: its top, and where to stand on it
+constexpr float HallDoor = 36;
+constexpr float LeapWithin = 2.0f;  // how close under the step the soldier is let come before the leap
+constexpr int LeapFrames = 22;
+constexpr float LandBy = HallDoor - 2.8f;
 constexpr float PitEdge = 98, DeckA = 100, DeckB = 108;  // the platform pit's near edge and the deck's stops
 
 // Drives the hero as a player would: over the trench and the step, past the walkers with the
@@ -56,8 +64,10 @@ public:
         road_.Walk(18.3f, Gate::ControllableInGame, false, clear)  // once the floor has loaded: over the potions to the trench
             .Jump(25, 25)                                            // over the trench
             .Walk(24.6f, Gate::Always)                               // to the step
-            .Jump(14, 20)                                            // up it and on
-            .Walk(HalfMoon - 1.1f, Gate::CanMove, true, clear)  // past the skeletons, into the beams' room
+            .Then(OverTheSoldier())                                  // up it, and over the soldier from its top
+            .Then(BackAtTheSoldier())
+            .Then(BackTo(HallDoor - 4.2f))  // out of the door's side zone the leap landed in, to walk in through it
+            .Then(walk_.To(HalfMoon - 1.1f))  // past the skeletons, into the beams' room
             .Then(beam_crossing::PastTheBeam(HalfMoon, HalfMoon - 0.6f, HalfMoon + 7.3f))
             .Then(beam_crossing::PastTheBeam(Lasers[0], Lasers[0] - 1.4f, Lasers[0] + 1.2f))
             .Then(beam_crossing::PastTheBeam(Lasers[1], Lasers[1] - 1.4f, Lasers[1] + 1.2f))
@@ -104,11 +114,69 @@ private:
             return hero.transform()->position().x > PitEdge + 12.5f;
         };
     }
+    // Up onto the step, and over the soldier from its top: it walks up to the step's face, and a
+    // hero who lands at its foot has no room to step back and throw (the throws fly over it), so
+    // he waits up here until it is close under him and jumps it, keeping his potions for the
+    // shield hall.
+    static Road::Custom OverTheSoldier() {
+        auto leap = std::make_shared<int>(-1);  // the frame the leap began
+        return [=](Loader&, Input& in, PlayerController& hero, int frames) {
+            const Vector3 h = hero.transform()->position();
+            if (*leap >= 0) {
+                in.ScriptHold("Jump", frames - *leap < LeapFrames);
+                Road::Axes(in, h.x < LandBy ? 1.0f : 0.0f, 0);  // short of the door: touching it, he waits there
+                return frames - *leap > LeapFrames && hero.playerIsOnGround;
+            }
+            in.ScriptHold("Jump", frames < 14);
+            Road::Axes(in, h.x < StepStand ? 1.0f : 0.0f, 0);
+            if (frames < 20 || h.y < StepTop - 0.3f || !hero.playerIsOnGround || !hero.isControlable) return false;
+            float nearest = 1e9f;
+            for (game::EnemyGameObject* e : hero.world().FindObjectsOfType<game::EnemyGameObject>()) {
+                const Vector3 p = e->transform()->position();
+                if (e->enemyIsDied || e->GetEnemyType() == game::EnemyType::Flying || h.y - p.y < 1) continue;
+                if (p.x > h.x) nearest = std::min(nearest, p.x - h.x);
+            }
+            if (nearest < LeapWithin || nearest > 9 || frames > 60 * 6) *leap = frames;
+            return false;
+        };
+    }
+    // Turned back on the soldier left behind, potions at it until it is gone: the hall door does
+    // not take the hero at once, and it would hit him from behind while he waits there.
+    Road::Custom BackAtTheSoldier() {
+        return [this](Loader&, Input& in, PlayerController& hero, int) {
+            const fight_through::Move m = back_.Frame(hero, -1);
+            in.ScriptHold("Jump", m.jump);
+            if (m.attack) in.ScriptTap("Attack");
+            const bool atTheDoor = hero.transform()->position().x > HallDoor - 2.2f;
+            Road::Axes(in, m.takeOver && !(atTheDoor && m.axis > 0) ? m.axis : 0, 0);
+            game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
+            return hero.isControlable && !m.takeOver && (!holder || !holder->HasPowerUp() || !Behind(hero));
+        };
+    }
+    static Road::Custom BackTo(float x) {
+        return [=](Loader&, Input& in, PlayerController& hero, int) {
+            const bool there = hero.transform()->position().x <= x;
+            Road::Axes(in, there ? 0.0f : -1.0f, 0);
+            return there;
+        };
+    }
+    // A live walker on the hero's level within a throw behind him.
+    static bool Behind(PlayerController& hero) {
+        const Vector3 h = hero.transform()->position();
+        for (game::EnemyGameObject* e : hero.world().FindObjectsOfType<game::EnemyGameObject>()) {
+            const Vector3 p = e->transform()->position();
+            if (e->enemyIsDied || e->GetEnemyType() == game::EnemyType::Flying || std::fabs(p.y - h.y) > 1) continue;
+            if (p.x < h.x && h.x - p.x < 6) return true;
+        }
+        return false;
+    }
     static bool Low(Vector3 hero, Vector3 spider) {
         const float side = std::fabs(spider.x - hero.x);
         return spider.y - hero.y < 3.2f && side > 1.6f && side < 3.8f;
     }
     fight_through::WayClearer way_;
+    floor_runs::WalkOn walk_;
+    fight_through::WayClearer back_;
     boss_fight::FightPlayer player_{{ArenaLeft, ArenaRight, 3.0f, 0.8f, Low}};
     Road road_;
 };
@@ -187,4 +255,18 @@ TEST(SpiderFight, TheRecordedFightBeatsItOpensTheArenaAndEndsItsMusic) {
     const boss_fight::Fight fight = SpiderFight();
     boss_fight::Report report = boss_fight::Replayed(fight, watch.Watcher());
     ExpectAWonSpiderFight(fight, report, watch);
+}
+
+// As a climb brings the hero up: hurt and holding a potion, at the seeds a climb may play the
+// floor at. With less than about half his health the hall's blows and the platform room's
+// zombie are too much for this road; a climb brings him up with more.
+TEST(SpiderFight, AHurtHeroHoldingAPotionGetsThroughAtEverySeed) {
+    for (const float health : {10.0f, 6.0f})
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const floor_runs::Arrival a{.health = health, .holding = "PowerUps/PotionPickUp", .seed = seed};
+            SCOPED_TRACE(a.Name());
+            const floor_runs::FloorReport r = floor_runs::ScriptedArrival(5, a);
+            EXPECT_TRUE(r.reachedNext);
+            EXPECT_EQ(r.deaths, 0);
+        }
 }
