@@ -32,7 +32,7 @@ public:
             .Then(Walker::StepTo(68.2f))       // onto the vehicle's deck
             .Then(Walker::Ride(-16.6f, 79.5f))  // across, until it stops short of the far edge
             .Then(Walker::StepTo(81.9f))        // to the deck's end, and a hop over the ladder's top
-            .Jump(26, 20, Road::Gate::Always, 84.5f)
+            .Then(HopOrClimbOut())
             .Then(walk_.Go(106.6f))          // through the door to the first saw
             .Jump(26, 20, Road::Gate::Always, 110.0f)
             .Then(walk_.Go(112.6f))
@@ -44,6 +44,33 @@ public:
             .Up();
     }
     Road& road() override { return road_; }
+
+private:
+    // The hop off the deck's end onto the far edge (landed past 84.5); a hero who falls short
+    // into the chasm climbs its ladder (x 83.5, its top at the edge) and jumps off it to the right.
+    static Road::Custom HopOrClimbOut() {
+        return [phase = 0, t = 0](scene_testing::Loader&, engine::Input& in, game::PlayerController& hero, int) mutable {
+            const engine::Vector3 p = hero.transform()->position();
+            ++t;
+            if (p.y < -17.5f && phase != 1) phase = 1, t = 0;
+            switch (phase) {
+                case 0:  // the hop
+                    Road::Axes(in, 1, 0);
+                    in.ScriptHold("Jump", t < 26);
+                    return t > 20 && hero.playerIsOnGround && p.x >= 84.5f;
+                case 1:  // up the ladder
+                    Road::Axes(in, hero.playerIsClimbing || std::fabs(p.x - 83.5f) < 0.5f ? 0 : (p.x < 83.5f ? 0.3f : -0.3f), 1);
+                    if (hero.playerIsClimbing && p.y >= -16.4f) phase = 2, t = 0;
+                    return false;
+                default:  // off its top, to the right
+                    Road::Axes(in, 1, 0);
+                    in.ScriptHold("Jump", t < 30);
+                    return t > 30 && hero.playerIsOnGround && p.x >= 84.5f;
+            }
+        };
+    }
+
+public:
 
 private:
     climbing_road::Walker walk_;

@@ -78,13 +78,23 @@ inline engine::Transform* BladeNear(float x) {
 // blade swings right (away from the hero) a unit short of the bottom of its arc, then follows
 // it through: by the time it swings back down the hero is under its high end. Done at
 // `pivotX + past`.
+// A pendulum stands still once whatever was in its reach leaves it (an enemy, a potion), until
+// the hero comes into its reach: a blade still for a second is woken by a step towards it.
 inline Road::Custom PassPendulum(float pivotX, float wait = 3.5f, float past = 4.0f) {
-    return [=, going = false, lastX = 1e9f](scene_testing::Loader&, engine::Input& in, game::PlayerController& hero,
-                                           int) mutable {
+    return [=, going = false, lastX = 1e9f, still = 0, nudge = 0](scene_testing::Loader&, engine::Input& in,
+                                                                game::PlayerController& hero, int) mutable {
         if (!going) {
             engine::Transform* blade = BladeNear(pivotX);
-            const bool there = StandAt(in, hero, pivotX - wait);
             const float bx = blade ? blade->position().x : pivotX + 10;
+            still = std::fabs(bx - lastX) < 1e-4f ? still + 1 : 0;
+            if (still >= 60 && nudge == 0) nudge = 20;
+            if (nudge > 0) {
+                --nudge;
+                Road::Axes(in, 1, 0);
+                lastX = bx;
+                return false;
+            }
+            const bool there = StandAt(in, hero, pivotX - wait);
             going = there && hero.playerIsOnGround && lastX < pivotX - 1 && bx >= pivotX - 1;
             lastX = bx;
             if (!going) return false;

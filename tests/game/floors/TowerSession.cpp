@@ -17,8 +17,8 @@ namespace {
 void Trace(game::PlayerController& hero, std::size_t step) {
     const engine::Vector3 p = hero.transform()->position();
     game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
-    std::fprintf(stderr, "trace: step %zu, x %.2f, y %.2f, ground %d, control %d, health %.0f, power-up %d\n", step, p.x,
-                 p.y, hero.playerIsOnGround, hero.isControlable, hero.health, holder ? holder->powerUpAmount() : -1);
+    std::fprintf(stderr, "trace: step %zu, x %.2f, y %.2f, ground %d, control %d, health %.0f, power-up %d, climbing %d\n", step, p.x,
+                 p.y, hero.playerIsOnGround, hero.isControlable, hero.health, holder ? holder->powerUpAmount() : -1, hero.playerIsClimbing);
 }
 
 constexpr int MaxFrames = 60 * 60 * 60;  // an hour of play

@@ -50,7 +50,7 @@ public:
         };
         // Each trench four tiles wide: off its near edge with a full jump, landed past its far one.
         for (float edge : {22.0f, 50.0f, 80.0f, 102.0f, 139.0f})
-            road_.Walk(edge - 0.5f, Gate::Controllable, false, clear).Jump(30, 30, Gate::Controllable, edge + 4.3f);
+            road_.Walk(edge - 0.5f, Gate::Controllable, false, clear).Then(OverTheTrench(edge + 4.3f));
         road_.Walk(177, Gate::CanMove, true)  // through the den's door and past its activator
             .Fight(player_.Fighting());
         // The summit's steps, two high each, then the door on the top one.
@@ -75,6 +75,24 @@ public:
     }
     boss_fight::Road& road() override { return road_; }
     game::EnemyGameObject* boss(engine::World& w) override { return w.FindObjectOfType<DragonFireController>(); }
+
+    // A full jump right over a trench, landed past `landedPast`; one that comes down short (a
+    // hound in the way, a knock-back) jumps again, right held, out over its far wall.
+    static boss_fight::Road::Custom OverTheTrench(float landedPast) {
+        return [landedPast, t = 0](Loader&, engine::Input& in, game::PlayerController& hero, int) mutable {
+            if (!hero.isControlable) {
+                boss_fight::Road::Axes(in, 0, 0);
+                return false;
+            }
+            ++t;
+            boss_fight::Road::Axes(in, 1, 0);
+            in.ScriptHold("Jump", t < 30);
+            if (t <= 30 || !hero.playerIsOnGround) return false;
+            if (hero.transform()->position().x >= landedPast) return true;
+            t = 0;  // down short: again
+            return false;
+        };
+    }
 
 private:
     fight_through::WayClearer clearer_;
