@@ -141,18 +141,21 @@ private:
         };
     }
     // Turned back on the soldier left behind, potions at it until it is gone: the hall door does
-    // not take the hero at once, and it would hit him from behind while he waits there.
+    // not take the hero at once, and it would hit him from behind while he waits there. A soldier
+    // that keeps out of a throw's reach is left after a few seconds.
     Road::Custom BackAtTheSoldier() {
-        return [this](Loader&, Input& in, PlayerController& hero, int) {
+        return [this](Loader&, Input& in, PlayerController& hero, int frames) {
             const fight_through::Move m = back_.Frame(hero, -1);
             in.ScriptHold("Jump", m.jump);
             if (m.attack) in.ScriptTap("Attack");
             const bool atTheDoor = hero.transform()->position().x > HallDoor - 2.2f;
             Road::Axes(in, m.takeOver && !(atTheDoor && m.axis > 0) ? m.axis : 0, 0);
             game::PowerUpHolderController* holder = hero.powerUpHolder.Get();
-            return hero.isControlable && !m.takeOver && (!holder || !holder->HasPowerUp() || !Behind(hero));
+            const bool done = !holder || !holder->HasPowerUp() || !Behind(hero) || frames > 60 * 4;
+            return hero.isControlable && !m.takeOver && done;
         };
     }
+    // Left to x, walking backwards.
     static Road::Custom BackTo(float x) {
         return [=](Loader&, Input& in, PlayerController& hero, int) {
             const bool there = hero.transform()->position().x <= x;
