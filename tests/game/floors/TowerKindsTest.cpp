@@ -1,7 +1,6 @@
 // Every one of the 23 enemy kinds on at least two floors of the tower, in two halves read
 // apart: placed on the floors' maps (content/Scenes/FloorN.tmj), and met by the hero, come into
 // the camera's view on the recorded session (tests/fixtures/TowerRun.rec, TowerRunTest.cpp).
-// The session half is switched off (DISABLED_) until the session's recording has landed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,7 +95,7 @@ TEST(TowerKinds, EachKindsTemplateHasItsKindsController) {
 }
 
 // ---- the session half
-TEST(TowerKinds, DISABLED_EveryKindIsMetOnTwoFloorsOfTheRecordedSession) {
+TEST(TowerKinds, EveryKindIsMetOnTwoFloorsOfTheRecordedSession) {
     ASSERT_TRUE(std::filesystem::exists(Session)) << Session << ": record it (see TowerRunTest.cpp)";
     menu_testing::Menu m;
     ASSERT_TRUE(m.StartReplay(Session)) << Session;

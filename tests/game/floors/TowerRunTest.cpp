@@ -4,9 +4,8 @@
 // tests/fixtures/TowerRun.rec holds it (runs of identical frames folded, so it stays small);
 // re-record it after any floor changes:
 //   NIGHTSPIRE_RECORD_TOWER=$PWD/tests/fixtures/TowerRun.rec build/release/tests/nightspire_tests
-//     --gtest_filter='TowerRun.*Scripted*' --gtest_also_run_disabled_tests   (one line)
-// The session waits for every floor's road: a floor without one fails, naming it. Its tests
-// are switched off (DISABLED_) until the last floors have landed with their roads.
+//     --gtest_filter='TowerRun.*Scripted*'   (one line)
+// The session waits for every floor's road: a floor without one fails, naming it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +27,7 @@ namespace {
 
 const char* const Fixture = NIGHTSPIRE_CONTENT_DIR "/../tests/fixtures/TowerRun.rec";
 // The session's seed; NIGHTSPIRE_TOWER_SEED tries another when re-recording.
-const std::uint64_t Seed = std::getenv("NIGHTSPIRE_TOWER_SEED") ? std::strtoull(std::getenv("NIGHTSPIRE_TOWER_SEED"), nullptr, 10) : 37;
+const std::uint64_t Seed = std::getenv("NIGHTSPIRE_TOWER_SEED") ? std::strtoull(std::getenv("NIGHTSPIRE_TOWER_SEED"), nullptr, 10) : 3;
 
 void ExpectTheWholeTower(const tower_session::Session& s) {
     ASSERT_EQ(s.floors.size(), static_cast<std::size_t>(tower_session::LastFloor)) << s.failure;
@@ -137,7 +136,7 @@ TEST(TowerRun, ASessionRecordedFromTheMainScreenReplaysToTheSameFloorLines) {
     EXPECT_EQ(m.Active(), "Floor2");
 }
 
-TEST(TowerRun, DISABLED_AScriptedSessionClimbsFromNewGameThroughEveryFloorToTheEnding) {
+TEST(TowerRun, AScriptedSessionClimbsFromNewGameThroughEveryFloorToTheEnding) {
     menu_testing::Menu m;
     engine::Random::InitState(Seed);
     if (const char* record = std::getenv("NIGHTSPIRE_RECORD_TOWER")) {
@@ -151,7 +150,7 @@ TEST(TowerRun, DISABLED_AScriptedSessionClimbsFromNewGameThroughEveryFloorToTheE
 
 // The committed session, replayed with no script: a floor line for each of the fourteen
 // floors, the final message and the main screen, from one file under 1 MB.
-TEST(TowerRun, DISABLED_TheRecordedSessionReplaysEveryFloorToTheEndingAndTheMainScreen) {
+TEST(TowerRun, TheRecordedSessionReplaysEveryFloorToTheEndingAndTheMainScreen) {
     ASSERT_TRUE(std::filesystem::exists(Fixture)) << Fixture << ": record it (see the top of this file)";
     EXPECT_LT(std::filesystem::file_size(Fixture), 1'000'000u);
     menu_testing::Menu m;
