@@ -85,7 +85,8 @@ TEST(EditorTypes, EveryTemplatePlacedOnAFloorHasAnObjectTypeWithEveryFieldItsMap
     const Json skeleton = ReadJson(std::filesystem::path(NIGHTSPIRE_CONTENT_DIR) / "Resources/Enemies/Skeleton.json");
     Json speed;
     for (const Json& c : skeleton["components"])
-        if (c["fields"].contains("walkOnGroundStateData")) speed = c["fields"]["walkOnGroundStateData"]["speed"];
+        if (c.contains("fields") && c["fields"].contains("walkOnGroundStateData"))
+            speed = c["fields"]["walkOnGroundStateData"]["speed"];
     ASSERT_FALSE(speed.is_null());
     bool found = false;
     for (const Json& t : types)
