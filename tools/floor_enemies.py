@@ -64,20 +64,31 @@ FLOORS = {
 ROUTED = {"Soldier": "patrolStateData.wayPointManager"}
 
 
+def wake_room(place, room, x0, x1, bottom, height, enemies, routed=None):
+    """Places a room's enemies asleep until the hero walks into the zone over the room, from x0
+    to x1 and `height` up from y = `bottom`; returns their names. `enemies`: (template under
+    Enemies/, x, y[, extra placed-object properties]); each is named after the room. A kind in
+    `routed` (kind: the field of its route) gets a patrol route placed with it. `place` answers
+    the id of the object it placed (routes are referred to by id)."""
+    routed = ROUTED if routed is None else routed
+    names = []
+    for i, enemy in enumerate(enemies):
+        template, x, y = enemy[:3]
+        extra = list(enemy[3]) if len(enemy) > 3 else []
+        name = "%s%s%d" % (room, template, i + 1)
+        if template in routed:
+            route = place(name + "Route", "Enemies/Routes/PenRoute", x, y)
+            extra.append({"name": routed[template], "type": "object", "value": route})
+        place(name, "Enemies/" + template, x, y, extra)
+        names.append(name)
+    place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [
+        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
+        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
+        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
+    return names
+
+
 def place_enemies(place, floor):
-    """`place` answers the id of the object it placed (routes are referred to by id)."""
+    """Floors 1 to 3's rooms, from the table above."""
     for room, (x0, x1, bottom, height, enemies) in FLOORS.get(floor, {}).items():
-        names = []
-        for i, (template, x, y) in enumerate(enemies):
-            name = "%s%s%d" % (room, template, i + 1)
-            extra = []
-            if template in ROUTED:
-                route = place(name + "Route", "Enemies/Routes/PenRoute", x, y)
-                extra.append({"name": ROUTED[template], "type": "object", "value": route})
-            place(name, "Enemies/" + template, x, y, extra)
-            names.append(name)
-        w = x1 - x0
-        place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [
-            {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (w - 1, height)},
-            {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-            {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
+        wake_room(place, room, x0, x1, bottom, height, enemies)

@@ -7,21 +7,11 @@ from Floor6 up:
     guard(f, "Moat", 28, 62, [("FishMan", 40, -15), ("HellHound", 55, -13)])
 
 Each placement is (kind under Enemies/, x, y); names are the room's name, the kind and a count."""
-import json
+from floor_enemies import wake_room
 
 def guard(f, room, x0, x1, enemies, floor_y=-13, height=11):
     """The zone spans the room from three below its floor line (its pools) to `height` above it."""
-    names = []
-    for i, (kind, x, y) in enumerate(enemies):
-        name = "%s%s%d" % (room, kind, i + 1)
-        f.place(name, "Enemies/" + kind, x, y)
-        names.append(name)
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, floor_y - 3, [
-        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height + 3)},
-        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % ((height + 3) / 2)},
-        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-    return names
-
+    return wake_room(f.place, room, x0, x1, floor_y - 3, height + 3, enemies, routed={})
 
 def pool(f, name, x0, x1, depth=2):
     """A pool in the floor from column x0 to x1, `depth` deep and full of water, for a fish man

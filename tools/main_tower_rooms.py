@@ -6,7 +6,7 @@ floor_enemies.py places them), the knights with a way-point route to walk, and t
 
 Walkers stand on the floor of their room, fliers above the jump line; placed-object properties
 (`health`, speeds) tune one placement without touching the shared template."""
-import json
+from floor_enemies import wake_room
 
 # The knights and the soldier walk a route of way points placed with them (two points five
 # apart, centred on the enemy); without one they stand and never turn to the hero.
@@ -26,22 +26,8 @@ def enemies(f, room, x0, x1, placed, bottom=None, height=None):
     one activator zone spans the room from `bottom` (the floor line) up `height` tiles."""
     bottom = f.floor_y if bottom is None else bottom
     height = f.h if height is None else height
-    names = []
-    for i, (template, x, y, tuning) in enumerate(placed):
-        name = "%s%s%d" % (room, template, i + 1)
-        extra = tuned(tuning)
-        if template in ROUTED:
-            route = f.place(name + "Route", "Enemies/Routes/PenRoute", x, y)
-            extra.append({"name": ROUTED[template], "type": "object", "value": route})
-        f.place(name, "Enemies/" + template, x, y, extra)
-        names.append(name)
-    w = x1 - x0
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [
-        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (w - 1, height)},
-        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-    return names
-
+    return wake_room(f.place, room, x0, x1, bottom, height,
+                     [(template, x, y, tuned(tuning)) for template, x, y, tuning in placed], ROUTED)
 
 def pickup(f, name, template, x, floor_y, **tuning):
     """A pick-up a little above the floor it settles on."""

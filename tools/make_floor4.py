@@ -24,6 +24,7 @@ so the hero walks on and off it. One tile is one unit; row r spans y from -(r + 
 import json
 import os
 
+from floor_enemies import wake_room
 from floor_pickups import PICKUP_UP, URN_UP
 from tower_floor import FLOOR_ROW, TowerFloor, chapter_of
 
@@ -62,16 +63,7 @@ def frame_above_pit(room):
 
 def enemies(room, x0, x1, placed, height=11):
     """Places a room's enemies, asleep until the hero walks into the zone over the room."""
-    names = []
-    for i, (template, x, ey) in enumerate(placed):
-        name = "%s%s%d" % (room, template, i + 1)
-        f.place(name, "Enemies/" + template, x, ey)
-        names.append(name)
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, y,
-            [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
-             {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-             {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-
+    wake_room(f.place, room, x0, x1, y, height, placed, routed={})
 
 f = TowerFloor("Floor4", WIDTH, HEIGHT)
 y = f.floor_y

@@ -24,6 +24,7 @@ One tile is one unit; row r of the map spans y from -(r + 1) to -r, so a thing s
 floor line (row 13) is placed at y = -13. Run from tools/."""
 import json
 
+from floor_enemies import wake_room
 from floor_pickups import PICKUP_UP, URN_UP
 from tower_floor import CEILING_ROW, FLOOR_ROW, TowerFloor, chapter_of
 
@@ -57,16 +58,7 @@ def build():
 
     def enemies(room, x0, x1, placed, height=11):
         """A room's enemies, asleep until the hero walks into the zone over the room."""
-        names = []
-        for i, (template, x, ey) in enumerate(placed):
-            name = "%s%s%d" % (room, template, i + 1)
-            f.place(name, "Enemies/" + template, x, ey)
-            names.append(name)
-        f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, y,
-                [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
-                 {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-                 {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-
+        wake_room(f.place, room, x0, x1, y, height, placed, routed={})
     def room_door(name, x):
         f.doorway(x)
         f.place(name, "World/RoomDoor", x, y)

@@ -22,8 +22,9 @@ One tile is one unit; row r spans y from -(r + 1) to -r, so a thing standing on 
 (row 13) is placed at y = -13. Run from tools/."""
 import json
 
+import floor_enemies
 from floor_pickups import PICKUP_UP
-from tower_floor import FLOOR_ROW, TowerFloor, chapter_of
+from tower_floor import TowerFloor, chapter_of
 
 PASS = (0, 30)
 CHASM = (30, 62)
@@ -46,23 +47,7 @@ ROUTED = {"Soldier": "patrolStateData.wayPointManager", "DarkKnight": "wayPointM
 def wake_room(f, room, x0, x1, enemies, height=11):
     """Places a room's enemies, (template kind, x, y[, extra properties]), each named after the
     room, and the activator over the room that wakes them while the hero is in it."""
-    y = f.floor_y
-    names = []
-    for i, enemy in enumerate(enemies):
-        kind, ex, ey = enemy[:3]
-        extra = list(enemy[3]) if len(enemy) > 3 else []
-        name = "%s%s%d" % (room, kind, i + 1)
-        if kind in ROUTED:
-            route = f.place(name + "Route", "Enemies/Routes/PenRoute", ex, ey)
-            extra.append({"name": ROUTED[kind], "type": "object", "value": route})
-        f.place(name, "Enemies/" + kind, ex, ey, extra)
-        names.append(name)
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, y,
-            [{"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
-             {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-             {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-    return names
-
+    return floor_enemies.wake_room(f.place, room, x0, x1, f.floor_y, height, enemies, ROUTED)
 
 def room_door(f, name, x):
     f.doorway(x)

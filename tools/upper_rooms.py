@@ -8,6 +8,7 @@ placed at y = -r."""
 import json
 import os
 
+from floor_enemies import wake_room
 from tiled_map import props
 
 
@@ -40,24 +41,10 @@ ROUTED = {"Soldier": "patrolStateData.wayPointManager"}
 def room_enemies(f, room, x0, x1, bottom, height, enemies):
     """Places `enemies` [(template, x, y, {field: value})] asleep until the hero is inside the
     zone from x0 to x1, `height` up from y = `bottom`; returns their names."""
-    names = []
-    for i, enemy in enumerate(enemies):
-        template, x, y = enemy[:3]
-        fields = enemy[3] if len(enemy) > 3 else {}
-        name = "%s%s%d" % (room, template, i + 1)
-        extra = [{"name": k, "type": "string" if isinstance(v, str) else "float", "value": v}
-                 for k, v in fields.items()]
-        if template in ROUTED:
-            route = f.place(name + "Route", "Enemies/Routes/PenRoute", x, y)
-            extra.append({"name": ROUTED[template], "type": "object", "value": route})
-        f.place(name, "Enemies/" + template, x, y, extra)
-        names.append(name)
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, bottom, [
-        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
-        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2)},
-        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
-    return names
-
+    def fields(enemy):
+        given = enemy[3] if len(enemy) > 3 else {}
+        return [{"name": k, "type": "string" if isinstance(v, str) else "float", "value": v} for k, v in given.items()]
+    return wake_room(f.place, room, x0, x1, bottom, height, [(*e[:3], fields(e)) for e in enemies], ROUTED)
 
 LADDER_TILE = 7  # the tower tile set's ladder
 
