@@ -22,11 +22,10 @@
 The vehicle's deck is at the floor line, two tenths of a unit short of each edge at its stops,
 so the hero walks on and off it. One tile is one unit; row r spans y from -(r + 1) to -r."""
 import json
-import os
 
 from floor_enemies import wake_room
 from floor_pickups import PICKUP_UP, URN_UP
-from tower_floor import FLOOR_ROW, TowerFloor, chapter_of
+from tower_floor import FLOOR_ROW, TowerFloor, chapter_of, floating_vehicle
 
 HEIGHT = 18
 WIDTH = 176
@@ -38,17 +37,6 @@ PENDULUM_COL = 100           # its beam's column; it hangs from the beam's under
 PENDULUM_BEAM_ROW = 7        # the beam's lowest row: the pivot at y = -8, five over the floor
 SAWS = (93.5, 107.5)         # each half sunk in the floor, seven either side of the pendulum
 CORNER = (170, 173)          # the optional step past the floor door
-
-
-def route(name, points):
-    """Writes a way-point template under Resources/Vehicles: its children are the points, as
-    offsets from where it is placed. Returns its resource path."""
-    path = "Vehicles/" + name
-    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
-    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
-    with open(file, "w") as fh:
-        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
-    return path
 
 
 def frame_above_pit(room):
@@ -132,16 +120,7 @@ for i, x in enumerate((126.5, 129.5, 132.5, 135.5, 138.5)):
 f.place("PitChain", "Platforms/MovingChain", PIT_X0 + 0.5, -PIT_FLOOR)
 near = PIT_X0 + EDGE_GAP + DECK_HALF
 far = PIT_X1 + 1 - EDGE_GAP - DECK_HALF
-crossing = route("PitCrossing", [(0, 0), (far - near, 0)])
-route_id = f.place("PitCrossing", crossing, near, y)
-f.place("Vehicle", "Vehicles/FloatingVehicle", near, y,
-        [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
-         {"name": "vehicleWeight", "type": "string", "value": "Middle"},
-         {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
-         {"name": "vehicleSkinId", "type": "string", "value": "Skin2"},
-         {"name": "followPointsInLoop", "type": "bool", "value": True},
-         {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
-         {"name": "wayPointManager", "type": "object", "value": route_id}])
+floating_vehicle(f, "Vehicle", near, far, y, "PitCrossing", "PitCrossing")
 # The night shows through the wall over the pit, and rocks drift in it.
 f.openings.append((PIT_X0, 3, PIT_X1, 10))
 for i, (x, ry) in enumerate(((125, -6), (131, -4.5), (136, -7.5))):

@@ -16,11 +16,8 @@ tower_floor.TowerFloor.
 Every required jump is within the hero's reach: gaps of at most four at one height. One tile is
 one unit; row r of the map spans y from -(r + 1) to -r, so a thing standing on the floor line
 (row 13) is placed at y = -13. Run from tools/."""
-import json
-import os
-
 from floor_guards import guard, pool
-from tower_floor import FLOOR_ROW, TowerFloor
+from tower_floor import FLOOR_ROW, TowerFloor, floating_vehicle
 
 GATE = (0, 28)
 MOAT = (28, 62)
@@ -35,17 +32,6 @@ SPAN = (128, 160)
 SHELF = (150, 157)         # the heart's shelf, four above the floor
 LANDING = (160, 182)
 MUSIC = "Music/bridge.ogg"
-
-
-def route(name, points):
-    """A way-point template under Resources/Vehicles (its children are the points, as offsets
-    from where it is placed); returns its resource path."""
-    path = "Vehicles/" + name
-    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
-    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
-    with open(file, "w") as fh:
-        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
-    return path
 
 
 def door(f, name, x):
@@ -102,15 +88,7 @@ def build():
         f.place("BreachSpikes%d" % (i + 1), "Hazards/SpikeStrip", x + 0.5, -(FLOOR_ROW + 2))
     near = GAP[0] + EDGE_GAP + DECK_HALF
     far = GAP[1] + 1 - EDGE_GAP - DECK_HALF
-    crossing = f.place("BreachCrossing", route("BreachCrossing", [(0, 0), (far - near, 0)]), near, y)
-    f.place("Vehicle", "Vehicles/FloatingVehicle", near, y,
-            [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
-             {"name": "vehicleWeight", "type": "string", "value": "Middle"},
-             {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
-             {"name": "vehicleSkinId", "type": "string", "value": "Skin3"},
-             {"name": "followPointsInLoop", "type": "bool", "value": True},
-             {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
-             {"name": "wayPointManager", "type": "object", "value": crossing}])
+    floating_vehicle(f, "Vehicle", near, far, y, "BreachCrossing", "BreachCrossing", skin="Skin3")
     f.openings.append((GAP[0], 3, GAP[1], 10))
     f.torches |= {(96, 9), (122, 9)}
     door(f, "SpanDoor", BREACH[1])

@@ -144,6 +144,31 @@ class TowerFloor:
         write_floor(self.name, self.w, self.h, background, decorations, ground, self.objects, props(**self.notes))
 
 
+def vehicle_route(name, points):
+    """Writes a way-point template under Resources/Vehicles (its children are the points, as
+    offsets from where it is placed); returns its resource path."""
+    path = "Vehicles/" + name
+    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
+    with open(file, "w") as fh:
+        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
+    return path
+
+
+def floating_vehicle(f, name, near, far, y, route_object, route_template, skin="Skin2"):
+    """A floating vehicle waiting at `near` that sets off once the hero is aboard and stops at
+    `far`, on a route (the template `route_template`, placed as `route_object`); returns its id."""
+    route_id = f.place(route_object, vehicle_route(route_template, [(0, 0), (far - near, 0)]), near, y)
+    return f.place(name, "Vehicles/FloatingVehicle", near, y,
+                   [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
+                    {"name": "vehicleWeight", "type": "string", "value": "Middle"},
+                    {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
+                    {"name": "vehicleSkinId", "type": "string", "value": skin},
+                    {"name": "followPointsInLoop", "type": "bool", "value": True},
+                    {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
+                    {"name": "wayPointManager", "type": "object", "value": route_id}])
+
+
 def chapter_of(name):
     """The chapter's (name, music) of a floor, from content/Chapters.json."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Chapters.json")

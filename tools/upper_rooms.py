@@ -9,6 +9,7 @@ import json
 import os
 
 from floor_enemies import wake_room
+import tower_floor
 from tiled_map import props
 
 
@@ -78,28 +79,9 @@ def write(f):
         json.dump(tmj, fh, separators=(",", ":"))
 
 
-def vehicle_route(name, points):
-    """Writes a way-point template under Resources/Vehicles (its children are the points, as offsets
-    from where it is placed); returns its resource path."""
-    path = "Vehicles/" + name
-    children = [{"name": "P%d" % i, "position": [round(x, 3), round(y, 3)]} for i, (x, y) in enumerate(points)]
-    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources", path + ".json")
-    with open(file, "w") as fh:
-        json.dump({"name": name, "components": [{"type": "WayPointManager"}], "children": children}, fh, indent=1)
-    return path
-
-
 def floating_vehicle(f, name, near, far, y):
     """A floating vehicle waiting at `near` that sets off once the hero is aboard and stops at `far`."""
-    route_id = f.place(name + "Route", vehicle_route(f.name + "Crossing", [(0, 0), (far - near, 0)]), near, y)
-    return f.place(name, "Vehicles/FloatingVehicle", near, y,
-                   [{"name": "floatingVehicleType", "type": "string", "value": "FollowPathActivateByPlayer"},
-                    {"name": "vehicleWeight", "type": "string", "value": "Middle"},
-                    {"name": "centerMassType", "type": "string", "value": "CentralEasy"},
-                    {"name": "vehicleSkinId", "type": "string", "value": "Skin2"},
-                    {"name": "followPointsInLoop", "type": "bool", "value": True},
-                    {"name": "stopOnFinalWayPoint", "type": "bool", "value": True},
-                    {"name": "wayPointManager", "type": "object", "value": route_id}])
+    return tower_floor.floating_vehicle(f, name, near, far, y, name + "Route", f.name + "Crossing")
 
 
 __all__ = ["hall_at", "doorway_at", "room_enemies", "ladder", "write", "floating_vehicle", "props"]
