@@ -3,12 +3,12 @@
 the end of the climb.
 
   Kennel    the arrival door, potions and a step by the near wall with a gem on it for who
-            looks back; two hounds run at the hero over the kennel's floor
+            looks back; two hounds on the kennel's floor, to burn or to jump
   Gallery   the dark knights: two of them walk the floor, potions between them
   Armoury   the axe knights: two of them throw along the floor, potions between them
   Roost     the fly demons: three dive low over the floor; potions and a heart by the door
   Watch     every kind at once: a dark knight, a hound, a demon and an axe knight on the floor,
-            potions and a heart by the door and a second potion half-way
+            potions and a heart by the door and more potions between them
   Chapel    a quiet room before the den: no enemy, potions and a heart
   Den       the Dragon Fire's den: its neck rises out of the floor by the far wall and its head
             sways over the room, breathing fire along it whenever the hero comes within reach.
@@ -48,10 +48,9 @@ DEMON_UP = 3.5            # low enough to dive at a walking hero
 def build():
     f = TowerFloor("Floor14", SUMMIT[1])
     y = f.floor_y
-    trench_y = y - 2
     level, music = chapter_of("Floor14")
 
-    f.hall(*KENNEL, comment="The kennel: two hounds run at the hero over the floor; a gem on the step behind "
+    f.hall(*KENNEL, comment="The kennel: two hounds on the floor to burn or jump; a gem on the step behind "
                             "the arrival for who looks back.")
     f.start(6, level_name=level, music=music)
     f.carve(1, FLOOR_ROW - 2, 2, FLOOR_ROW - 1, value=True)   # a step two up by the near wall
@@ -79,7 +78,8 @@ def build():
     f.hall(*WATCH, comment="The watch: every beast of the tower's top at once, on the floor.")
     pickup(f, "WatchPotions", "PowerUps/PotionPickUp", 121.5, y)
     pickup(f, "WatchHeart", "Collectables/Heart", 123.5, y, **BIG_HEART)
-    pickup(f, "WatchPotions2", "PowerUps/PotionPickUp", 134.5, y)
+    pickup(f, "WatchPotions2", "PowerUps/PotionPickUp", 128.5, y)
+    pickup(f, "WatchPotions3", "PowerUps/PotionPickUp", 137.5, y)
     enemies(f, "Watch", *WATCH, [("DarkKnight", 130, y, KNIGHT), ("HellHound", 138, y, {}),
                                  ("FlyDemon", 136, y + DEMON_UP, {}), ("LightAxeKnight", 144, y, KNIGHT)])
 
