@@ -2,14 +2,13 @@
 """Writes content/Scenes/Floor14.tmj: the top of the Beast Tower, the Dragon Fire's floor and
 the end of the climb.
 
-  Kennel    the arrival door and potions; a hound paces the kennel trench the hero jumps, and
-            a knight walks the gallery over the hall
-  Gallery   the knights' gallery: two knights walk a ledge over the floor, a demon hangs under
-            the vault; a hound in the second trench
-  Armoury   the axe knights' ledge over a trench with a hound in it
-  Roost     the demons' roost: three of them wheel under the vault over a trench to jump
-  Watch     every kind of the tower's top at once: a knight and an axe knight on two ledges,
-            a demon above and a hound loose on the floor; potions wait in the roost before it
+  Kennel    the arrival door, potions and a step by the near wall with a gem on it for who
+            looks back; two hounds on the kennel's floor, to burn or to jump
+  Gallery   the dark knights: two of them walk the floor, potions between them
+  Armoury   the axe knights: two of them throw along the floor, potions between them
+  Roost     the fly demons: three dive low over the floor; potions and a heart by the door
+  Watch     every kind at once: a dark knight, a hound, a demon and an axe knight on the floor,
+            potions and a heart by the door and more potions between them
   Chapel    a quiet room before the den: no enemy, potions and a heart
   Den       the Dragon Fire's den: its neck rises out of the floor by the far wall and its head
             sways over the room, breathing fire along it whenever the hero comes within reach.
@@ -17,17 +16,15 @@ the end of the climb.
   Summit    past the far door, steps up to the top of the tower: the achievement zone on the
             top step and the floor door, which ends the game; a gem past the door
 
-The beasts of the galleries walk ledges closed at both ends and the demons keep under the vault,
-out of a walking hero's reach: the floor is for looking up at what lives in the tower before the
-last fight, for timing the jumps over the hounds' trenches, and for the watch's loose hound,
-the one beast to fight before the den.
+Every beast of the tower's top is met on the hero's own floor, one kind a room and then all of
+them together in the watch; the knights are held to two potions' flames each (per placement),
+so a hero with the floor's potions wins them.
 
     python3 tools/make_floor14.py
 
 One tile is one unit; row r spans y from -(r + 1) to -r."""
-import json
-
 from floor_pickups import PICKUP_UP
+from main_tower_rooms import BIG_HEART, enemies, pickup
 from tower_floor import FLOOR_ROW, TowerFloor, chapter_of
 
 KENNEL = (0, 30)
@@ -44,70 +41,48 @@ STEPS = [(209, 212, 2), (213, 216, 4), (217, 226, 6)]   # (x0, x1, height above 
 TOP = -FLOOR_ROW + 6      # the top step's floor
 DOOR_X = 223.5
 
-# Each trench is four tiles wide and two deep: a hound paces it, the hero jumps it.
-TRENCHES = {"Kennel": (22, 25), "Gallery": (50, 53), "Armoury": (80, 83), "Roost": (102, 105), "Watch": (139, 142)}
-
-
-def ledge(f, x0, x1, row):
-    """A ledge one tile thick with its floor at row `row`, x0..x1, a tile high stop at each end
-    so the walkers on it turn there."""
-    f.carve(x0, row, x1, row, value=True)
-    f.carve(x0, row - 1, x0, row - 1, value=True)
-    f.carve(x1, row - 1, x1, row - 1, value=True)
-    return -row   # the y its walkers stand at
-
-
-def enemies(f, room, x0, x1, placed, height=11):
-    """Places the room's enemies, each (template, x, y), asleep until the hero walks into the
-    room's activator."""
-    names = []
-    for i, (kind, x, y) in enumerate(placed):
-        name = "%s%s%d" % (room, kind, i + 1)
-        f.place(name, "Enemies/" + kind, x, y)
-        names.append(name)
-    f.place(room + "Enemies", "Enemies/RoomActivator", (x0 + x1) / 2, f.floor_y, [
-        {"name": "BoxCollider2D.size", "type": "string", "value": "[%g, %g]" % (x1 - x0 - 1, height)},
-        {"name": "BoxCollider2D.offset", "type": "string", "value": "[0, %g]" % (height / 2 - 2)},
-        {"name": "EnemyActivatorController.enemies", "type": "string", "value": json.dumps(names)}])
+KNIGHT = {"health": 4}    # two potions' flames
+DEMON_UP = 3.5            # low enough to dive at a walking hero
 
 
 def build():
     f = TowerFloor("Floor14", SUMMIT[1])
     y = f.floor_y
-    trench_y = y - 2
     level, music = chapter_of("Floor14")
 
-    f.hall(*KENNEL, comment="The kennel: a hound paces the trench to jump, a knight walks the gallery overhead.")
+    f.hall(*KENNEL, comment="The kennel: two hounds on the floor to burn or jump; a gem on the step behind "
+                            "the arrival for who looks back.")
     f.start(6, level_name=level, music=music)
-    f.place("KennelPotions", "PowerUps/PotionPickUp", 11, y)
-    up = ledge(f, 8, 19, 9)
-    enemies(f, "Kennel", *KENNEL, [("HellHound", 24, trench_y), ("DarkKnight", 14, up)])
+    f.carve(1, FLOOR_ROW - 2, 2, FLOOR_ROW - 1, value=True)   # a step two up by the near wall
+    pickup(f, "KennelGem", "Collectables/Gem", 1.5, y + 2)
+    pickup(f, "KennelPotions", "PowerUps/PotionPickUp", 10, y)
+    enemies(f, "Kennel", *KENNEL, [("HellHound", 19, y, {}), ("HellHound", 25, y, {})])
 
-    f.hall(*GALLERY, comment="The knights' gallery: two knights on the ledge, a demon under the vault.")
-    up = ledge(f, 34, 48, 9)
-    enemies(f, "Gallery", *GALLERY, [("DarkKnight", 38, up), ("DarkKnight", 44, up),
-                                     ("FlyDemon", 56, y + 9), ("HellHound", 52, trench_y)])
-    f.place("GalleryHeart", "Collectables/Heart", 41, y + PICKUP_UP)
+    f.hall(*GALLERY, comment="The dark knights on the floor, one after the other; potions by the door and between.")
+    pickup(f, "GalleryPotions", "PowerUps/PotionPickUp", 33.5, y)
+    pickup(f, "GalleryHeart", "Collectables/Heart", 35.5, y)
+    pickup(f, "GalleryPotions2", "PowerUps/PotionPickUp", 48.5, y)
+    enemies(f, "Gallery", *GALLERY, [("DarkKnight", 43, y, KNIGHT), ("DarkKnight", 54, y, KNIGHT)])
 
+    f.hall(*ARMOURY, comment="The axe knights on the floor, throwing along it; potions by the door and between.")
+    pickup(f, "ArmouryPotions", "PowerUps/PotionPickUp", 63.5, y)
+    pickup(f, "ArmouryPotions2", "PowerUps/PotionPickUp", 77.5, y)
+    enemies(f, "Armoury", *ARMOURY, [("LightAxeKnight", 72, y, KNIGHT), ("LightAxeKnight", 84, y, KNIGHT)])
 
-    f.hall(*ARMOURY, comment="The armoury: axe knights on the ledge over a hound's trench.")
-    up = ledge(f, 63, 78, 9)
-    enemies(f, "Armoury", *ARMOURY, [("LightAxeKnight", 67, up), ("LightAxeKnight", 74, up),
-                                     ("HellHound", 82, trench_y)])
+    f.hall(*ROOST, comment="The demons' roost: three dive low over the floor; potions and a heart by the door.")
+    pickup(f, "RoostPotions", "PowerUps/PotionPickUp", 93.5, y)
+    pickup(f, "RoostHeart", "Collectables/Heart", 95.5, y, **BIG_HEART)
+    enemies(f, "Roost", *ROOST, [("FlyDemon", 101, y + DEMON_UP, {}), ("FlyDemon", 107, y + DEMON_UP + 0.5, {}),
+                                 ("FlyDemon", 113, y + DEMON_UP, {})])
 
-    f.hall(*ROOST, comment="The demons' roost: three wheel under the vault; the trench below to jump.")
-    enemies(f, "Roost", *ROOST, [("FlyDemon", 96, y + 9.5), ("FlyDemon", 104, y + 10), ("FlyDemon", 111, y + 9.5)])
-    f.place("RoostPotions", "PowerUps/PotionPickUp", 94, y)
-    f.place("RoostGem", "Collectables/Gem", 97, y + PICKUP_UP)
+    f.hall(*WATCH, comment="The watch: every beast of the tower's top at once, on the floor.")
+    pickup(f, "WatchPotions", "PowerUps/PotionPickUp", 121.5, y)
+    pickup(f, "WatchHeart", "Collectables/Heart", 123.5, y, **BIG_HEART)
+    pickup(f, "WatchPotions2", "PowerUps/PotionPickUp", 128.5, y)
+    pickup(f, "WatchPotions3", "PowerUps/PotionPickUp", 137.5, y)
+    enemies(f, "Watch", *WATCH, [("DarkKnight", 130, y, KNIGHT), ("HellHound", 138, y, {}),
+                                 ("FlyDemon", 136, y + DEMON_UP, {}), ("LightAxeKnight", 144, y, KNIGHT)])
 
-    f.hall(*WATCH, comment="The watch: every beast of the tower's top at once; the hound is loose.")
-    low = ledge(f, 121, 128, 9)
-    high = ledge(f, 130, 137, 9)
-    enemies(f, "Watch", *WATCH, [("DarkKnight", 125, low), ("LightAxeKnight", 134, high),
-                                 ("HellHound", 133, y), ("FlyDemon", 134, y + 10)])
-
-    for room, (a, b) in TRENCHES.items():
-        f.pit(a, b, depth=2)
     for x in (KENNEL[1], GALLERY[1], ARMOURY[1], ROOST[1], WATCH[1]):
         f.doorway(x)
 

@@ -1,6 +1,6 @@
 // The fight with the Dragon Fire at the top of the tower, as a player plays it: Floor14 from its
-// arrival, under the beasts' galleries and over the hounds' trenches, past the loose hound with
-// potions, through the chapel into
+// arrival, through the hounds, the dark knights, the axe knights, the demons and all of them
+// together, with the rooms' potions, through the chapel into
 // the den, the fight, then up the summit's steps and through the floor door, which ends the
 // game: the final message, a press, the main screen. Its road is Floor14's registered run, so
 // the whole climb ends the same way. tests/fixtures/DragonFireFight.rec holds it; re-record it
@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "game/bosses/snake/DragonFireController.h"
 #include "game/floors/FloorRun.h"
-#include "game/enemies/roster/FightThrough.h"
+#include "game/floors/MainTowerRoad.h"
 #include "../BossFight.h"
 
 using engine::Vector3;
@@ -42,15 +42,9 @@ bool FinalMessageUp(Loader& f) {
 class Floor14Run : public floor_runs::FloorRun {
 public:
     Floor14Run() : player_({172.5f, 197.5f, 4.0f, 0.9f, HeadInReach}) {
-        // The watch's hound, loose on the floor, met with potions on the way; the beasts up on
-        // the ledges and down in the trenches are no business of the clearer's.
-        auto clear = [this](engine::Input& in, game::PlayerController& hero) {
-            float axis = 0;
-            if (clearer_.Drive(in, hero, axis)) boss_fight::Road::Axes(in, axis, 0);
-        };
-        // Each trench four tiles wide: off its near edge with a full jump, landed past its far one.
-        for (float edge : {22.0f, 50.0f, 80.0f, 102.0f, 139.0f})
-            road_.Walk(edge - 0.5f, Gate::Controllable, false, clear).Then(OverTheTrench(edge + 4.3f));
+        // Every beast of the rooms before the den is met on the hero's floor: the clearer throws
+        // the rooms' potions at the walkers ahead; the demons are walked under.
+        road_.Walk(166, Gate::CanMove, true, clearer_.Assist());
         road_.Walk(177, Gate::CanMove, true)  // through the den's door and past its activator
             .Fight(player_.Fighting());
         // The summit's steps, two high each, then the door on the top one.
@@ -76,26 +70,8 @@ public:
     boss_fight::Road& road() override { return road_; }
     game::EnemyGameObject* boss(engine::World& w) override { return w.FindObjectOfType<DragonFireController>(); }
 
-    // A full jump right over a trench, landed past `landedPast`; one that comes down short (a
-    // hound in the way, a knock-back) jumps again, right held, out over its far wall.
-    static boss_fight::Road::Custom OverTheTrench(float landedPast) {
-        return [landedPast, t = 0](Loader&, engine::Input& in, game::PlayerController& hero, int) mutable {
-            if (!hero.isControlable) {
-                boss_fight::Road::Axes(in, 0, 0);
-                return false;
-            }
-            ++t;
-            boss_fight::Road::Axes(in, 1, 0);
-            in.ScriptHold("Jump", t < 30);
-            if (t <= 30 || !hero.playerIsOnGround) return false;
-            if (hero.transform()->position().x >= landedPast) return true;
-            t = 0;  // down short: again
-            return false;
-        };
-    }
-
 private:
-    fight_through::WayClearer clearer_;
+    main_tower::Clearer clearer_;
     boss_fight::FightPlayer player_;
     boss_fight::Road road_;
     int messageFrames_ = 0;
