@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/world/ArenaPeers.h"
 #include "game/world/AreaBounds.h"
@@ -32,7 +31,7 @@ void BossAreaManager::Describe(engine::ClassBuilder<BossAreaManager>& b) {
 void BossAreaManager::LateUpdate() {
     // Only a hero at play enters: between floors the hero kept from the floor below still
     // stands where he was there, maybe inside this arena, until the arrival door takes him.
-    if (const GameManager* gm = world().FindObjectOfType<GameManager>(); gm && !gm->InGame()) return;
+    if (!AtPlay()) return;
     BoundaryData arena = PlacedAt(boundaryData, *transform());
     BoundaryData battle = PlacedAt(boundaryBossData, *transform());
     isTouching = AnythingInside(arena, targetMask);
@@ -55,6 +54,13 @@ void BossAreaManager::LateUpdate() {
     } else {
         boundariesUpdated = false;
     }
+}
+
+// Without a game manager (a bare test scene) the hero is always at play.
+bool BossAreaManager::AtPlay() {
+    if (!gameManager_) gameManager_ = world().FindObjectOfType<GameManager>();
+    const GameManager* gm = gameManager_.Get();
+    return !gm || gm->InGame();
 }
 
 void BossAreaManager::SetCurrentArea() { MoveCameraAndHeroTo(initialPosition.Get()); }

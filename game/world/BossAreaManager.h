@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameManager.h"
 #include "game/world/BoundaryData.h"
 #include "game/world/RoomDoor.h"
 
@@ -36,6 +37,8 @@ public:
     void SetCurrentArea();
 
 private:
+    bool AtPlay();
+    engine::Ref<GameManager> gameManager_;  // found once; it lives across scenes
 };
 
 }  // namespace game
